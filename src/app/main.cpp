@@ -1,0 +1,13 @@
+#include "app/Startup.h"
+#include "services/RealServices.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ampelon"));
+    QApplication::setOrganizationName(QStringLiteral("VELMORA"));
+    RealServices services;
+    return runProgram(application, services);
+}

@@ -1,0 +1,87 @@
+#include "app/RescaleRule.h"
+
+int scaleLength(int length, int screenPpi, int designPpi)
+{
+    // Integer division as designed: (x * ppi + 48) div 96 at 96 ppi.
+    const long long scaled = static_cast<long long>(length) * screenPpi + designPpi / 2;
+    return static_cast<int>(scaled / designPpi);
+}
+
+namespace {
+
+struct Span
+{
+    int start;
+    int length;
+};
+
+// Places a control along one axis when it is not aligned to an edge.
+Span placeFree(Span designed, int parentDesigned, int parentNow, bool anchoredStart,
+    bool anchoredEnd, bool keepsLength, int screenPpi, int designPpi)
+{
+    auto s = [&](int x) { return scaleLength(x, screenPpi, designPpi); };
+    const int scaledLength = keepsLength ? designed.length : s(designed.length);
+    const int endMargin = s(parentDesigned - designed.start - designed.length);
+    if (anchoredStart) {
+        const int start = s(designed.start);
+        const int length = anchoredEnd ? parentNow - start - endMargin : scaledLength;
+        return { start, length };
+    }
+    if (anchoredEnd)
+        return { parentNow - scaledLength - endMargin, scaledLength };
+    return { s(designed.start), scaledLength };
+}
+
+// Width (or height) of a control aligned to an edge of its parent.
+int alignedLength(int length, int parentDesigned, int parentNow, bool stretches, int screenPpi,
+    int designPpi)
+{
+    if (stretches)
+        return parentNow - scaleLength(parentDesigned - length, screenPpi, designPpi);
+    return scaleLength(length, screenPpi, designPpi);
+}
+
+} // namespace
+
+QRect rescaledPlacement(const ControlPlacement& control, QSize parentDesigned, QSize parentNow,
+    int screenPpi, int designPpi)
+{
+    const QRect& d = control.designed;
+    const ControlAnchors& a = control.anchors;
+    QRect result = d;
+    switch (control.align) {
+    case ControlAlign::Client:
+        return d;
+    case ControlAlign::Left:
+    case ControlAlign::Right: {
+        const bool stretches = (control.align == ControlAlign::Left && a.right)
+            || (control.align == ControlAlign::Right && a.left);
+        result.setWidth(alignedLength(d.width(), parentDesigned.width(), parentNow.width(),
+            stretches, screenPpi, designPpi));
+        const Span v = placeFree({ d.top(), d.height() }, parentDesigned.height(),
+            parentNow.height(), a.top, a.bottom, control.keepsHeight, screenPpi, designPpi);
+        result.moveTop(v.start);
+        result.setHeight(v.length);
+        return result;
+    }
+    case ControlAlign::Top:
+    case ControlAlign::Bottom: {
+        const bool stretches = (control.align == ControlAlign::Top && a.bottom)
+            || (control.align == ControlAlign::Bottom && a.top);
+        result.setHeight(alignedLength(d.height(), parentDesigned.height(), parentNow.height(),
+            stretches, screenPpi, designPpi));
+        const Span h = placeFree({ d.left(), d.width() }, parentDesigned.width(),
+            parentNow.width(), a.left, a.right, false, screenPpi, designPpi);
+        result.moveLeft(h.start);
+        result.setWidth(h.length);
+        return result;
+    }
+    case ControlAlign::None:
+        break;
+    }
+    const Span h = placeFree({ d.left(), d.width() }, parentDesigned.width(), parentNow.width(),
+        a.left, a.right, false, screenPpi, designPpi);
+    const Span v = placeFree({ d.top(), d.height() }, parentDesigned.height(), parentNow.height(),
+        a.top, a.bottom, control.keepsHeight, screenPpi, designPpi);
+    return QRect(h.start, v.start, h.length, v.length);
+}

@@ -1,0 +1,117 @@
+#include "settings/RegistryStore.h"
+
+#include <QSettings>
+
+const QString RegistryStore::SettingsKey = QStringLiteral("SOFTWARE\\VELMORA\\AMPEL\\SETUP");
+const QString RegistryStore::MainWindowKey = QStringLiteral("SOFTWARE\\VELMORA\\KRV\\SETUP");
+
+// Opens the store for one access when nobody has opened it.
+class RegistryStore::Access
+{
+public:
+    explicit Access(RegistryStore& store)
+        : m_store(store)
+    {
+        m_store.open();
+    }
+    ~Access() { m_store.close(); }
+    Access(const Access&) = delete;
+    Access& operator=(const Access&) = delete;
+
+private:
+    RegistryStore& m_store;
+};
+
+static std::unique_ptr<QSettings> createSettings(const QString& key)
+{
+#ifdef Q_OS_WIN
+    return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\") + key,
+        QSettings::NativeFormat);
+#else
+    // SOFTWARE\VELMORA\KRV\SETUP -> <user config>/VELMORA/KRV/SETUP.conf
+    QStringList parts = key.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    if (!parts.isEmpty() && parts.front().compare(QLatin1String("SOFTWARE"), Qt::CaseInsensitive) == 0)
+        parts.removeFirst();
+    const QString application = parts.isEmpty() ? QStringLiteral("SETUP") : parts.takeLast();
+    const QString organization = parts.join(QLatin1Char('/'));
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, organization,
+        application);
+#endif
+}
+
+RegistryStore::RegistryStore(QString key)
+    : m_key(std::move(key))
+{
+}
+
+RegistryStore::~RegistryStore() = default;
+
+void RegistryStore::open()
+{
+    if (m_openCount++ == 0)
+        m_settings = createSettings(m_key);
+}
+
+void RegistryStore::close()
+{
+    if (m_openCount == 0)
+        return;
+    if (--m_openCount == 0) {
+        m_settings->sync();
+        m_ok = m_settings->status() == QSettings::NoError;
+        m_settings.reset();
+    }
+}
+
+QSettings& RegistryStore::settings()
+{
+    return *m_settings;
+}
+
+static QString path(const QString& section, const QString& name)
+{
+    return section + QLatin1Char('/') + name;
+}
+
+QString RegistryStore::readString(const QString& section, const QString& name,
+    const QString& defaultValue)
+{
+    Access access(*this);
+    const QVariant value = settings().value(path(section, name));
+    if (!value.isValid())
+        return defaultValue;
+    return value.toString();
+}
+
+bool RegistryStore::readBoolean(const QString& section, const QString& name, bool defaultValue)
+{
+    Access access(*this);
+    const QVariant value = settings().value(path(section, name));
+    if (!value.isValid())
+        return defaultValue;
+    return value.toString().startsWith(QLatin1Char('1'));
+}
+
+int RegistryStore::readInteger(const QString& section, const QString& name, int defaultValue)
+{
+    Access access(*this);
+    bool ok = false;
+    const int value = settings().value(path(section, name)).toString().trimmed().toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+void RegistryStore::writeString(const QString& section, const QString& name, const QString& value)
+{
+    Access access(*this);
+    settings().setValue(path(section, name), value);
+}
+
+void RegistryStore::writeBoolean(const QString& section, const QString& name, bool value)
+{
+    writeString(section, name, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void RegistryStore::writeInteger(const QString& section, const QString& name, int value)
+{
+    writeString(section, name, QString::number(value));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+// A per-user store of string values under one key, addressed by section and
+// name. On Windows the key lives in the registry under HKEY_CURRENT_USER;
+// elsewhere in an INI file under the user's config folder
+// ("SOFTWARE\VELMORA\KRV\SETUP" becomes VELMORA/KRV/SETUP.conf).
+// Every value is stored as text: booleans as "1" or "0", integers as decimals.
+// Opening is counted: a group of reads or writes sits between open() and
+// close(), and nested opens need as many closes; a value read or written
+// while the store is closed opens it for that one access.
+class RegistryStore
+{
+public:
+    static const QString SettingsKey;   // SOFTWARE\VELMORA\AMPEL\SETUP
+    static const QString MainWindowKey; // SOFTWARE\VELMORA\KRV\SETUP
+
+    explicit RegistryStore(QString key);
+    ~RegistryStore();
+
+    const QString& key() const { return m_key; }
+
+    void open();
+    void close();
+    int openCount() const { return m_openCount; }
+
+    bool readBoolean(const QString& section, const QString& name, bool defaultValue);
+    int readInteger(const QString& section, const QString& name, int defaultValue);
+    QString readString(const QString& section, const QString& name, const QString& defaultValue = {});
+
+    void writeBoolean(const QString& section, const QString& name, bool value);
+    void writeInteger(const QString& section, const QString& name, int value);
+    void writeString(const QString& section, const QString& name, const QString& value);
+
+    // The store's status after the last close: false when it could not be written.
+    bool ok() const { return m_ok; }
+
+private:
+    class Access;
+    QSettings& settings();
+
+    QString m_key;
+    int m_openCount = 0;
+    std::unique_ptr<QSettings> m_settings;
+    bool m_ok = true;
+};

@@ -1,0 +1,49 @@
+#include "app/LoadingWindow.h"
+
+#include "app/AppState.h"
+#include "app/CommandLine.h"
+#include "app/RescaleWindow.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QScreen>
+
+TLoadscr::TLoadscr(const QStringList& arguments, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Loadscr"));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    resize(418, 300);
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setProperty("align", QStringLiteral("client"));
+    picture->setGeometry(rect());
+    picture->setPixmap(QIcon(QStringLiteral(":/images/loading.svg")).pixmap(size()));
+    picture->setScaledContents(true);
+
+    RescaleWindow(this, 96);
+    picture->setGeometry(rect());
+
+    if (!arguments.mid(1).isEmpty()) {
+        AppState& state = appState();
+        state.StartFileName = startFileNameFrom(arguments);
+        state.OpenStartFile = startFileExists(state.StartFileName);
+    }
+}
+
+void TLoadscr::showNow()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+    repaint();
+    QApplication::processEvents();
+}

@@ -1,0 +1,34 @@
+#include "app/ProgramWindows.h"
+
+#include "dialogs/TAPPSEL2.h"
+#include "dialogs/TAboutBox.h"
+#include "dialogs/TCLG.h"
+#include "dialogs/TEMAILREPORT.h"
+#include "dialogs/TEngForm.h"
+#include "dialogs/TExportForm.h"
+#include "dialogs/TMULTIP.h"
+#include "dialogs/TTranslation_Form.h"
+#include "mainwindow/TFANFORM.h"
+
+ProgramWindows::ProgramWindows(Services& services)
+    : m_main(std::make_unique<TFANFORM>(services))
+{
+    if (!m_main->created())
+        return;
+    m_about = std::make_unique<TAboutBox>();
+    m_mail = std::make_unique<TEMAILREPORT>();
+    m_applicationSelect = std::make_unique<TAPPSEL2>();
+    m_setupOverview = std::make_unique<TEngForm>();
+    m_translations = std::make_unique<TTranslation_Form>();
+    m_settings = std::make_unique<TMULTIP>();
+    m_logo = std::make_unique<TCLG>();
+    m_export = std::make_unique<TExportForm>();
+    m_main->setDialogs({ m_about.get(), m_settings.get() });
+}
+
+ProgramWindows::~ProgramWindows() = default;
+
+bool ProgramWindows::created() const
+{
+    return m_main->created();
+}

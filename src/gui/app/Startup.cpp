@@ -1,0 +1,36 @@
+#include "app/Startup.h"
+
+#include "app/AppState.h"
+#include "app/LoadingWindow.h"
+#include "app/Matrix.h"
+#include "app/ProgramWindows.h"
+#include "mainwindow/TFANFORM.h"
+#include "params/ParameterTable.h"
+
+#include <QApplication>
+
+void resetGlobalState()
+{
+    resetAppState();
+    resetMatrices();
+    resetParameterTables();
+}
+
+int runProgram(QApplication& application, Services& services)
+{
+    resetGlobalState();
+
+    auto loading = std::make_unique<TLoadscr>(QApplication::arguments());
+    loading->showNow();
+
+    QApplication::setApplicationDisplayName(QStringLiteral("Ampelon"));
+    appState().HelpFileName = QStringLiteral("AMPEL32R.HLP");
+
+    ProgramWindows windows(services);
+    loading.reset();
+    if (!windows.created())
+        return 1;
+
+    windows.mainWindow().show();
+    return application.exec();
+}

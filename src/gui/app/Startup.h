@@ -1,0 +1,14 @@
+#pragma once
+
+class QApplication;
+class Services;
+
+// Every item of the global state gets its start value: the analysis state,
+// the curve-fit matrices and the empty parameter table.
+void resetGlobalState();
+
+// Starts the program in its fixed order: start values, the loading window
+// with the command-line file, the application title and help file, the
+// windows, then the message loop until the main window closes. Returns the
+// exit status.
+int runProgram(QApplication& application, Services& services);

@@ -1,0 +1,9 @@
+#include "dialogs/TAboutBox.h"
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : ProgramDialog("TAboutBox", parent)
+{
+    setObjectName(QStringLiteral("Help"));
+    setWindowTitle(tr("About Ampelon®"));
+    finishCreation();
+}

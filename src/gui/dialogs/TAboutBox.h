@@ -1,0 +1,12 @@
+#pragma once
+
+#include "dialogs/ProgramDialog.h"
+
+// The about box: the program's version and the maker's address.
+class TAboutBox : public ProgramDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+};

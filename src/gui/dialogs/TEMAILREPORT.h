@@ -1,0 +1,12 @@
+#pragma once
+
+#include "dialogs/ProgramDialog.h"
+
+// Sends the analysis report by e-mail as a PDF attachment.
+class TEMAILREPORT : public ProgramDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TEMAILREPORT(QWidget* parent = nullptr);
+};

@@ -1,0 +1,9 @@
+#include "dialogs/TExportForm.h"
+
+TExportForm::TExportForm(QWidget* parent)
+    : ProgramDialog("TExportForm", parent)
+{
+    setObjectName(QStringLiteral("ExportIt"));
+    setWindowTitle(tr("Export Report"));
+    finishCreation();
+}

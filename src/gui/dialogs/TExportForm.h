@@ -1,0 +1,12 @@
+#pragma once
+
+#include "dialogs/ProgramDialog.h"
+
+// Chooses the format the analysis report is exported to.
+class TExportForm : public ProgramDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TExportForm(QWidget* parent = nullptr);
+};

@@ -1,0 +1,119 @@
+#include "services/RealServices.h"
+
+#include "services/HelpBrowser.h"
+#include "text/LocalizedDialog.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cstdlib>
+
+RealServices::RealServices() = default;
+
+RealServices::~RealServices()
+{
+    delete m_help;
+}
+
+int RealServices::showMessageDialog(const MessageRequest& request)
+{
+    LocalizedDialog dialog(request, dialogParent());
+    return dialog.run();
+}
+
+void RealServices::showMessageBox(const QString&, const QString& text)
+{
+    QMessageBox::information(dialogParent(), QApplication::applicationDisplayName(), text,
+        QMessageBox::Ok);
+}
+
+static QString startPath(const FileDialogRequest& request)
+{
+    if (request.fileName.isEmpty())
+        return request.folder;
+    return QDir(request.folder).filePath(request.fileName);
+}
+
+QString RealServices::openFileName(const FileDialogRequest& request)
+{
+    return QFileDialog::getOpenFileName(dialogParent(), request.title, startPath(request),
+        request.filter);
+}
+
+QString RealServices::saveFileName(const FileDialogRequest& request)
+{
+    // The program asks its own replace question, so the dialog does not.
+    return QFileDialog::getSaveFileName(dialogParent(), request.title, startPath(request),
+        request.filter, nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+bool RealServices::setupPrinter(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, dialogParent());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void RealServices::showHelp(const QString& helpFile, const QString& topic)
+{
+    if (!m_help)
+        m_help = new HelpBrowser;
+    m_help->showTopic(helpFile, topic);
+}
+
+bool RealServices::startCalculator()
+{
+#ifdef Q_OS_WIN
+    return QProcess::startDetached(QStringLiteral("calc.exe"), {});
+#else
+    const QStringList calculators { QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+        QStringLiteral("mate-calc"), QStringLiteral("galculator"), QStringLiteral("qalculate-gtk"),
+        QStringLiteral("xcalc") };
+    for (const QString& name : calculators) {
+        const QString program = QStandardPaths::findExecutable(name);
+        if (!program.isEmpty())
+            return QProcess::startDetached(program, {});
+    }
+    return false;
+#endif
+}
+
+bool RealServices::openUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+int RealServices::sendMail(const MailMessage& message)
+{
+    // Every part goes to the mail client as an argument of its own, never through a shell.
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+    if (program.isEmpty())
+        return -1;
+    QStringList arguments { QStringLiteral("--subject"), message.subject, QStringLiteral("--body"),
+        message.body };
+    if (!message.attachment.isEmpty())
+        arguments << QStringLiteral("--attach") << message.attachment;
+    if (!message.recipient.isEmpty()) {
+        QUrl address;
+        address.setScheme(QStringLiteral("mailto"));
+        address.setPath(message.recipient);
+        arguments << address.toString(QUrl::FullyEncoded);
+    }
+    return QProcess::startDetached(program, arguments) ? 0 : 2;
+}
+
+void RealServices::beep()
+{
+    QApplication::beep();
+}
+
+void RealServices::terminate(int exitStatus)
+{
+    std::exit(exitStatus);
+}

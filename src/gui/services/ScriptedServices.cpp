@@ -1,0 +1,97 @@
+#include "services/ScriptedServices.h"
+
+#include <cstdio>
+
+QStringList ScriptedServices::messageKeys() const
+{
+    QStringList keys;
+    for (const ShownMessage& message : m_messages)
+        keys.append(message.key);
+    return keys;
+}
+
+void ScriptedServices::clearRecords()
+{
+    m_messages.clear();
+    m_helpTopics.clear();
+    m_urls.clear();
+    m_mails.clear();
+    m_calculatorStarts = 0;
+    m_beeps = 0;
+    m_termination.reset();
+}
+
+void ScriptedServices::record(const ShownMessage& message)
+{
+    m_messages.append(message);
+    if (m_echo) {
+        const QByteArray line = (message.key.isEmpty() ? QString() : message.key + QStringLiteral(": "))
+                                    .toUtf8()
+            + message.text.toUtf8() + '\n';
+        std::fputs(line.constData(), stderr);
+    }
+}
+
+int ScriptedServices::showMessageDialog(const MessageRequest& request)
+{
+    record({ request.key, request.text, request.kind, request.buttons, false });
+    if (!m_answers.isEmpty())
+        return m_answers.dequeue();
+    const DialogButtonLayout layout
+        = dialogButtonLayout(request.buttons, request.defaultButton, request.cancelButton);
+    return layout.defaultButton == DialogButton::None ? ResultCancel
+                                                      : dialogResult(layout.defaultButton);
+}
+
+void ScriptedServices::showMessageBox(const QString& key, const QString& text)
+{
+    record({ key, text, DialogKind::Information, DialogButton::Ok, true });
+}
+
+QString ScriptedServices::openFileName(const FileDialogRequest&)
+{
+    return m_fileNames.isEmpty() ? QString() : m_fileNames.dequeue();
+}
+
+QString ScriptedServices::saveFileName(const FileDialogRequest&)
+{
+    return m_fileNames.isEmpty() ? QString() : m_fileNames.dequeue();
+}
+
+bool ScriptedServices::setupPrinter(QPrinter&)
+{
+    return m_printerAnswers.isEmpty() ? false : m_printerAnswers.dequeue();
+}
+
+void ScriptedServices::showHelp(const QString& helpFile, const QString& topic)
+{
+    m_helpTopics.append(helpFile + QLatin1Char('#') + topic);
+}
+
+bool ScriptedServices::startCalculator()
+{
+    ++m_calculatorStarts;
+    return true;
+}
+
+bool ScriptedServices::openUrl(const QUrl& url)
+{
+    m_urls.append(url);
+    return true;
+}
+
+int ScriptedServices::sendMail(const MailMessage& message)
+{
+    m_mails.append(message);
+    return 0;
+}
+
+void ScriptedServices::beep()
+{
+    ++m_beeps;
+}
+
+void ScriptedServices::terminate(int exitStatus)
+{
+    m_termination = exitStatus;
+}

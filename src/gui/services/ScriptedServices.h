@@ -1,0 +1,70 @@
+#pragma once
+
+#include "services/Services.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+#include <optional>
+
+// Services that never wait: dialogs are answered from a queue of next answers
+// (or, when the queue is empty, by the dialog's default button), and every
+// message, help topic, address, mail and beep is recorded. Used by the tests
+// and by the headless companion, which echoes each message to stderr.
+class ScriptedServices : public Services
+{
+public:
+    struct ShownMessage
+    {
+        QString key;
+        QString text;
+        DialogKind kind = DialogKind::Information;
+        DialogButtons buttons;
+        bool plainBox = false; // the plain message box rather than the dialog
+    };
+
+    void setNextAnswer(int result) { m_answers.enqueue(result); }
+    void setNextFileName(const QString& name) { m_fileNames.enqueue(name); }
+    void setNextPrinterAnswer(bool accepted) { m_printerAnswers.enqueue(accepted); }
+    void setEchoToStderr(bool echo) { m_echo = echo; }
+
+    const QList<ShownMessage>& messages() const { return m_messages; }
+    QStringList messageKeys() const;
+    void clearRecords();
+
+    const QStringList& helpTopics() const { return m_helpTopics; } // "file#topic"
+    const QList<QUrl>& openedUrls() const { return m_urls; }
+    const QList<MailMessage>& mails() const { return m_mails; }
+    int calculatorStarts() const { return m_calculatorStarts; }
+    int beeps() const { return m_beeps; }
+    std::optional<int> terminationStatus() const { return m_termination; }
+
+    int showMessageDialog(const MessageRequest& request) override;
+    void showMessageBox(const QString& key, const QString& text) override;
+    QString openFileName(const FileDialogRequest& request) override;
+    QString saveFileName(const FileDialogRequest& request) override;
+    bool setupPrinter(QPrinter& printer) override;
+    void showHelp(const QString& helpFile, const QString& topic) override;
+    bool startCalculator() override;
+    bool openUrl(const QUrl& url) override;
+    int sendMail(const MailMessage& message) override;
+    void beep() override;
+    void terminate(int exitStatus) override;
+
+private:
+    void record(const ShownMessage& message);
+
+    QQueue<int> m_answers;
+    QQueue<QString> m_fileNames;
+    QQueue<bool> m_printerAnswers;
+    bool m_echo = false;
+
+    QList<ShownMessage> m_messages;
+    QStringList m_helpTopics;
+    QList<QUrl> m_urls;
+    QList<MailMessage> m_mails;
+    int m_calculatorStarts = 0;
+    int m_beeps = 0;
+    std::optional<int> m_termination;
+};

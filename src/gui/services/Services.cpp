@@ -1,0 +1,20 @@
+#include "services/Services.h"
+
+#include "text/TranslationTable.h"
+
+int askMessage(Services& services, const TranslationTable& table, const QString& key,
+    DialogKind kind, DialogButtons buttons)
+{
+    MessageRequest request;
+    request.key = key;
+    request.text = GetText(table, key);
+    request.kind = kind;
+    request.buttons = buttons;
+    request.table = &table;
+    return services.showMessageDialog(request);
+}
+
+void tellMessage(Services& services, const TranslationTable& table, const QString& key)
+{
+    services.showMessageBox(key, GetText(table, key));
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "text/DialogRules.h"
+
+#include <QString>
+#include <QUrl>
+
+class QPrinter;
+class QWidget;
+class TranslationTable;
+
+// A question or notice for the message dialog. The key names the message in
+// its table (IDS_nn), or is empty for a literal text.
+struct MessageRequest
+{
+    QString key;
+    QString text;
+    DialogKind kind = DialogKind::Information;
+    DialogButtons buttons = DialogButton::Ok;
+    DialogButton defaultButton = DialogButton::Ok;     // Ok: choose automatically
+    DialogButton cancelButton = DialogButton::Cancel; // Cancel: choose automatically
+    QString caption;                                   // every caller passes an empty one
+    const TranslationTable* table = nullptr;           // gives the button captions
+};
+
+// An open or save file dialog.
+struct FileDialogRequest
+{
+    QString title;
+    QString folder;
+    QString fileName;
+    QString filter;
+};
+
+// One e-mail handed to the mail client, which shows its compose window.
+struct MailMessage
+{
+    QString recipient;
+    QString subject;
+    QString body;
+    QString attachment;
+};
+
+// Everything that waits on a person or on the platform. The program installs
+// the real implementation; tests install a scripted one that answers from a
+// queue and records what was shown.
+class Services
+{
+public:
+    virtual ~Services() = default;
+
+    // The modal message dialog; returns the result number of the button pressed.
+    virtual int showMessageDialog(const MessageRequest& request) = 0;
+    // The plain message box with the application title and one OK button.
+    virtual void showMessageBox(const QString& key, const QString& text) = 0;
+
+    // File pickers; an empty name when the user cancels.
+    virtual QString openFileName(const FileDialogRequest& request) = 0;
+    virtual QString saveFileName(const FileDialogRequest& request) = 0;
+
+    // The printer set-up dialog; false when cancelled.
+    virtual bool setupPrinter(QPrinter& printer) = 0;
+
+    // A topic of a help file ("AMPEL32R.HLP", "C01").
+    virtual void showHelp(const QString& helpFile, const QString& topic) = 0;
+    // Starts the system's calculator; false when it cannot be started.
+    virtual bool startCalculator() = 0;
+    // Opens an address in the browser; false when no browser took it.
+    virtual bool openUrl(const QUrl& url) = 0;
+    // Hands a message to the mail client; 0 when the client took it, -1 when
+    // there is no mail client, otherwise the client's error code.
+    virtual int sendMail(const MailMessage& message) = 0;
+
+    virtual void beep() = 0;
+
+    // Ends the program at once after a fatal fault, with the given exit status.
+    virtual void terminate(int exitStatus) = 0;
+
+    // The window dialogs are centred on and owned by.
+    void setDialogParent(QWidget* parent) { m_dialogParent = parent; }
+    QWidget* dialogParent() const { return m_dialogParent; }
+
+private:
+    QWidget* m_dialogParent = nullptr;
+};
+
+// Asks a message of a table: the text is the key's entry in the table's language.
+int askMessage(Services& services, const TranslationTable& table, const QString& key,
+    DialogKind kind, DialogButtons buttons);
+
+// Shows a message of a table in the plain message box.
+void tellMessage(Services& services, const TranslationTable& table, const QString& key);

@@ -1,0 +1,79 @@
+#include "text/WindowTranslation.h"
+
+#include "text/TranslationTable.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+
+WindowTranslation::WindowTranslation(QWidget* window, TranslationTable& table)
+    : m_window(window)
+    , m_table(table)
+{
+}
+
+static bool hasLetter(const QString& text)
+{
+    for (QChar c : text)
+        if (c.isLetter())
+            return true;
+    return false;
+}
+
+void WindowTranslation::addEntry(QObject* component, const QString& english,
+    std::function<void(const QString&)> apply)
+{
+    if (!hasLetter(english))
+        return;
+    m_entries.append({ component, std::move(apply), english });
+}
+
+void WindowTranslation::takeEnglishTexts()
+{
+    QList<QObject*> components { m_window };
+    components += m_window->findChildren<QObject*>();
+    for (QObject* component : components) {
+        if (component->property("translatable") == QVariant(false))
+            continue;
+        if (component == m_window)
+            addEntry(m_window, m_window->windowTitle(),
+                [w = m_window](const QString& t) { w->setWindowTitle(t); });
+        if (auto* widget = qobject_cast<QWidget*>(component))
+            addEntry(widget, widget->toolTip(), [widget](const QString& t) { widget->setToolTip(t); });
+        if (auto* label = qobject_cast<QLabel*>(component))
+            addEntry(label, label->text(), [label](const QString& t) { label->setText(t); });
+        else if (auto* button = qobject_cast<QAbstractButton*>(component))
+            addEntry(button, button->text(), [button](const QString& t) { button->setText(t); });
+        else if (auto* group = qobject_cast<QGroupBox*>(component))
+            addEntry(group, group->title(), [group](const QString& t) { group->setTitle(t); });
+        else if (auto* edit = qobject_cast<QLineEdit*>(component))
+            addEntry(edit, edit->placeholderText(),
+                [edit](const QString& t) { edit->setPlaceholderText(t); });
+        else if (auto* menu = qobject_cast<QMenu*>(component))
+            addEntry(menu, menu->title(), [menu](const QString& t) { menu->setTitle(t); });
+        else if (auto* action = qobject_cast<QAction*>(component))
+            addEntry(action, action->text(), [action](const QString& t) { action->setText(t); });
+        if (auto* tabs = qobject_cast<QTabWidget*>(component))
+            for (int i = 0; i < tabs->count(); ++i)
+                addEntry(tabs, tabs->tabText(i), [tabs, i](const QString& t) { tabs->setTabText(i, t); });
+    }
+    m_taken = true;
+}
+
+void WindowTranslation::setLanguage(int languageNumber)
+{
+    if (!m_taken)
+        takeEnglishTexts();
+    m_table.setLanguage(languageNumber);
+    for (const Entry& entry : std::as_const(m_entries)) {
+        if (!entry.component)
+            continue;
+        const QString text = m_table.entryFor(entry.english);
+        if (!text.isEmpty())
+            entry.apply(text);
+    }
+}

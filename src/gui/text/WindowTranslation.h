@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QObject;
+class QWidget;
+class TranslationTable;
+
+// Switches the texts of a window's components between the languages of its
+// translation table. The window is built with its English texts; the first
+// switch takes them as the source entries: captions, titles, hints and
+// placeholder texts of every component. A component whose entry is empty in
+// the new language keeps its current text. Components marked with the
+// dynamic property "translatable" = false, and texts without a letter (the
+// numbers a label shows), are never switched.
+class WindowTranslation
+{
+public:
+    WindowTranslation(QWidget* window, TranslationTable& table);
+
+    // SetLanguage: applies the table's entries of a language (1..10).
+    void setLanguage(int languageNumber);
+
+    TranslationTable& table() { return m_table; }
+    const TranslationTable& table() const { return m_table; }
+
+private:
+    struct Entry
+    {
+        QPointer<QObject> component;
+        std::function<void(const QString&)> apply;
+        QString english;
+    };
+
+    void takeEnglishTexts();
+    void addEntry(QObject* component, const QString& english, std::function<void(const QString&)> apply);
+
+    QWidget* m_window;
+    TranslationTable& m_table;
+    QList<Entry> m_entries;
+    bool m_taken = false;
+};

@@ -1,0 +1,319 @@
+#include "app/AppState.h"
+#include "text/NumberText.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The notations, written as a sample number: thousands separator at index 1,
+// decimal separator at index 5.
+const QString commaPoint = QStringLiteral("9,999.99");
+const QString pointComma = QStringLiteral("9.999,99");
+const QString spaceComma = QStringLiteral("9 999,99");
+const QString noBreakComma = QStringLiteral("9\u00A0999,99");
+
+void useNotation(const QString& sample)
+{
+    appState().ThousandChar = sample[1];
+    appState().DecimalChar = sample[5];
+}
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+} // namespace
+
+class tst_NumberText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textToReal_data();
+    void textToReal();
+    void textToSingle_data();
+    void textToSingle();
+    void textToInteger_data();
+    void textToInteger();
+    void formatGrouped_data();
+    void formatGrouped();
+    void formatFixed_data();
+    void formatFixed();
+    void formatFixedFromText_data();
+    void formatFixedFromText();
+    void fieldText_data();
+    void fieldText();
+    void padText_data();
+    void padText();
+};
+
+void tst_NumberText::textToReal_data()
+{
+    QTest::addColumn<QString>("notation");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("errorPosition");
+
+    QTest::newRow("grouped") << commaPoint << u"1,234.5"_s << 1234.5 << 0;
+    QTest::newRow("grouped, comma decimal") << pointComma << u"1.234,5"_s << 1234.5 << 0;
+    QTest::newRow("point is grouping") << pointComma << u"1.5"_s << 15.0 << 0;
+    QTest::newRow("space: comma") << spaceComma << u"1,5"_s << 1.5 << 0;
+    QTest::newRow("space: point") << spaceComma << u"1.5"_s << 1.5 << 0;
+    QTest::newRow("space: grouped") << spaceComma << u"1 234,5"_s << 1234.5 << 0;
+    QTest::newRow("space: trailing blank") << spaceComma << u"12 "_s << 12.0 << 0;
+    QTest::newRow("no-break: grouped") << noBreakComma << u"1\u00A0234,5"_s << 1234.5 << 0;
+    QTest::newRow("no-break: comma") << noBreakComma << u"1,5"_s << 1.5 << 0;
+    QTest::newRow("no-break: point") << noBreakComma << u"1.5"_s << 1.5 << 0;
+    QTest::newRow("blanks, sign, exponent") << commaPoint << u"  -12.5e3"_s << -12500.0 << 0;
+    QTest::newRow("plus, no integer digits") << commaPoint << u"+.5"_s << 0.5 << 0;
+    QTest::newRow("no decimal digits") << commaPoint << u"7."_s << 7.0 << 0;
+    QTest::newRow("capital exponent") << commaPoint << u"2E-3"_s << 0.002 << 0;
+
+    QTest::newRow("empty") << commaPoint << QString() << 0.0 << 1;
+    QTest::newRow("letter inside") << commaPoint << u"12a4"_s << 12.0 << 3;
+    QTest::newRow("second point") << commaPoint << u"1.5.3"_s << 1.5 << 4;
+    QTest::newRow("position in plain text") << pointComma << u"1.234,5x"_s << 1234.5 << 7;
+    QTest::newRow("second comma") << pointComma << u"1,2,3"_s << 1.2 << 4;
+    QTest::newRow("trailing blank") << commaPoint << u"12 "_s << 12.0 << 3;
+    QTest::newRow("exponent ends") << commaPoint << u"1e"_s << 1.0 << 3;
+    QTest::newRow("exponent sign ends") << commaPoint << u"1e+"_s << 1.0 << 4;
+    QTest::newRow("exponent without digits") << commaPoint << u"1ex"_s << 1.0 << 3;
+    QTest::newRow("sign only") << commaPoint << u"-"_s << 0.0 << 2;
+    QTest::newRow("point only") << commaPoint << u"."_s << 0.0 << 2;
+    QTest::newRow("blanks only") << commaPoint << u"  "_s << 0.0 << 3;
+    QTest::newRow("two signs") << commaPoint << u"+-1"_s << 0.0 << 2;
+    QTest::newRow("word") << commaPoint << u"abc"_s << 0.0 << 1;
+    QTest::newRow("too large") << commaPoint << u"-1e400"_s << 0.0 << 2;
+}
+
+void tst_NumberText::textToReal()
+{
+    QFETCH(QString, notation);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(int, errorPosition);
+
+    useNotation(notation);
+    const RealConversion result = TextToReal(text);
+    QCOMPARE(result.value, value);
+    QCOMPARE(result.errorPosition, errorPosition);
+}
+
+void tst_NumberText::textToSingle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<int>("errorPosition");
+
+    QTest::newRow("grouped") << u"1,234.5"_s << 1234.5f << 0;
+    // Just above the midpoint between 1 and the next float: through a double
+    // it would first become the midpoint and then round down to 1.
+    QTest::newRow("rounded once") << u"1.00000005960464477539062500001"_s << 1.0f + 0x1p-23f << 0;
+    QTest::newRow("too large for 32 bits") << u"1e39"_s << 0.0f << 1;
+    QTest::newRow("exponent ends") << u"-3e"_s << -3.0f << 4;
+}
+
+void tst_NumberText::textToSingle()
+{
+    QFETCH(QString, text);
+    QFETCH(float, value);
+    QFETCH(int, errorPosition);
+
+    useNotation(commaPoint);
+    const SingleConversion result = TextToSingle(text);
+    QVERIFY2(result.value == value, qPrintable(QString::number(result.value, 'g', 9)));
+    QCOMPARE(result.errorPosition, errorPosition);
+}
+
+void tst_NumberText::textToInteger_data()
+{
+    QTest::addColumn<QString>("notation");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("errorPosition");
+
+    QTest::newRow("grouped") << commaPoint << u"1,234"_s << 1234 << 0;
+    QTest::newRow("point is grouping") << pointComma << u"1.234"_s << 1234 << 0;
+    QTest::newRow("blank and minus") << commaPoint << u" -42"_s << -42 << 0;
+    QTest::newRow("plus") << commaPoint << u"+7"_s << 7 << 0;
+    QTest::newRow("dollar hex") << commaPoint << u"$fF"_s << 255 << 0;
+    QTest::newRow("0x hex") << commaPoint << u"0x1f"_s << 31 << 0;
+    QTest::newRow("0X hex") << commaPoint << u"0X10"_s << 16 << 0;
+    QTest::newRow("negative hex") << commaPoint << u"-$10"_s << -16 << 0;
+    QTest::newRow("hex, all 32 bits") << commaPoint << u"$FFFFFFFF"_s << -1 << 0;
+    QTest::newRow("largest") << commaPoint << u"2147483647"_s << 2147483647 << 0;
+    QTest::newRow("smallest") << commaPoint << u"-2147483648"_s << std::numeric_limits<int>::min() << 0;
+
+    QTest::newRow("empty") << commaPoint << QString() << 0 << 1;
+    QTest::newRow("overflow") << commaPoint << u"2147483648"_s << 214748364 << 10;
+    QTest::newRow("negative overflow") << commaPoint << u"-2147483649"_s << -214748364 << 11;
+    QTest::newRow("hex overflow") << commaPoint << u"$100000000"_s << 0x10000000 << 10;
+    QTest::newRow("decimal point") << commaPoint << u"12.5"_s << 12 << 3;
+    QTest::newRow("no exponent") << commaPoint << u"1e3"_s << 1 << 2;
+    QTest::newRow("sign only") << commaPoint << u"-"_s << 0 << 2;
+    QTest::newRow("dollar only") << commaPoint << u"$"_s << 0 << 2;
+    QTest::newRow("0x only") << commaPoint << u"0x"_s << 0 << 3;
+    QTest::newRow("bad hex digit") << commaPoint << u"$G"_s << 0 << 2;
+}
+
+void tst_NumberText::textToInteger()
+{
+    QFETCH(QString, notation);
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QFETCH(int, errorPosition);
+
+    useNotation(notation);
+    const IntegerConversion result = TextToInteger(text);
+    QCOMPARE(result.value, value);
+    QCOMPARE(result.errorPosition, errorPosition);
+}
+
+void tst_NumberText::formatGrouped_data()
+{
+    QTest::addColumn<QString>("notation");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("rounds down") << commaPoint << 1234567.4 << u"1,234,567"_s;
+    QTest::newRow("rounds into a group") << commaPoint << 999.6 << u"1,000"_s;
+    QTest::newRow("negative") << commaPoint << -1234.0 << u"-1,234"_s;
+    QTest::newRow("below a half") << commaPoint << 0.4 << u"0"_s;
+    QTest::newRow("negative below a half") << commaPoint << -0.4 << u"-0"_s;
+    QTest::newRow("negative zero") << commaPoint << -0.0 << u"0"_s;
+    QTest::newRow("half") << commaPoint << 2.5 << u"3"_s;
+    QTest::newRow("negative half") << commaPoint << -2.5 << u"-3"_s;
+    QTest::newRow("three digits") << commaPoint << 999.0 << u"999"_s;
+    QTest::newRow("three separators at most") << commaPoint << 1234567890123.0 << u"1234,567,890,123"_s;
+    QTest::newRow("1e15") << commaPoint << 1e15 << u"1000000,000,000,000"_s;
+    QTest::newRow("beyond 18 digits") << commaPoint << 1e20 << u"100000000000,000,000,000"_s;
+    QTest::newRow("point grouping") << pointComma << 1234567.0 << u"1.234.567"_s;
+    QTest::newRow("no-break grouping") << noBreakComma << 1234.0 << u"1\u00A0234"_s;
+}
+
+void tst_NumberText::formatGrouped()
+{
+    QFETCH(QString, notation);
+    QFETCH(double, x);
+    QFETCH(QString, text);
+
+    useNotation(notation);
+    QCOMPARE(FormatGrouped(x), text);
+}
+
+void tst_NumberText::formatFixed_data()
+{
+    QTest::addColumn<QString>("notation");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("comma grouping") << commaPoint << 2 << 1234.5 << u"1,234.50"_s;
+    QTest::newRow("point grouping") << pointComma << 2 << 1234.5 << u"1.234,50"_s;
+    QTest::newRow("no-break grouping") << noBreakComma << 2 << 1234.5 << u"1\u00A0234,50"_s;
+    QTest::newRow("all separators") << pointComma << 3 << 1234567.891 << u"1.234.567,891"_s;
+    QTest::newRow("half up") << commaPoint << 2 << 0.125 << u"0.13"_s;
+    QTest::newRow("negative half") << commaPoint << 2 << -0.125 << u"-0.13"_s;
+    // 2.675 is held as 2.67499999999999982...: below the half at 18 digits.
+    QTest::newRow("just below a half") << commaPoint << 2 << 2.675 << u"2.67"_s;
+    // 1000.005 is held as 1000.00499999999999545...: a half at 18 digits.
+    QTest::newRow("a half at 18 digits") << commaPoint << 2 << 1000.005 << u"1,000.01"_s;
+    QTest::newRow("carry into a group") << commaPoint << 2 << -999.999 << u"-1,000.00"_s;
+    QTest::newRow("carry into the integer") << commaPoint << 3 << 0.0005 << u"0.001"_s;
+    QTest::newRow("rounds to zero") << commaPoint << 1 << -0.04 << u"-0.0"_s;
+    QTest::newRow("tiny") << commaPoint << 2 << 1e-7 << u"0.00"_s;
+    QTest::newRow("18 decimals") << commaPoint << 18 << 0.1 << u"0.100000000000000006"_s;
+    QTest::newRow("more than 18 decimals") << commaPoint << 25 << 0.1 << u"0.100000000000000006"_s;
+    QTest::newRow("negative decimals") << commaPoint << -1 << 1234.5 << u"1,235"_s;
+    QTest::newRow("not a number") << commaPoint << 2 << std::nan("") << u"NAN"_s;
+    QTest::newRow("infinite") << commaPoint << 2 << inf << u"INF"_s;
+    QTest::newRow("negative infinite") << commaPoint << 0 << -inf << u"-INF"_s;
+}
+
+void tst_NumberText::formatFixed()
+{
+    QFETCH(QString, notation);
+    QFETCH(int, decimals);
+    QFETCH(double, x);
+    QFETCH(QString, text);
+
+    useNotation(notation);
+    QCOMPARE(FormatFixed(decimals, x), text);
+}
+
+void tst_NumberText::formatFixedFromText_data()
+{
+    QTest::addColumn<QString>("notation");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("formatted");
+
+    QTest::newRow("plain point") << pointComma << u"1234.5"_s << 2 << u"1.234,50"_s;
+    QTest::newRow("comma is no separator") << pointComma << u"1,5"_s << 1 << u"1,0"_s;
+    QTest::newRow("exponent, half") << commaPoint << u" -1.25e-1"_s << 2 << u"-0.13"_s;
+    QTest::newRow("nothing converts") << commaPoint << u"abc"_s << 1 << u"0.0"_s;
+    QTest::newRow("empty") << commaPoint << QString() << 0 << u"0"_s;
+}
+
+void tst_NumberText::formatFixedFromText()
+{
+    QFETCH(QString, notation);
+    QFETCH(QString, text);
+    QFETCH(int, decimals);
+    QFETCH(QString, formatted);
+
+    useNotation(notation);
+    QCOMPARE(FormatFixedFromText(text, decimals), formatted);
+}
+
+void tst_NumberText::fieldText_data()
+{
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("padded") << 2 << 12 << 3.14159 << u"3.14;       "_s;
+    QTest::newRow("not grouped, not cut") << 0 << 0 << -1234567.6 << u"-1234568;"_s;
+    QTest::newRow("negative rounds to zero") << 3 << 4 << -0.0004 << u"-0.000;"_s;
+    QTest::newRow("a half at 18 digits") << 2 << 8 << 1000.005 << u"1000.01;"_s;
+    QTest::newRow("not a number") << 1 << 6 << std::nan("") << u"NAN;  "_s;
+}
+
+void tst_NumberText::fieldText()
+{
+    QFETCH(int, decimals);
+    QFETCH(int, width);
+    QFETCH(double, x);
+    QFETCH(QString, text);
+
+    // The analysis file ignores the notation.
+    useNotation(pointComma);
+    QCOMPARE(FieldText(decimals, width, x), text);
+}
+
+void tst_NumberText::padText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("padded");
+
+    QTest::newRow("longer than width") << u"ABC"_s << 2 << u"ABC"_s;
+    QTest::newRow("padded") << u"ABC"_s << 5 << u"ABC  "_s;
+    QTest::newRow("empty") << QString() << 3 << u"   "_s;
+}
+
+void tst_NumberText::padText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(QString, padded);
+
+    QCOMPARE(PadText(text, width), padded);
+}
+
+QTEST_APPLESS_MAIN(tst_NumberText)
+#include "tst_NumberText.moc"
