@@ -1,229 +1,228 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
     <name>HelpBrowser</name>
     <message>
         <source>Ampelon Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка Ampelon</translation>
     </message>
 </context>
 <context>
     <name>TAPPSEL2</name>
     <message>
         <source>Select Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор применения</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About Ampelon®</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Ampelon®</translation>
     </message>
 </context>
 <context>
     <name>TCLG</name>
     <message>
         <source>Company Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Логотип компании</translation>
     </message>
 </context>
 <context>
     <name>TEMAILREPORT</name>
     <message>
         <source>E-mail Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка отчёта по электронной почте</translation>
     </message>
 </context>
 <context>
     <name>TEngForm</name>
     <message>
         <source>Program setup overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор настроек программы</translation>
     </message>
 </context>
 <context>
     <name>TExportForm</name>
     <message>
         <source>Export Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт отчёта</translation>
     </message>
 </context>
 <context>
     <name>TFANFORM</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>New Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый анализ</translation>
     </message>
     <message>
         <source>Open Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть анализ</translation>
     </message>
     <message>
         <source>Save Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить анализ</translation>
     </message>
     <message>
         <source>Save Analysis as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить анализ как...</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть повторно</translation>
     </message>
     <message>
         <source>Program Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка программы</translation>
     </message>
     <message>
         <source>Exit Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход из программы</translation>
     </message>
     <message>
         <source>Energy &amp;Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергетический &amp;анализ</translation>
     </message>
     <message>
         <source>Fan Application Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ вентиляторной установки</translation>
     </message>
     <message>
         <source>Pump Application Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ насосной установки</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сервис</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Калькулятор</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Contents and Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержание и указатель</translation>
     </message>
     <message>
         <source>Visit our website</source>
-        <translation type="unfinished"></translation>
+        <translation>Посетите наш сайт</translation>
     </message>
     <message>
         <source>About / Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе / Контакты</translation>
     </message>
     <message>
         <source>Project:</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект:</translation>
     </message>
     <message>
         <source>Enter project name here</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите название проекта</translation>
     </message>
     <message>
         <source>Fan Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Вентиляторная установка</translation>
     </message>
     <message>
         <source>Pump Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Насосная установка</translation>
     </message>
     <message>
         <source>Analysis Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёты анализа</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Связаться с нами</translation>
     </message>
     <message>
         <source>Exit Program?</source>
         <comment>IDS_55</comment>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из программы?</translation>
     </message>
     <message>
         <source>This is the first time the program is started, would you like to configure the programs currency, power and engineering units?</source>
         <comment>IDS_58</comment>
-        <translation type="unfinished"></translation>
+        <translation>Программа запущена впервые. Настроить валюту, единицы мощности и инженерные единицы программы?</translation>
     </message>
     <message>
         <source>Program Setup can also be accessed from the file menu.</source>
         <comment>IDS_59</comment>
-        <translation type="unfinished"></translation>
+        <translation>Настройку программы можно также открыть из меню «Файл».</translation>
     </message>
     <message>
         <source>Ampelon®</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampelon®</translation>
     </message>
 </context>
 <context>
     <name>TMULTIP</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства</translation>
     </message>
 </context>
 <context>
     <name>stDlgsCaptions</name>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Да</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нет</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>&amp;Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Прервать</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Про&amp;пустить</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Все</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Н&amp;ет для всех</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Д&amp;а для всех</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
 </context>
 </TS>

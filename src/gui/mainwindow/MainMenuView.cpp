@@ -78,7 +78,7 @@ void buildMainMenuBar(QMainWindow* window)
     QMenu* help = bar->addMenu(TFANFORM::tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
     addCommand(help, "dxBarButton8", TFANFORM::tr("Help"), QKeySequence::HelpContents,
-        standardIcon(QStyle::SP_DialogHelpButton));
+        picture("help.svg"));
     addCommand(help, "dxBarButton11", TFANFORM::tr("Contents and Index"));
     help->addSeparator();
     addCommand(help, "btnHomePage", TFANFORM::tr("Visit our website"), {}, picture("web.svg"));
@@ -140,7 +140,7 @@ static QWidget* buildProjectPanel(QWidget* parent)
     row->addWidget(speedButton(panel, "SpeedButton6", TFANFORM::tr("Program Setup"),
         picture("setup.svg")));
     row->addWidget(speedButton(panel, "SpeedButton5", TFANFORM::tr("Help"),
-        standardIcon(QStyle::SP_DialogHelpButton)));
+        picture("help.svg")));
     return panel;
 }
 

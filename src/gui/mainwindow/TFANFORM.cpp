@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -94,9 +95,21 @@ void TFANFORM::FormShow()
         m_store.writeBoolean(QStringLiteral("PRG"), QStringLiteral("MC"), false);
     }
 
+    setFixedSize(size());
+    centreOnScreen();
     raise();
     activateWindow();
     m_translation.setLanguage(languageNumberFor(state.Language));
+}
+
+void TFANFORM::centreOnScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
 }
 
 void TFANFORM::showMainMenu()

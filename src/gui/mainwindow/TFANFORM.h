@@ -66,6 +66,7 @@ private:
     void connectCommands();
     void onCommand(std::initializer_list<const char*> controls, void (TFANFORM::*command)());
     QString helpFilePath() const;
+    void centreOnScreen();
 
     Services& m_services;
     TranslationTable m_table;

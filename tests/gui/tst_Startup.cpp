@@ -1,0 +1,106 @@
+#include "app/AppState.h"
+#include "app/LoadingWindow.h"
+#include "app/Matrix.h"
+#include "app/ProgramWindows.h"
+#include "app/Startup.h"
+#include "mainwindow/TFANFORM.h"
+#include "params/ParameterTable.h"
+#include "services/ScriptedServices.h"
+#include "support/TemporarySettings.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_Startup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { resetGlobalState(); }
+
+    void startValuesBeforeAnyWindow()
+    {
+        parameterCount() = 12;
+        Matrices()[3].cell(1, 1) = 5;
+        appState().Modified = true;
+        resetGlobalState();
+        QCOMPARE(parameterCount(), 0);
+        QCOMPARE(Matrices()[3].cell(1, 1), 0.0);
+        QCOMPARE(Determinant(Matrices()[2]), -4.0);
+        QVERIFY(!appState().Modified);
+        QCOMPARE(appState().Language, 2);
+    }
+
+    void loadingWindowJoinsTheCommandLine()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("Plant 7 north.DMC"));
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QStringList words = (QStringLiteral("ampelon ") + name).split(QLatin1Char(' '));
+
+        TLoadscr loading(words);
+        QCOMPARE(loading.size(), QSize(418, 300));
+        QVERIFY(loading.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(appState().StartFileName, name);
+        QVERIFY(appState().OpenStartFile);
+    }
+
+    void missingCommandLineFileIsIgnored()
+    {
+        TLoadscr loading({ QStringLiteral("ampelon"), QStringLiteral("/no/such"), QStringLiteral("file.DMC") });
+        QCOMPARE(appState().StartFileName, QStringLiteral("/no/such file.DMC"));
+        QVERIFY(!appState().OpenStartFile);
+
+        resetGlobalState();
+        TLoadscr empty({ QStringLiteral("ampelon") });
+        QVERIFY(appState().StartFileName.isEmpty());
+        QVERIFY(!appState().OpenStartFile);
+    }
+
+    void everyWindowIsCreatedWithItsTranslation()
+    {
+        TemporarySettings settings;
+        ScriptedServices services;
+        ProgramWindows windows(services);
+        QVERIFY(windows.created());
+        QStringList classes;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            classes << QString::fromLatin1(widget->metaObject()->className());
+        for (const char* name : { "TFANFORM", "TAboutBox", "TEMAILREPORT", "TAPPSEL2", "TEngForm",
+                 "TTranslation_Form", "TMULTIP", "TCLG", "TExportForm" })
+            QVERIFY2(classes.contains(QLatin1String(name)), name);
+        auto* about = qobject_cast<QDialog*>(
+            [] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->objectName() == QLatin1String("Help"))
+                        return w;
+                return static_cast<QWidget*>(nullptr);
+            }());
+        QVERIFY(about);
+        QCOMPARE(about->windowTitle(), QStringLiteral("О программе Ampelon®"));
+    }
+
+    void registrationFaultEndsTheProgram()
+    {
+        TemporarySettings settings;
+        ScriptedServices services;
+        parameterCount() = 300 - 59 + 1; // the start-up set's last registration is the 301st
+        ProgramWindows windows(services);
+        QVERIFY(!windows.created());
+        QCOMPARE(services.terminationStatus(), std::optional<int>(1));
+        QCOMPARE(services.messages().size(), 1);
+        QCOMPARE(services.messages().first().text, QStringLiteral("Maximum number of parameters exceeded !"));
+        QCOMPARE(services.messages().first().kind, DialogKind::Error);
+        QCOMPARE(services.messages().first().buttons, DialogButtons(DialogButton::Ok));
+        QVERIFY(!appState().MainFormReady);
+    }
+};
+
+QTEST_MAIN(tst_Startup)
+#include "tst_Startup.moc"
