@@ -1,5 +1,4 @@
 #include <QApplication>
-
 #include <cstdio>
 
 static const char Usage[] = "Usage: ampelon-cli help\n"
@@ -17,7 +16,8 @@ int main(int argc, char* argv[])
 
     const QStringList arguments = QApplication::arguments().mid(1);
     if (!arguments.isEmpty()
-        && (arguments.front() == QLatin1String("help") || arguments.front() == QLatin1String("--help")
+        && (arguments.front() == QLatin1String("help")
+            || arguments.front() == QLatin1String("--help")
             || arguments.front() == QLatin1String("-h"))) {
         std::fputs(Usage, stdout);
         return 0;

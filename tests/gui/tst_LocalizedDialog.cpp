@@ -34,16 +34,17 @@ private:
 private slots:
     void buttonsStandInTheirOrderWithTheWidestCaptionsWidth()
     {
-        LocalizedDialog dialog(request(DialogButton::Cancel | DialogButton::YesToAll
-            | DialogButton::Yes | DialogButton::No));
+        LocalizedDialog dialog(request(
+            DialogButton::Cancel | DialogButton::YesToAll | DialogButton::Yes | DialogButton::No));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QList<QPushButton*> buttons = buttonsLeftToRight(dialog);
         QStringList captions;
         for (QPushButton* b : buttons)
             captions << b->text();
-        QCOMPARE(captions, (QStringList { QStringLiteral("&Yes"), QStringLiteral("&No"),
-                               QStringLiteral("Cancel"), QStringLiteral("Yes to &All") }));
+        QCOMPARE(captions,
+            (QStringList { QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel"),
+                QStringLiteral("Yes to &All") }));
         for (QPushButton* b : buttons)
             QCOMPARE(b->width(), buttons.last()->width());
         QVERIFY(dialog.windowTitle().isEmpty());
@@ -56,7 +57,8 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("result");
         QTest::addColumn<bool>("closes");
-        const int yesNoCancel = int(DialogButtons(DialogButton::Yes | DialogButton::No | DialogButton::Cancel));
+        const int yesNoCancel
+            = int(DialogButtons(DialogButton::Yes | DialogButton::No | DialogButton::Cancel));
         const int yesNo = int(DialogButtons(DialogButton::Yes | DialogButton::No));
         const int yesCancel = int(DialogButtons(DialogButton::Yes | DialogButton::Cancel));
         const int yesAlone = int(DialogButtons(DialogButton::Yes));
@@ -67,7 +69,8 @@ private slots:
         QTest::newRow("Escape on Yes/Cancel") << yesCancel << int(Qt::Key_Escape) << 2 << true;
         QTest::newRow("Enter on OK") << ok << int(Qt::Key_Return) << 1 << true;
         QTest::newRow("Escape on OK") << ok << int(Qt::Key_Escape) << 1 << true;
-        QTest::newRow("Escape on Yes alone does nothing") << yesAlone << int(Qt::Key_Escape) << 2 << false;
+        QTest::newRow("Escape on Yes alone does nothing")
+            << yesAlone << int(Qt::Key_Escape) << 2 << false;
     }
 
     void keysAndCloseBoxGiveTheirResults()
@@ -96,7 +99,8 @@ private slots:
 
     void clickedButtonGivesItsResult()
     {
-        LocalizedDialog dialog(request(DialogButton::Yes | DialogButton::No | DialogButton::Cancel));
+        LocalizedDialog dialog(
+            request(DialogButton::Yes | DialogButton::No | DialogButton::Cancel));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::mouseClick(buttonsLeftToRight(dialog).at(1), Qt::LeftButton);

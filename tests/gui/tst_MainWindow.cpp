@@ -15,7 +15,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
 #include <memory>
 
 class tst_MainWindow : public QObject
@@ -64,8 +63,9 @@ private slots:
         QStringList menus;
         for (QAction* action : window.menuBar()->actions())
             menus << action->text();
-        QCOMPARE(menus, (QStringList { QStringLiteral("&Файл"), QStringLiteral("Энергетический &анализ"),
-                            QStringLiteral("&Сервис"), QStringLiteral("&Справка") }));
+        QCOMPARE(menus,
+            (QStringList { QStringLiteral("&Файл"), QStringLiteral("Энергетический &анализ"),
+                QStringLiteral("&Сервис"), QStringLiteral("&Справка") }));
         QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("QNUM"))->placeholderText(),
             QStringLiteral("Введите название проекта"));
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("dxNavBar1Group2"))->text(),
@@ -77,15 +77,15 @@ private slots:
     void mainMenuHasItsNamedControls()
     {
         TFANFORM window(*m_services);
-        for (const char* name : { "PROJECTPANEL", "MAINMENU", "QNUM", "SpeedButton2", "SpeedButton4",
-                 "SpeedButton5", "SpeedButton6", "SpeedButton7", "SpeedButton8", "SpeedButton10",
-                 "dxNavBar1", "dxNavBar1Group1", "dxNavBar1Group3", "dxNavBar1Item1", "dxNavBar1Item2",
-                 "dxNavBar1Item4", "dxNavBar1Item5", "dxNavBar1Item9", "dxNavBar1Item6",
-                 "dxNavBar1Item7", "dxNavBar1Item3" })
+        for (const char* name : { "PROJECTPANEL", "MAINMENU", "QNUM", "SpeedButton2",
+                 "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7", "SpeedButton8",
+                 "SpeedButton10", "dxNavBar1", "dxNavBar1Group1", "dxNavBar1Group3",
+                 "dxNavBar1Item1", "dxNavBar1Item2", "dxNavBar1Item4", "dxNavBar1Item5",
+                 "dxNavBar1Item9", "dxNavBar1Item6", "dxNavBar1Item7", "dxNavBar1Item3" })
             QVERIFY2(window.findChild<QWidget*>(QLatin1String(name)), name);
-        for (const char* name : { "FanAnalysis", "PumpAnalysis", "NewAnalysis", "btnOpen", "btnSave",
-                 "SaveAs", "HIS1", "HIS4", "dxBarButton1", "dxBarButton7", "dxBarButton8",
-                 "dxBarButton11", "BtnCalc", "btnHomePage", "btnAboutUs" })
+        for (const char* name : { "FanAnalysis", "PumpAnalysis", "NewAnalysis", "btnOpen",
+                 "btnSave", "SaveAs", "HIS1", "HIS4", "dxBarButton1", "dxBarButton7",
+                 "dxBarButton8", "dxBarButton11", "BtnCalc", "btnHomePage", "btnAboutUs" })
             QVERIFY2(window.findChild<QAction*>(QLatin1String(name)), name);
         QVERIFY(window.findChild<QMenu*>(QStringLiteral("REOPEN1")));
         QVERIFY(!window.findChild<QAction*>(QStringLiteral("HIS1"))->isVisible());
@@ -110,7 +110,8 @@ private slots:
     {
         m_services->setNextAnswer(ResultNo);
         auto window = shownWindow();
-        QTRY_COMPARE(m_services->messageKeys(), (QStringList { QStringLiteral("IDS_58"), QStringLiteral("IDS_59") }));
+        QTRY_COMPARE(m_services->messageKeys(),
+            (QStringList { QStringLiteral("IDS_58"), QStringLiteral("IDS_59") }));
         const auto& prompt = m_services->messages().first();
         QCOMPARE(prompt.kind, DialogKind::Confirmation);
         QCOMPARE(prompt.buttons, DialogButtons(DialogButton::Yes | DialogButton::No));
@@ -184,7 +185,8 @@ private slots:
         mainWindowKey().setValue(QStringLiteral("PRG/MC"), QStringLiteral("0"));
         auto window = shownWindow();
         m_services->setNextAnswer(ResultYes);
-        QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("dxNavBar1Item3")), Qt::LeftButton);
+        QTest::mouseClick(
+            window->findChild<QToolButton*>(QStringLiteral("dxNavBar1Item3")), Qt::LeftButton);
         QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_55") });
         QVERIFY(window->isHidden());
     }
@@ -203,11 +205,13 @@ private slots:
     {
         mainWindowKey().setValue(QStringLiteral("PRG/MC"), QStringLiteral("0"));
         auto window = shownWindow();
-        QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("SpeedButton5")), Qt::LeftButton);
+        QTest::mouseClick(
+            window->findChild<QToolButton*>(QStringLiteral("SpeedButton5")), Qt::LeftButton);
         window->findChild<QAction*>(QStringLiteral("dxBarButton11"))->trigger();
         QCOMPARE(m_services->helpTopics(),
             QStringList(2, appState().ProgramFolder + QStringLiteral("\\AMPEL32R.HLP#C01")));
-        QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("dxNavBar1Item6")), Qt::LeftButton);
+        QTest::mouseClick(
+            window->findChild<QToolButton*>(QStringLiteral("dxNavBar1Item6")), Qt::LeftButton);
         QCOMPARE(m_services->calculatorStarts(), 1);
         window->findChild<QAction*>(QStringLiteral("btnHomePage"))->trigger();
         QCOMPARE(m_services->openedUrls().size(), 1);

@@ -53,7 +53,8 @@ private slots:
 
     void missingCommandLineFileIsIgnored()
     {
-        TLoadscr loading({ QStringLiteral("ampelon"), QStringLiteral("/no/such"), QStringLiteral("file.DMC") });
+        TLoadscr loading(
+            { QStringLiteral("ampelon"), QStringLiteral("/no/such"), QStringLiteral("file.DMC") });
         QCOMPARE(appState().StartFileName, QStringLiteral("/no/such file.DMC"));
         QVERIFY(!appState().OpenStartFile);
 
@@ -75,13 +76,12 @@ private slots:
         for (const char* name : { "TFANFORM", "TAboutBox", "TEMAILREPORT", "TAPPSEL2", "TEngForm",
                  "TTranslation_Form", "TMULTIP", "TCLG", "TExportForm" })
             QVERIFY2(classes.contains(QLatin1String(name)), name);
-        auto* about = qobject_cast<QDialog*>(
-            [] {
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (w->objectName() == QLatin1String("Help"))
-                        return w;
-                return static_cast<QWidget*>(nullptr);
-            }());
+        auto* about = qobject_cast<QDialog*>([] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("Help"))
+                    return w;
+            return static_cast<QWidget*>(nullptr);
+        }());
         QVERIFY(about);
         QCOMPARE(about->windowTitle(), QStringLiteral("О программе Ampelon®"));
     }
@@ -95,7 +95,8 @@ private slots:
         QVERIFY(!windows.created());
         QCOMPARE(services.terminationStatus(), std::optional<int>(1));
         QCOMPARE(services.messages().size(), 1);
-        QCOMPARE(services.messages().first().text, QStringLiteral("Maximum number of parameters exceeded !"));
+        QCOMPARE(services.messages().first().text,
+            QStringLiteral("Maximum number of parameters exceeded !"));
         QCOMPARE(services.messages().first().kind, DialogKind::Error);
         QCOMPARE(services.messages().first().buttons, DialogButtons(DialogButton::Ok));
         QVERIFY(!appState().MainFormReady);

@@ -13,7 +13,8 @@ AppState& appState()
 
 static QString withoutTrailingSeparator(QString folder)
 {
-    while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
+    while (folder.size() > 1
+        && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
         folder.chop(1);
     return folder;
 }
@@ -25,6 +26,7 @@ void resetAppState()
     if (QCoreApplication::instance())
         state.ProgramFolder = withoutTrailingSeparator(QCoreApplication::applicationDirPath());
     // The per-user runtime folder: Qt checks that it is ours and private (0700).
-    state.TempFolder = withoutTrailingSeparator(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    state.TempFolder = withoutTrailingSeparator(
+        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     ApplySystemSeparators();
 }

@@ -2,7 +2,6 @@
 
 #include <QChar>
 #include <QString>
-
 #include <array>
 
 // The one global state of a run: folders, the analysis in progress, units,
@@ -36,14 +35,14 @@ struct AppState
     bool SystemDataInvalid = false;
 
     // Units, currency and number notation
-    int FanPressureUnit = 0;  // in wg, cm wg, Pa, kPa, mBar
-    int FanFlowUnit = 0;      // cfm, m3/min, m3/h, l/s, l/min, m3/s
+    int FanPressureUnit = 0; // in wg, cm wg, Pa, kPa, mBar
+    int FanFlowUnit = 0; // cfm, m3/min, m3/h, l/s, l/min, m3/s
     int PumpPressureUnit = 0; // PSI, ft wg, m wg, kPa, MPa, Bar
-    int PumpFlowUnit = 0;     // GPM, m3/min, m3/h, l/s, l/min
-    int PowerUnit = 0;        // 0 HP, 1 kW
+    int PumpFlowUnit = 0; // GPM, m3/min, m3/h, l/s, l/min
+    int PowerUnit = 0; // 0 HP, 1 kW
     QString PowerUnitText;
     double PowerFactor = 0.746; // kW per power unit
-    int CurrencyCode = 0;       // 0 dollar, 2 euro, 3 user-defined
+    int CurrencyCode = 0; // 0 dollar, 2 euro, 3 user-defined
     QString CurrencySymbol = QStringLiteral("$");
     int NumberNotation = 0; // 0 system locale, 1 "999,999.99", 2 "999.999,99"
     QChar DecimalChar = QLatin1Char('.');

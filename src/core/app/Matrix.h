@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtGlobal>
-
 #include <array>
 
 // A small dense matrix of reals, indexed from 1 like the curve fit that uses it.

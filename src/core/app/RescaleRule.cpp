@@ -19,7 +19,9 @@ struct Span
 Span placeFree(Span designed, int parentDesigned, int parentNow, bool anchoredStart,
     bool anchoredEnd, bool keepsLength, int screenPpi, int designPpi)
 {
-    auto s = [&](int x) { return scaleLength(x, screenPpi, designPpi); };
+    auto s = [&](int x) {
+        return scaleLength(x, screenPpi, designPpi);
+    };
     const int scaledLength = keepsLength ? designed.length : s(designed.length);
     const int endMargin = s(parentDesigned - designed.start - designed.length);
     if (anchoredStart) {
@@ -33,8 +35,8 @@ Span placeFree(Span designed, int parentDesigned, int parentNow, bool anchoredSt
 }
 
 // Width (or height) of a control aligned to an edge of its parent.
-int alignedLength(int length, int parentDesigned, int parentNow, bool stretches, int screenPpi,
-    int designPpi)
+int alignedLength(
+    int length, int parentDesigned, int parentNow, bool stretches, int screenPpi, int designPpi)
 {
     if (stretches)
         return parentNow - scaleLength(parentDesigned - length, screenPpi, designPpi);
@@ -56,8 +58,8 @@ QRect rescaledPlacement(const ControlPlacement& control, QSize parentDesigned, Q
     case ControlAlign::Right: {
         const bool stretches = (control.align == ControlAlign::Left && a.right)
             || (control.align == ControlAlign::Right && a.left);
-        result.setWidth(alignedLength(d.width(), parentDesigned.width(), parentNow.width(),
-            stretches, screenPpi, designPpi));
+        result.setWidth(alignedLength(
+            d.width(), parentDesigned.width(), parentNow.width(), stretches, screenPpi, designPpi));
         const Span v = placeFree({ d.top(), d.height() }, parentDesigned.height(),
             parentNow.height(), a.top, a.bottom, control.keepsHeight, screenPpi, designPpi);
         result.moveTop(v.start);
@@ -70,8 +72,8 @@ QRect rescaledPlacement(const ControlPlacement& control, QSize parentDesigned, Q
             || (control.align == ControlAlign::Bottom && a.top);
         result.setHeight(alignedLength(d.height(), parentDesigned.height(), parentNow.height(),
             stretches, screenPpi, designPpi));
-        const Span h = placeFree({ d.left(), d.width() }, parentDesigned.width(),
-            parentNow.width(), a.left, a.right, false, screenPpi, designPpi);
+        const Span h = placeFree({ d.left(), d.width() }, parentDesigned.width(), parentNow.width(),
+            a.left, a.right, false, screenPpi, designPpi);
         result.moveLeft(h.start);
         result.setWidth(h.length);
         return result;

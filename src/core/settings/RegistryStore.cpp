@@ -25,17 +25,18 @@ private:
 static std::unique_ptr<QSettings> createSettings(const QString& key)
 {
 #ifdef Q_OS_WIN
-    return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\") + key,
-        QSettings::NativeFormat);
+    return std::make_unique<QSettings>(
+        QStringLiteral("HKEY_CURRENT_USER\\") + key, QSettings::NativeFormat);
 #else
-    // SOFTWARE\VELMORA\KRV\SETUP -> <user config>/VELMORA/KRV/SETUP.conf
+    // SOFTWARE\VELMORA\KRV\SETUP -> <user config>/VELMORA/KRV/SETUP.ini
     QStringList parts = key.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    if (!parts.isEmpty() && parts.front().compare(QLatin1String("SOFTWARE"), Qt::CaseInsensitive) == 0)
+    if (!parts.isEmpty()
+        && parts.front().compare(QLatin1String("SOFTWARE"), Qt::CaseInsensitive) == 0)
         parts.removeFirst();
     const QString application = parts.isEmpty() ? QStringLiteral("SETUP") : parts.takeLast();
     const QString organization = parts.join(QLatin1Char('/'));
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, organization,
-        application);
+    return std::make_unique<QSettings>(
+        QSettings::IniFormat, QSettings::UserScope, organization, application);
 #endif
 }
 
@@ -73,8 +74,8 @@ static QString path(const QString& section, const QString& name)
     return section + QLatin1Char('/') + name;
 }
 
-QString RegistryStore::readString(const QString& section, const QString& name,
-    const QString& defaultValue)
+QString RegistryStore::readString(
+    const QString& section, const QString& name, const QString& defaultValue)
 {
     Access access(*this);
     const QVariant value = settings().value(path(section, name));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <memory>
 
 class QSettings;
@@ -9,7 +8,7 @@ class QSettings;
 // A per-user store of string values under one key, addressed by section and
 // name. On Windows the key lives in the registry under HKEY_CURRENT_USER;
 // elsewhere in an INI file under the user's config folder
-// ("SOFTWARE\VELMORA\KRV\SETUP" becomes VELMORA/KRV/SETUP.conf).
+// ("SOFTWARE\VELMORA\KRV\SETUP" becomes VELMORA/KRV/SETUP.ini).
 // Every value is stored as text: booleans as "1" or "0", integers as decimals.
 // Opening is counted: a group of reads or writes sits between open() and
 // close(), and nested opens need as many closes; a value read or written
@@ -17,7 +16,7 @@ class QSettings;
 class RegistryStore
 {
 public:
-    static const QString SettingsKey;   // SOFTWARE\VELMORA\AMPEL\SETUP
+    static const QString SettingsKey; // SOFTWARE\VELMORA\AMPEL\SETUP
     static const QString MainWindowKey; // SOFTWARE\VELMORA\KRV\SETUP
 
     explicit RegistryStore(QString key);
@@ -31,7 +30,8 @@ public:
 
     bool readBoolean(const QString& section, const QString& name, bool defaultValue);
     int readInteger(const QString& section, const QString& name, int defaultValue);
-    QString readString(const QString& section, const QString& name, const QString& defaultValue = {});
+    QString readString(
+        const QString& section, const QString& name, const QString& defaultValue = {});
 
     void writeBoolean(const QString& section, const QString& name, bool value);
     void writeInteger(const QString& section, const QString& name, int value);

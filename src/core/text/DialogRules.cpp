@@ -1,7 +1,6 @@
 #include "text/DialogRules.h"
 
 #include <QtGlobal>
-
 #include <array>
 
 static constexpr std::array<DialogButton, 11> ButtonOrder { DialogButton::Yes, DialogButton::No,
@@ -17,8 +16,8 @@ static DialogButton firstShown(DialogButtons shown, std::initializer_list<Dialog
     return DialogButton::None;
 }
 
-DialogButtonLayout dialogButtonLayout(DialogButtons buttons, DialogButton defaultArgument,
-    DialogButton cancelArgument)
+DialogButtonLayout dialogButtonLayout(
+    DialogButtons buttons, DialogButton defaultArgument, DialogButton cancelArgument)
 {
     DialogButtonLayout layout;
     for (DialogButton button : ButtonOrder)

@@ -61,7 +61,8 @@ struct Reader
         return false;
     }
 
-    // 0 when a complete number took the whole text, else the position (from 1) where reading stopped.
+    // 0 when a complete number took the whole text, else the position (from 1) where reading
+    // stopped.
     int errorPosition(bool complete) const
     {
         return complete && pos == text.size() ? 0 : int(pos) + 1;
@@ -71,8 +72,7 @@ struct Reader
 // The standard conversion of a plain text to a real of the Conversion's type.
 // The usable part of the number, without its sign, goes to from_chars, which
 // rounds the decimal digits once, straight to that type.
-template<typename Conversion>
-Conversion toReal(const QString& plain)
+template<typename Conversion> Conversion toReal(const QString& plain)
 {
     using Real = decltype(Conversion::value);
     Reader reader { plain };
@@ -127,7 +127,8 @@ QString plainFixed(int decimals, double x)
 
     // |x| to 18 significant digits, "d.ddddddddddddddddde+xx", independent of the C locale.
     char buffer[32] = {};
-    std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(x), std::chars_format::scientific, 17);
+    std::to_chars(
+        buffer, buffer + sizeof buffer - 1, std::fabs(x), std::chars_format::scientific, 17);
     QString digits = QString::fromLatin1(buffer, 1) + QString::fromLatin1(buffer + 2, 17);
     qsizetype integerDigits = std::atoi(buffer + 20) + 1;
     if (integerDigits < 1) {

@@ -1,7 +1,6 @@
 #include "text/TranslationTable.h"
 
 #include <QTranslator>
-
 #include <array>
 #include <memory>
 
@@ -19,8 +18,8 @@ int languageNumberFor(int language)
 
 QString languageCode(int languageNumber)
 {
-    static const std::array<const char*, 10> codes { "en", "da", "de", "fr", "es", "pt", "it",
-        "ko", "zh", "ru" };
+    static const std::array<const char*, 10> codes { "en", "da", "de", "fr", "es", "pt", "it", "ko",
+        "zh", "ru" };
     if (languageNumber < 1 || languageNumber > 10)
         return QStringLiteral("en");
     return QString::fromLatin1(codes[languageNumber - 1]);
@@ -40,8 +39,8 @@ static const QTranslator& translatorFor(int languageNumber)
     return *translators[index];
 }
 
-QString translatedEntry(int languageNumber, const char* context, const char* english,
-    const char* disambiguation)
+QString translatedEntry(
+    int languageNumber, const char* context, const char* english, const char* disambiguation)
 {
     if (languageNumber == EnglishLanguage)
         return QString::fromUtf8(english);

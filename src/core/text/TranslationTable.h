@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <span>
 
 // Languages of the translation tables, numbered as the tables number them.

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QWidget>
-
 #include <QStringList>
+#include <QWidget>
 
 // The loading window shown while the other windows are created: borderless,
 // centred, 418 x 300 pixels of white filled by one picture. Its creation

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
-
 #include <cmath>
 
 static bool layoutHolds(const QLayout* layout, const QWidget* widget)

@@ -66,8 +66,8 @@ void buildMainMenuBar(QMainWindow* window)
 
     QMenu* analysis = bar->addMenu(TFANFORM::tr("Energy &Analysis"));
     analysis->setObjectName(QStringLiteral("AnalysisMenu"));
-    addCommand(analysis, "FanAnalysis", TFANFORM::tr("Fan Application Analysis"), {},
-        picture("fan.svg"));
+    addCommand(
+        analysis, "FanAnalysis", TFANFORM::tr("Fan Application Analysis"), {}, picture("fan.svg"));
     addCommand(analysis, "PumpAnalysis", TFANFORM::tr("Pump Application Analysis"), {},
         picture("pump.svg"));
 
@@ -85,8 +85,8 @@ void buildMainMenuBar(QMainWindow* window)
     addCommand(help, "btnAboutUs", TFANFORM::tr("About / Contact us"));
 }
 
-static QToolButton* speedButton(QWidget* parent, const char* name, const QString& hint,
-    const QIcon& icon)
+static QToolButton* speedButton(
+    QWidget* parent, const char* name, const QString& hint, const QIcon& icon)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
@@ -130,17 +130,16 @@ static QWidget* buildProjectPanel(QWidget* parent)
     row->addWidget(speedButton(panel, "SpeedButton4", TFANFORM::tr("Save Analysis"),
         standardIcon(QStyle::SP_DialogSaveButton)));
     row->addWidget(separatorLine(panel));
-    row->addWidget(speedButton(panel, "SpeedButton7", TFANFORM::tr("Fan Application Analysis"),
-        picture("fan.svg")));
-    row->addWidget(speedButton(panel, "SpeedButton8", TFANFORM::tr("Pump Application Analysis"),
-        picture("pump.svg")));
-    row->addWidget(speedButton(panel, "SpeedButton10", TFANFORM::tr("New Analysis"),
-        standardIcon(QStyle::SP_FileIcon)));
+    row->addWidget(speedButton(
+        panel, "SpeedButton7", TFANFORM::tr("Fan Application Analysis"), picture("fan.svg")));
+    row->addWidget(speedButton(
+        panel, "SpeedButton8", TFANFORM::tr("Pump Application Analysis"), picture("pump.svg")));
+    row->addWidget(speedButton(
+        panel, "SpeedButton10", TFANFORM::tr("New Analysis"), standardIcon(QStyle::SP_FileIcon)));
     row->addWidget(separatorLine(panel));
-    row->addWidget(speedButton(panel, "SpeedButton6", TFANFORM::tr("Program Setup"),
-        picture("setup.svg")));
-    row->addWidget(speedButton(panel, "SpeedButton5", TFANFORM::tr("Help"),
-        picture("help.svg")));
+    row->addWidget(
+        speedButton(panel, "SpeedButton6", TFANFORM::tr("Program Setup"), picture("setup.svg")));
+    row->addWidget(speedButton(panel, "SpeedButton5", TFANFORM::tr("Help"), picture("help.svg")));
     return panel;
 }
 
@@ -166,10 +165,10 @@ static QWidget* buildMainMenu(QWidget* parent)
     auto* navigation = new NavigationBar(view);
     navigation->setMinimumWidth(270);
     navigation->addGroup(QStringLiteral("dxNavBar1Group1"), TFANFORM::tr("New Analysis"));
-    navigation->addItem(QStringLiteral("dxNavBar1Item1"), TFANFORM::tr("Fan Application"),
-        picture("fan.svg"));
-    navigation->addItem(QStringLiteral("dxNavBar1Item2"), TFANFORM::tr("Pump Application"),
-        picture("pump.svg"));
+    navigation->addItem(
+        QStringLiteral("dxNavBar1Item1"), TFANFORM::tr("Fan Application"), picture("fan.svg"));
+    navigation->addItem(
+        QStringLiteral("dxNavBar1Item2"), TFANFORM::tr("Pump Application"), picture("pump.svg"));
     navigation->addGroup(QStringLiteral("dxNavBar1Group2"), TFANFORM::tr("Analysis Reports"));
     navigation->addItem(QStringLiteral("dxNavBar1Item4"), TFANFORM::tr("Open Analysis"),
         standardIcon(QStyle::SP_DialogOpenButton));
@@ -178,10 +177,10 @@ static QWidget* buildMainMenu(QWidget* parent)
     navigation->addItem(QStringLiteral("dxNavBar1Item9"), TFANFORM::tr("Save Analysis as..."),
         standardIcon(QStyle::SP_DialogSaveButton));
     navigation->addGroup(QStringLiteral("dxNavBar1Group3"), TFANFORM::tr("Program"));
-    navigation->addItem(QStringLiteral("dxNavBar1Item6"), TFANFORM::tr("Calculator"),
-        picture("calculator.svg"));
-    navigation->addItem(QStringLiteral("dxNavBar1Item7"), TFANFORM::tr("Program Setup"),
-        picture("setup.svg"));
+    navigation->addItem(
+        QStringLiteral("dxNavBar1Item6"), TFANFORM::tr("Calculator"), picture("calculator.svg"));
+    navigation->addItem(
+        QStringLiteral("dxNavBar1Item7"), TFANFORM::tr("Program Setup"), picture("setup.svg"));
     navigation->addItem(QStringLiteral("dxNavBar1Item3"), TFANFORM::tr("Exit Program"),
         standardIcon(QStyle::SP_DialogCloseButton));
     row->addWidget(navigation);

@@ -84,7 +84,8 @@ void TFANFORM::FormShow()
     m_store.writeString(QStringLiteral("PROGRAM"), QStringLiteral("PROGRAMVERSION"),
         QStringLiteral("V1.21 BETA 07"));
     for (int i = 0; i < 4; ++i)
-        state.RecentFiles[i] = m_store.readString(QStringLiteral("FHIS"), QStringLiteral("H%1").arg(i + 1));
+        state.RecentFiles[i]
+            = m_store.readString(QStringLiteral("FHIS"), QStringLiteral("H%1").arg(i + 1));
     m_store.close();
 
     state.OpenStartFile = startFileExists(state.StartFileName);
@@ -171,10 +172,10 @@ void TFANFORM::connectCommands()
     onCommand({ "btnAboutUs" }, &TFANFORM::AboutClick);
 
     // Analyses are started, opened and saved by commands this build does not have yet.
-    for (const char* name : { "dxNavBar1Item1", "dxNavBar1Item2", "dxNavBar1Item4", "dxNavBar1Item5",
-             "dxNavBar1Item9", "SpeedButton2", "SpeedButton4", "SpeedButton7", "SpeedButton8",
-             "SpeedButton10", "FanAnalysis", "PumpAnalysis", "NewAnalysis", "btnOpen", "btnSave",
-             "SaveAs" }) {
+    for (const char* name :
+        { "dxNavBar1Item1", "dxNavBar1Item2", "dxNavBar1Item4", "dxNavBar1Item5", "dxNavBar1Item9",
+            "SpeedButton2", "SpeedButton4", "SpeedButton7", "SpeedButton8", "SpeedButton10",
+            "FanAnalysis", "PumpAnalysis", "NewAnalysis", "btnOpen", "btnSave", "SaveAs" }) {
         const QString objectName = QLatin1String(name);
         if (auto* action = findChild<QAction*>(objectName))
             action->setEnabled(false);

@@ -26,8 +26,8 @@ void refreshParameterUnitCaptions(QWidget* window)
         setCaption(window, QLatin1String(name), state.PowerUnitText);
 }
 
-bool registerParameterTable(Services& services, const TranslationTable& table, QWidget* window,
-    bool refresh)
+bool registerParameterTable(
+    Services& services, const TranslationTable& table, QWidget* window, bool refresh)
 {
     if (const std::optional<QString> fault = RegisterParameters(refresh)) {
         MessageRequest request;

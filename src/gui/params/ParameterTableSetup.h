@@ -8,8 +8,8 @@ class TranslationTable;
 // the active analysis in its units). A fault in the built-in table shows its
 // message in an error box and ends the program; the result is then false.
 // After a refresh the window's unit captions follow the currency and power unit.
-bool registerParameterTable(Services& services, const TranslationTable& table, QWidget* window,
-    bool refresh);
+bool registerParameterTable(
+    Services& services, const TranslationTable& table, QWidget* window, bool refresh);
 
 // The currency labels E1..E18, A104Ext and A109Ext show the currency symbol,
 // A108Ext the currency per power unit ("$/HP"), and A105Ext, A122Ext and

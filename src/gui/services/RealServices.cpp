@@ -12,7 +12,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
-
 #include <cstdlib>
 
 RealServices::RealServices() = default;
@@ -30,8 +29,8 @@ int RealServices::showMessageDialog(const MessageRequest& request)
 
 void RealServices::showMessageBox(const QString&, const QString& text)
 {
-    QMessageBox::information(dialogParent(), QApplication::applicationDisplayName(), text,
-        QMessageBox::Ok);
+    QMessageBox::information(
+        dialogParent(), QApplication::applicationDisplayName(), text, QMessageBox::Ok);
 }
 
 static QString startPath(const FileDialogRequest& request)
@@ -43,8 +42,8 @@ static QString startPath(const FileDialogRequest& request)
 
 QString RealServices::openFileName(const FileDialogRequest& request)
 {
-    return QFileDialog::getOpenFileName(dialogParent(), request.title, startPath(request),
-        request.filter);
+    return QFileDialog::getOpenFileName(
+        dialogParent(), request.title, startPath(request), request.filter);
 }
 
 QString RealServices::saveFileName(const FileDialogRequest& request)

@@ -25,8 +25,8 @@ void ScriptedServices::record(const ShownMessage& message)
 {
     m_messages.append(message);
     if (m_echo) {
-        const QByteArray line = (message.key.isEmpty() ? QString() : message.key + QStringLiteral(": "))
-                                    .toUtf8()
+        const QByteArray line
+            = (message.key.isEmpty() ? QString() : message.key + QStringLiteral(": ")).toUtf8()
             + message.text.toUtf8() + '\n';
         std::fputs(line.constData(), stderr);
     }

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QQueue>
 #include <QStringList>
-
 #include <optional>
 
 // Services that never wait: dialogs are answered from a queue of next answers

@@ -17,10 +17,10 @@ struct MessageRequest
     QString text;
     DialogKind kind = DialogKind::Information;
     DialogButtons buttons = DialogButton::Ok;
-    DialogButton defaultButton = DialogButton::Ok;     // Ok: choose automatically
+    DialogButton defaultButton = DialogButton::Ok; // Ok: choose automatically
     DialogButton cancelButton = DialogButton::Cancel; // Cancel: choose automatically
-    QString caption;                                   // every caller passes an empty one
-    const TranslationTable* table = nullptr;           // gives the button captions
+    QString caption; // every caller passes an empty one
+    const TranslationTable* table = nullptr; // gives the button captions
 };
 
 // An open or save file dialog.

@@ -72,7 +72,8 @@ LocalizedDialog::LocalizedDialog(const MessageRequest& request, QWidget* parent)
     int widest = 0;
     for (DialogButton button : m_layout.buttons) {
         auto* push = new QPushButton(captionOf(request.table, dialogButtonCaption(button)), this);
-        push->setObjectName(QString::fromLatin1(dialogButtonCaption(button)).remove(QLatin1Char('&')));
+        push->setObjectName(
+            QString::fromLatin1(dialogButtonCaption(button)).remove(QLatin1Char('&')));
         push->setAutoDefault(false);
         connect(push, &QPushButton::clicked, this, [this, button] { finishWith(button); });
         widest = qMax(widest, push->sizeHint().width());

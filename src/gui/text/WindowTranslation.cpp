@@ -24,8 +24,8 @@ static bool hasLetter(const QString& text)
     return false;
 }
 
-void WindowTranslation::addEntry(QObject* component, const QString& english,
-    std::function<void(const QString&)> apply)
+void WindowTranslation::addEntry(
+    QObject* component, const QString& english, std::function<void(const QString&)> apply)
 {
     if (!hasLetter(english))
         return;
@@ -43,7 +43,8 @@ void WindowTranslation::takeEnglishTexts()
             addEntry(m_window, m_window->windowTitle(),
                 [w = m_window](const QString& t) { w->setWindowTitle(t); });
         if (auto* widget = qobject_cast<QWidget*>(component))
-            addEntry(widget, widget->toolTip(), [widget](const QString& t) { widget->setToolTip(t); });
+            addEntry(
+                widget, widget->toolTip(), [widget](const QString& t) { widget->setToolTip(t); });
         if (auto* label = qobject_cast<QLabel*>(component))
             addEntry(label, label->text(), [label](const QString& t) { label->setText(t); });
         else if (auto* button = qobject_cast<QAbstractButton*>(component))
@@ -59,7 +60,8 @@ void WindowTranslation::takeEnglishTexts()
             addEntry(action, action->text(), [action](const QString& t) { action->setText(t); });
         if (auto* tabs = qobject_cast<QTabWidget*>(component))
             for (int i = 0; i < tabs->count(); ++i)
-                addEntry(tabs, tabs->tabText(i), [tabs, i](const QString& t) { tabs->setTabText(i, t); });
+                addEntry(tabs, tabs->tabText(i),
+                    [tabs, i](const QString& t) { tabs->setTabText(i, t); });
     }
     m_taken = true;
 }

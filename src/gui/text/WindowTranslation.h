@@ -3,7 +3,6 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
-
 #include <functional>
 
 class QObject;
@@ -37,7 +36,8 @@ private:
     };
 
     void takeEnglishTexts();
-    void addEntry(QObject* component, const QString& english, std::function<void(const QString&)> apply);
+    void addEntry(
+        QObject* component, const QString& english, std::function<void(const QString&)> apply);
 
     QWidget* m_window;
     TranslationTable& m_table;
