@@ -43,6 +43,18 @@ int alignedLength(
     return scaleLength(length, screenPpi, designPpi);
 }
 
+// Places a control aligned to an edge along that edge's axis: it keeps its
+// scaled distance to the edge it is aligned to.
+Span placeAligned(Span designed, int length, int parentDesigned, int parentNow, bool toEnd,
+    int screenPpi, int designPpi)
+{
+    if (!toEnd)
+        return { scaleLength(designed.start, screenPpi, designPpi), length };
+    const int endMargin
+        = scaleLength(parentDesigned - designed.start - designed.length, screenPpi, designPpi);
+    return { parentNow - length - endMargin, length };
+}
+
 } // namespace
 
 QRect rescaledPlacement(const ControlPlacement& control, QSize parentDesigned, QSize parentNow,
@@ -50,7 +62,6 @@ QRect rescaledPlacement(const ControlPlacement& control, QSize parentDesigned, Q
 {
     const QRect& d = control.designed;
     const ControlAnchors& a = control.anchors;
-    QRect result = d;
     switch (control.align) {
     case ControlAlign::Client:
         return d;
@@ -58,25 +69,25 @@ QRect rescaledPlacement(const ControlPlacement& control, QSize parentDesigned, Q
     case ControlAlign::Right: {
         const bool stretches = (control.align == ControlAlign::Left && a.right)
             || (control.align == ControlAlign::Right && a.left);
-        result.setWidth(alignedLength(
-            d.width(), parentDesigned.width(), parentNow.width(), stretches, screenPpi, designPpi));
+        const int width = alignedLength(
+            d.width(), parentDesigned.width(), parentNow.width(), stretches, screenPpi, designPpi);
+        const Span h = placeAligned({ d.left(), d.width() }, width, parentDesigned.width(),
+            parentNow.width(), control.align == ControlAlign::Right, screenPpi, designPpi);
         const Span v = placeFree({ d.top(), d.height() }, parentDesigned.height(),
-            parentNow.height(), a.top, a.bottom, control.keepsHeight, screenPpi, designPpi);
-        result.moveTop(v.start);
-        result.setHeight(v.length);
-        return result;
+            parentNow.height(), true, true, false, screenPpi, designPpi);
+        return QRect(h.start, v.start, h.length, v.length);
     }
     case ControlAlign::Top:
     case ControlAlign::Bottom: {
         const bool stretches = (control.align == ControlAlign::Top && a.bottom)
             || (control.align == ControlAlign::Bottom && a.top);
-        result.setHeight(alignedLength(d.height(), parentDesigned.height(), parentNow.height(),
-            stretches, screenPpi, designPpi));
+        const int height = alignedLength(d.height(), parentDesigned.height(), parentNow.height(),
+            stretches, screenPpi, designPpi);
+        const Span v = placeAligned({ d.top(), d.height() }, height, parentDesigned.height(),
+            parentNow.height(), control.align == ControlAlign::Bottom, screenPpi, designPpi);
         const Span h = placeFree({ d.left(), d.width() }, parentDesigned.width(), parentNow.width(),
-            a.left, a.right, false, screenPpi, designPpi);
-        result.moveLeft(h.start);
-        result.setWidth(h.length);
-        return result;
+            true, true, false, screenPpi, designPpi);
+        return QRect(h.start, v.start, h.length, v.length);
     }
     case ControlAlign::None:
         break;

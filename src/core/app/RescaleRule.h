@@ -28,6 +28,7 @@ int scaleLength(int length, int screenPpi, int designPpi);
 // Where a control goes when its window is rescaled. parentDesigned is the
 // parent's client size as designed, parentNow the parent's client size after
 // its own rescaling; the margins kept to the parent's right and bottom edges
-// are the designed margins, scaled.
+// are the designed margins, scaled. A control aligned to an edge keeps its
+// scaled distance to that edge and fills the parent across it, as designed.
 QRect rescaledPlacement(const ControlPlacement& control, QSize parentDesigned, QSize parentNow,
     int screenPpi, int designPpi);

@@ -2,7 +2,6 @@
 #include "text/NumberText.h"
 
 #include <QTest>
-
 #include <cmath>
 #include <limits>
 
@@ -145,7 +144,8 @@ void tst_NumberText::textToInteger_data()
     QTest::newRow("negative hex") << commaPoint << u"-$10"_s << -16 << 0;
     QTest::newRow("hex, all 32 bits") << commaPoint << u"$FFFFFFFF"_s << -1 << 0;
     QTest::newRow("largest") << commaPoint << u"2147483647"_s << 2147483647 << 0;
-    QTest::newRow("smallest") << commaPoint << u"-2147483648"_s << std::numeric_limits<int>::min() << 0;
+    QTest::newRow("smallest") << commaPoint << u"-2147483648"_s << std::numeric_limits<int>::min()
+                              << 0;
 
     QTest::newRow("empty") << commaPoint << QString() << 0 << 1;
     QTest::newRow("overflow") << commaPoint << u"2147483648"_s << 214748364 << 10;
@@ -187,7 +187,8 @@ void tst_NumberText::formatGrouped_data()
     QTest::newRow("half") << commaPoint << 2.5 << u"3"_s;
     QTest::newRow("negative half") << commaPoint << -2.5 << u"-3"_s;
     QTest::newRow("three digits") << commaPoint << 999.0 << u"999"_s;
-    QTest::newRow("three separators at most") << commaPoint << 1234567890123.0 << u"1234,567,890,123"_s;
+    QTest::newRow("three separators at most")
+        << commaPoint << 1234567890123.0 << u"1234,567,890,123"_s;
     QTest::newRow("1e15") << commaPoint << 1e15 << u"1000000,000,000,000"_s;
     QTest::newRow("beyond 18 digits") << commaPoint << 1e20 << u"100000000000,000,000,000"_s;
     QTest::newRow("point grouping") << pointComma << 1234567.0 << u"1.234.567"_s;
