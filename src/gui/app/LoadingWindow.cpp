@@ -3,11 +3,11 @@
 #include "app/AppState.h"
 #include "app/CommandLine.h"
 #include "app/RescaleWindow.h"
+#include "app/WindowPlacement.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QScreen>
 
 TLoadscr::TLoadscr(const QStringList& arguments, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
@@ -38,11 +38,7 @@ TLoadscr::TLoadscr(const QStringList& arguments, QWidget* parent)
 
 void TLoadscr::showNow()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this, QGuiApplication::primaryScreen());
     show();
     repaint();
     QApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/CommandLine.h"
 #include "app/RescaleWindow.h"
+#include "app/WindowPlacement.h"
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TMULTIP.h"
 #include "mainwindow/MainMenuView.h"
@@ -14,7 +15,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -97,20 +97,10 @@ void TFANFORM::FormShow()
     }
 
     setFixedSize(size());
-    centreOnScreen();
+    centreOnScreen(this, screen());
     raise();
     activateWindow();
     m_translation.setLanguage(languageNumberFor(state.Language));
-}
-
-void TFANFORM::centreOnScreen()
-{
-    const QScreen* screen = this->screen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 void TFANFORM::showMainMenu()

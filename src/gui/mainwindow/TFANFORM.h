@@ -66,7 +66,6 @@ private:
     void connectCommands();
     void onCommand(std::initializer_list<const char*> controls, void (TFANFORM::*command)());
     QString helpFilePath() const;
-    void centreOnScreen();
 
     Services& m_services;
     TranslationTable m_table;

@@ -1,5 +1,6 @@
 #include "text/LocalizedDialog.h"
 
+#include "app/WindowPlacement.h"
 #include "text/TranslationTable.h"
 
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -125,13 +125,8 @@ void LocalizedDialog::keyPressEvent(QKeyEvent* event)
 void LocalizedDialog::centreOnActiveMonitor()
 {
     adjustSize();
-    QWidget* active = QApplication::activeWindow();
-    QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    const QWidget* active = QApplication::activeWindow();
+    centreOnScreen(this, active ? active->screen() : QGuiApplication::primaryScreen());
 }
 
 int LocalizedDialog::run()
