@@ -9,6 +9,7 @@
 #include "mainwindow/MainMenuView.h"
 #include "mainwindow/MainWindowMessages.h"
 #include "mainwindow/MakerAddresses.h"
+#include "mainwindow/WizardView.h"
 #include "params/ParameterTableSetup.h"
 #include "services/Services.h"
 
@@ -37,6 +38,7 @@ TFANFORM::TFANFORM(Services& services, QWidget* parent)
     setCentralWidget(views);
     buildMainMenuBar(this);
     buildMainMenuViews(views);
+    buildWizardViews(views);
     resize(1000, 700);
 
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -103,12 +105,22 @@ void TFANFORM::FormShow()
     m_translation.setLanguage(languageNumberFor(state.Language));
 }
 
+// Shows exactly the named views of the window and hides the others.
+void TFANFORM::showViews(std::initializer_list<const char*> shown)
+{
+    for (const char* name :
+        { "PROJECTPANEL", "MAINMENU", "GUIDEPANEL", "CalcPanel", "GraphPanel" }) {
+        auto* view = findChild<QWidget*>(QLatin1String(name));
+        const bool show = std::find_if(shown.begin(), shown.end(), [name](const char* s) {
+            return qstrcmp(s, name) == 0;
+        }) != shown.end();
+        view->setVisible(show);
+    }
+}
+
 void TFANFORM::showMainMenu()
 {
-    // The analysis views join the main menu here as they are built.
-    for (const char* name : { "PROJECTPANEL", "MAINMENU" })
-        if (auto* view = findChild<QWidget*>(QLatin1String(name)))
-            view->show();
+    showViews({ "PROJECTPANEL", "MAINMENU" });
     setWindowTitle(tr("Ampelon®"));
 }
 

@@ -43,6 +43,9 @@ public:
     // Shows the project strip and the main menu, with the caption "Ampelon®".
     void showMainMenu();
 
+    // Shows exactly the named views (PROJECTPANEL, MAINMENU, GUIDEPANEL, CalcPanel, GraphPanel).
+    void showViews(std::initializer_list<const char*> shown);
+
     // Commands of the main menu, the menu bar and the project strip.
     void ExitClick();
     void CalculatorClick();

@@ -1,0 +1,27 @@
+#include "engine/Engine.h"
+
+// The computations arrive with the engine; until then every operation leaves
+// the window as it is and every check passes.
+
+Engine::Engine(TFANFORM& form)
+    : m_form(form)
+{
+}
+
+void Engine::Recalculate() { }
+void Engine::BuildCurveModel() { }
+void Engine::ResetCurveModel() { }
+void Engine::NoteSystemDataChange() { }
+void Engine::DrawCurves() { }
+void Engine::ProcessDutyCycle() { }
+void Engine::ComputeCostTotals() { }
+
+bool Engine::CheckSystemData(bool)
+{
+    return true;
+}
+
+bool Engine::CheckCurveData(bool)
+{
+    return true;
+}
