@@ -4,11 +4,9 @@
 #include "app/CommandLine.h"
 #include "app/RescaleWindow.h"
 #include "app/WindowPlacement.h"
-#include "dialogs/TAboutBox.h"
-#include "dialogs/TMULTIP.h"
 #include "mainwindow/MainMenuView.h"
 #include "mainwindow/MainWindowMessages.h"
-#include "mainwindow/MakerAddresses.h"
+#include "mainwindow/StepTwoFields.h"
 #include "mainwindow/WizardView.h"
 #include "params/ParameterTableSetup.h"
 #include "services/Services.h"
@@ -16,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -25,6 +24,8 @@ TFANFORM::TFANFORM(Services& services, QWidget* parent)
     , m_table("TFANFORM", mainWindowMessages())
     , m_translation(this, m_table)
     , m_store(RegistryStore::MainWindowKey)
+    , m_engine(*this)
+    , m_inputFields(*this, m_engine, services)
     , m_timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("Fan"));
@@ -105,7 +106,38 @@ void TFANFORM::FormShow()
     m_translation.setLanguage(languageNumberFor(state.Language));
 }
 
-// Shows exactly the named views of the window and hides the others.
+void TFANFORM::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+}
+
+void TFANFORM::closeEvent(QCloseEvent* event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// Closing the program: a modified analysis may be saved first, then the last question.
+bool TFANFORM::FormCloseQuery()
+{
+    AppState& state = appState();
+    if (state.ReportInProgress)
+        return false;
+    if (state.Modified && state.analysisActive() && SystemDataComplete(this)) {
+        const int answer = askMessage(m_services, m_table, QStringLiteral("IDS_21"),
+            DialogKind::Confirmation, DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
+        if (answer == ResultCancel)
+            return false;
+        if (answer == ResultYes)
+            SaveFileClick();
+    }
+    const int answer = askMessage(m_services, m_table, QStringLiteral("IDS_55"),
+        DialogKind::Confirmation, DialogButton::Yes | DialogButton::Cancel);
+    return answer == ResultYes;
+}
+
 void TFANFORM::showViews(std::initializer_list<const char*> shown)
 {
     for (const char* name :
@@ -124,32 +156,33 @@ void TFANFORM::showMainMenu()
     setWindowTitle(tr("Ampelon®"));
 }
 
-void TFANFORM::Timer1Timer()
+void TFANFORM::showIntroduction()
 {
-    m_timer1->stop();
-    const int answer = askMessage(m_services, m_table, QStringLiteral("IDS_58"),
-        DialogKind::Confirmation, DialogButton::Yes | DialogButton::No);
-    if (answer == ResultYes)
-        ProgramSetupClick();
-    else
-        tellMessage(m_services, m_table, QStringLiteral("IDS_59"));
+    showViews({ "GUIDEPANEL" });
 }
 
-void TFANFORM::closeEvent(QCloseEvent* event)
+void TFANFORM::showWizard()
 {
-    if (FormCloseQuery())
-        event->accept();
-    else
-        event->ignore();
+    showViews({ "CalcPanel" });
+    findChild<QTabWidget*>(QStringLiteral("CalcPanel"))->setCurrentIndex(0);
+    updateCaption();
 }
 
-bool TFANFORM::FormCloseQuery()
+bool TFANFORM::mainMenuShown() const
 {
-    if (appState().ReportInProgress)
-        return false;
-    const int answer = askMessage(m_services, m_table, QStringLiteral("IDS_55"),
-        DialogKind::Confirmation, DialogButton::Yes | DialogButton::Cancel);
-    return answer == ResultYes;
+    return !findChild<QWidget*>(QStringLiteral("MAINMENU"))->isHidden();
+}
+
+void TFANFORM::updateCaption()
+{
+    const QString name = findChild<QLineEdit*>(QStringLiteral("QNUM"))->text();
+    if (name.isEmpty()) {
+        setWindowTitle(tr("Ampelon®"));
+        return;
+    }
+    const QString application = GetText(
+        m_table, appState().PumpActive ? QStringLiteral("IDS_57") : QStringLiteral("IDS_56"));
+    setWindowTitle(tr("Ampelon®") + application + name);
 }
 
 void TFANFORM::onCommand(std::initializer_list<const char*> controls, void (TFANFORM::*command)())
@@ -161,71 +194,4 @@ void TFANFORM::onCommand(std::initializer_list<const char*> controls, void (TFAN
         else if (auto* button = findChild<QAbstractButton*>(objectName))
             connect(button, &QAbstractButton::clicked, this, command);
     }
-}
-
-void TFANFORM::connectCommands()
-{
-    onCommand({ "dxNavBar1Item3", "dxBarButton7" }, &TFANFORM::ExitClick);
-    onCommand({ "dxNavBar1Item6", "BtnCalc" }, &TFANFORM::CalculatorClick);
-    onCommand({ "SpeedButton5", "dxBarButton8", "dxBarButton11" }, &TFANFORM::HelpClick);
-    onCommand({ "btnHomePage", "WebLink" }, &TFANFORM::WebSiteClick);
-    onCommand({ "ContactLink" }, &TFANFORM::ContactClick);
-    onCommand({ "dxNavBar1Item7", "SpeedButton6", "dxBarButton1" }, &TFANFORM::ProgramSetupClick);
-    onCommand({ "btnAboutUs" }, &TFANFORM::AboutClick);
-
-    // Analyses are started, opened and saved by commands this build does not have yet.
-    for (const char* name :
-        { "dxNavBar1Item1", "dxNavBar1Item2", "dxNavBar1Item4", "dxNavBar1Item5", "dxNavBar1Item9",
-            "SpeedButton2", "SpeedButton4", "SpeedButton7", "SpeedButton8", "SpeedButton10",
-            "FanAnalysis", "PumpAnalysis", "NewAnalysis", "btnOpen", "btnSave", "SaveAs" }) {
-        const QString objectName = QLatin1String(name);
-        if (auto* action = findChild<QAction*>(objectName))
-            action->setEnabled(false);
-        else if (auto* button = findChild<QAbstractButton*>(objectName))
-            button->setEnabled(false);
-    }
-}
-
-void TFANFORM::ExitClick()
-{
-    close();
-}
-
-void TFANFORM::CalculatorClick()
-{
-    m_services.startCalculator();
-}
-
-QString TFANFORM::helpFilePath() const
-{
-    return appState().ProgramFolder + QLatin1Char('\\') + appState().HelpFileName;
-}
-
-void TFANFORM::HelpClick()
-{
-    m_services.showHelp(helpFilePath(), QStringLiteral("C01"));
-}
-
-void TFANFORM::WebSiteClick()
-{
-    m_services.openUrl(makerWebSite());
-}
-
-void TFANFORM::ContactClick()
-{
-    m_services.openUrl(makerContactAddress());
-}
-
-void TFANFORM::ProgramSetupClick()
-{
-    if (appState().ReportInProgress || !m_dialogs.settings)
-        return;
-    m_dialogs.settings->exec();
-    m_translation.setLanguage(languageNumberFor(appState().Language));
-}
-
-void TFANFORM::AboutClick()
-{
-    if (m_dialogs.about)
-        m_dialogs.about->exec();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Engine.h"
+#include "mainwindow/InputFields.h"
 #include "settings/RegistryStore.h"
 #include "text/TranslationTable.h"
 #include "text/WindowTranslation.h"
@@ -9,6 +11,8 @@
 class QTimer;
 class Services;
 class TAboutBox;
+class TAPPSEL2;
+class TEngForm;
 class TMULTIP;
 
 // The dialogs the main window opens, created after it at start-up.
@@ -16,12 +20,15 @@ struct MainWindowDialogs
 {
     TAboutBox* about = nullptr;
     TMULTIP* settings = nullptr;
+    TEngForm* setupOverview = nullptr;
+    TAPPSEL2* applicationSelect = nullptr;
 };
 
-// The main window: the project strip, the main menu with its navigation bar
-// and the menu bar. Its creation registers the parameter table; its first
-// show reads the first-start flag and the recent analyses; closing it asks
-// before the program ends.
+// The main window: the whole user interface of an analysis. It shows the main
+// menu, the introduction to the seven steps, the wizard or the graphs. Its
+// creation registers the parameter table and binds the fields; its first show
+// reads the first-start flag and the recent analyses; closing it asks before
+// the program ends.
 class TFANFORM : public QMainWindow
 {
     Q_OBJECT
@@ -39,28 +46,56 @@ public:
     WindowTranslation& translation() { return m_translation; }
     RegistryStore& store() { return m_store; }
     Services& services() { return m_services; }
+    Engine& engine() { return m_engine; }
+    InputFields& inputFields() { return m_inputFields; }
 
-    // Shows the project strip and the main menu, with the caption "Ampelon®".
-    void showMainMenu();
-
-    // Shows exactly the named views (PROJECTPANEL, MAINMENU, GUIDEPANEL, CalcPanel, GraphPanel).
+    // The views: exactly the named ones shown (PROJECTPANEL, MAINMENU,
+    // GUIDEPANEL, CalcPanel, GraphPanel).
     void showViews(std::initializer_list<const char*> shown);
+    void showMainMenu();
+    void showIntroduction();
+    void showWizard();
+    bool mainMenuShown() const;
 
-    // Commands of the main menu, the menu bar and the project strip.
+    // The caption: "Ampelon®", followed for a named project by the
+    // application and the project name.
+    void updateCaption();
+
+    // Starting, steering and closing an analysis.
+    void FanAnalysisClick();
+    void PumpAnalysisClick();
+    void NewAnalysisClick();
+    void CloseAnalysisClick();
+    void BitBtn23Click(); // cancel analysis from the introduction
+    void BitBtn22Click(); // continue to step 1 from the introduction
+    void ContinueClick();
+    void GoBackClick();
+    void BitBtn8Click(); // back from the graphs
+    void SaveAnalysisButtonClick();
+
+    // Commands of the program.
     void ExitClick();
     void CalculatorClick();
     void HelpClick();
+    void StepHelpClick(int step);
     void WebSiteClick();
     void ContactClick();
     void ProgramSetupClick();
     void AboutClick();
 
+    // The analysis file commands; they report whether the analysis was saved.
+    bool SaveFileClick();
+
     // The one-shot first-start prompt.
     void Timer1Timer();
+
+    // Labels the window for the active kind of analysis, fan or pump.
+    void relabelForApplication();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
@@ -68,12 +103,18 @@ private:
     bool FormCloseQuery();
     void connectCommands();
     void onCommand(std::initializer_list<const char*> controls, void (TFANFORM::*command)());
+    void startAnalysis(bool fan);
+    bool askToSaveBeforeStarting(bool fan);
+    bool runSetupOverview();
+    void storeIntroScreenChoice();
     QString helpFilePath() const;
 
     Services& m_services;
     TranslationTable m_table;
     WindowTranslation m_translation;
     RegistryStore m_store;
+    Engine m_engine;
+    InputFields m_inputFields;
     MainWindowDialogs m_dialogs;
     QTimer* m_timer1;
     bool m_created = false;

@@ -1,0 +1,52 @@
+// Which controls of the main window run which command.
+#include "mainwindow/TFANFORM.h"
+
+#include <QAbstractButton>
+#include <QAction>
+
+void TFANFORM::connectCommands()
+{
+    onCommand({ "dxNavBar1Item1", "SpeedButton7", "FanAnalysis" }, &TFANFORM::FanAnalysisClick);
+    onCommand({ "dxNavBar1Item2", "SpeedButton8", "PumpAnalysis" }, &TFANFORM::PumpAnalysisClick);
+    onCommand({ "SpeedButton10", "NewAnalysis", "SpeedButton12", "SpeedButton9" },
+        &TFANFORM::NewAnalysisClick);
+    onCommand({ "CloseStep1", "BitBtn4" }, &TFANFORM::CloseAnalysisClick);
+    onCommand({ "BitBtn23" }, &TFANFORM::BitBtn23Click);
+    onCommand({ "BitBtn22" }, &TFANFORM::BitBtn22Click);
+    onCommand(
+        { "ContinueStep1", "GoForwardButton", "ContinueStep4", "ContinueStep5", "ContinueStep6" },
+        &TFANFORM::ContinueClick);
+    onCommand({ "GoBackButton", "GoBackStep3", "GoBackStep5", "GoBackStep6", "BitBtn1" },
+        &TFANFORM::GoBackClick);
+    onCommand({ "BitBtn8" }, &TFANFORM::BitBtn8Click);
+    onCommand({ "SaveAnalysisButton" }, &TFANFORM::SaveAnalysisButtonClick);
+
+    onCommand({ "dxNavBar1Item3", "dxBarButton7" }, &TFANFORM::ExitClick);
+    onCommand({ "dxNavBar1Item6", "BtnCalc", "SpeedButton1" }, &TFANFORM::CalculatorClick);
+    onCommand({ "SpeedButton5", "dxBarButton8", "dxBarButton11" }, &TFANFORM::HelpClick);
+    onCommand({ "btnHomePage", "WebLink" }, &TFANFORM::WebSiteClick);
+    onCommand({ "ContactLink" }, &TFANFORM::ContactClick);
+    onCommand({ "dxNavBar1Item7", "SpeedButton6", "dxBarButton1" }, &TFANFORM::ProgramSetupClick);
+    onCommand({ "btnAboutUs" }, &TFANFORM::AboutClick);
+
+    // Help on each step: the step buttons and the step names of the introduction.
+    const std::initializer_list<std::pair<int, const char*>> stepHelp { { 1, "BitBtn2" },
+        { 2, "BitBtn38" }, { 3, "BitBtn11" }, { 4, "BitBtn21" }, { 5, "BitBtn39" },
+        { 6, "BitBtn40" }, { 7, "HelpButton" }, { 1, "StepHelp1" }, { 2, "StepHelp2" },
+        { 3, "StepHelp3" }, { 4, "StepHelp4" }, { 5, "StepHelp5" }, { 6, "StepHelp6" },
+        { 7, "StepHelp7" } };
+    for (const auto& [step, name] : stepHelp)
+        if (auto* button = findChild<QAbstractButton*>(QLatin1String(name)))
+            connect(button, &QAbstractButton::clicked, this,
+                [this, step = step] { StepHelpClick(step); });
+
+    // Analyses are opened and saved by the file commands, which this build does not have yet.
+    for (const char* name : { "dxNavBar1Item4", "dxNavBar1Item5", "dxNavBar1Item9", "SpeedButton2",
+             "SpeedButton4", "btnOpen", "btnSave", "SaveAs", "SaveAnalysisButton" }) {
+        const QString objectName = QLatin1String(name);
+        if (auto* action = findChild<QAction*>(objectName))
+            action->setEnabled(false);
+        else if (auto* button = findChild<QAbstractButton*>(objectName))
+            button->setEnabled(false);
+    }
+}

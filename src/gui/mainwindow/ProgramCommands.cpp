@@ -1,0 +1,82 @@
+// The main window's program commands: exit, calculator, help, web site,
+// program setup, about, and the first-start prompt.
+#include "app/AppState.h"
+#include "dialogs/TAboutBox.h"
+#include "dialogs/TMULTIP.h"
+#include "mainwindow/MakerAddresses.h"
+#include "mainwindow/StepTwoFields.h"
+#include "mainwindow/TFANFORM.h"
+#include "services/Services.h"
+
+#include <QAbstractButton>
+#include <QTimer>
+
+void TFANFORM::ExitClick()
+{
+    close();
+}
+
+void TFANFORM::CalculatorClick()
+{
+    m_services.startCalculator();
+}
+
+QString TFANFORM::helpFilePath() const
+{
+    return appState().ProgramFolder + QLatin1Char('\\') + appState().HelpFileName;
+}
+
+void TFANFORM::HelpClick()
+{
+    m_services.showHelp(helpFilePath(), QStringLiteral("C01"));
+}
+
+// Help on a step of the wizard: topics S1..S7.
+void TFANFORM::StepHelpClick(int step)
+{
+    m_services.showHelp(helpFilePath(), QStringLiteral("S%1").arg(step));
+}
+
+void TFANFORM::WebSiteClick()
+{
+    m_services.openUrl(makerWebSite());
+}
+
+void TFANFORM::ContactClick()
+{
+    m_services.openUrl(makerContactAddress());
+}
+
+void TFANFORM::ProgramSetupClick()
+{
+    if (appState().ReportInProgress || !m_dialogs.settings)
+        return;
+    m_dialogs.settings->exec();
+    if (auto* introScreen = findChild<QAbstractButton*>(QStringLiteral("IntroScreen")))
+        introScreen->setChecked(appState().ShowIntroScreen);
+    m_translation.setLanguage(languageNumberFor(appState().Language));
+    RefreshUnitLabels(this);
+}
+
+void TFANFORM::AboutClick()
+{
+    if (m_dialogs.about)
+        m_dialogs.about->exec();
+}
+
+void TFANFORM::Timer1Timer()
+{
+    m_timer1->stop();
+    const int answer = askMessage(m_services, m_table, QStringLiteral("IDS_58"),
+        DialogKind::Confirmation, DialogButton::Yes | DialogButton::No);
+    if (answer == ResultYes)
+        ProgramSetupClick();
+    else
+        tellMessage(m_services, m_table, QStringLiteral("IDS_59"));
+}
+
+// Saving arrives with the analysis files; until then nothing is saved.
+bool TFANFORM::SaveFileClick()
+{
+    return false;
+}
