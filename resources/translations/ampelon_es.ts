@@ -171,6 +171,819 @@
         <source>Ampelon®</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>kW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kWh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TAG NUMBER A1 NOT FOUND!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TAG NUMBER EXT A1 NOT FOUND!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIST TAG NUMBER = 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save project before closing?</source>
+        <comment>IDS_21</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore default values for advanced mode, continue?</source>
+        <comment>IDS_33</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pumping application analysis is currently active! Would you like to save this analysis before starting a new Fan Application Analysis?</source>
+        <comment>IDS_48</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A fan application analysis is currently active! Would you like to save this analysis before starting a new Fan Application Analysis?</source>
+        <comment>IDS_49</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pumping application analysis is currently active! Would you like to save this analysis before starting a new Pump Application Analysis?</source>
+        <comment>IDS_50</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A fan application analysis is currently active! Would you like to save this analysis before starting a new Pump Application Analysis?</source>
+        <comment>IDS_51</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Fan Application &gt; Project: </source>
+        <comment>IDS_56</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Pump Application &gt; Project: </source>
+        <comment>IDS_57</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <comment>IDS_89</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in wg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cm wg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cfm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m3/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m3/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m3/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ft wg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m wg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison and Costs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy Calculations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy Savings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy Analysis Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other (enter name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial Cost, Comparison System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial Costs, Drive System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual Costs, Comparison System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual Costs, Drive System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the conventional flow control that the variable speed drive is compared with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow Bypass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inlet Guide Vanes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outlet Dampers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Default Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City/State/Zip:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysis prepared for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The customer information and the project name appear in the heading of the energy analysis report. All fields are optional.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duty Cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time (hrs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power (kW)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy (kWh/yr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrical input power at each flow step and the annual energy spent there, weighted with the duty cycle, for the comparison system and for the AC drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Graphs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual Energy Graphs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Individual System Costs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial Cost:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual Energy Cost:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Annual Cost:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive Cost:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive System Cost Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Cost Savings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive System Inc. Initial Cost:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utility Incentive:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual Energy Cost Savings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Annual Cost Savings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Initial cost includes drive cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost Savings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple Payback Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The costs of both systems, the savings of the AC drive against the comparison system and the simple payback time of the drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payback Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual Energy Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 Years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 Years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 Years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select maximum range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cumulative Savings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan and Control Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan and Control Curve Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure (in. wg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surge Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show help for this step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow each step to complete your Ampelon® Analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steps are indicated by a black number inside a yellow box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show introduction screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Continue to Step 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Comparison System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial and Annual Costs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save, Print, E-mail or Export Analysis Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview energy analysis report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print energy analysis report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export energy analysis report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email energy analysis report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the analysis to a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Graphs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the graphs of the analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the company logo, the company address and the &quot;Prepared by&quot; lines of the report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan/Control Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy Consumption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple Payback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy analysis report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GO!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charts in the report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The payback chart is included only when a drive cost is entered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan curve point 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design point:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan curve point 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start point:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End point:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fan curve at point 1 is horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Efficiency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the design point flow; the efficiency follows from it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the design point efficiency; the flow follows from it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak efficiency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional point:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan Curve Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For the design point, enter the value whose button is selected; the other value is computed from the shaft power and the design head.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to enlarge the graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go Back to Step 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go Back to Advanced Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operating Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours per day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days per week:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weeks per year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operating time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pump Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pump Curve Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pump and Control Curve Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pump curve point 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pump curve point 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pump curve at point 1 is horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Throttling Valve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepared by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design Head:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Point Static Head:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed Pressure Drop:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shaft Power:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor Power:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor Efficiency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive Power:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive Efficiency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electricity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost per kWh:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours per year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to enter the fan and control curve data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to edit the duty cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>

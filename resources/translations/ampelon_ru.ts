@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
     <name>HelpBrowser</name>
@@ -169,6 +170,819 @@
     <message>
         <source>Ampelon®</source>
         <translation>Ampelon®</translation>
+    </message>
+    <message>
+        <source>kW</source>
+        <translation>кВт</translation>
+    </message>
+    <message>
+        <source>kWh</source>
+        <translation>кВт·ч</translation>
+    </message>
+    <message>
+        <source>TAG NUMBER A1 NOT FOUND!</source>
+        <translation>ПОЛЕ ПАРАМЕТРА A1 НЕ НАЙДЕНО!</translation>
+    </message>
+    <message>
+        <source>TAG NUMBER EXT A1 NOT FOUND!</source>
+        <translation>ПОДПИСЬ ЕДИНИЦ ПАРАМЕТРА A1 НЕ НАЙДЕНА!</translation>
+    </message>
+    <message>
+        <source>LIST TAG NUMBER = 0</source>
+        <translation>НОМЕР ПАРАМЕТРА В СПИСКЕ = 0</translation>
+    </message>
+    <message>
+        <source>Save project before closing?</source>
+        <comment>IDS_21</comment>
+        <translation>Сохранить проект перед закрытием?</translation>
+    </message>
+    <message>
+        <source>Restore default values for advanced mode, continue?</source>
+        <comment>IDS_33</comment>
+        <translation>Восстановить значения по умолчанию для расширенного режима?</translation>
+    </message>
+    <message>
+        <source>A pumping application analysis is currently active! Would you like to save this analysis before starting a new Fan Application Analysis?</source>
+        <comment>IDS_48</comment>
+        <translation>Открыт анализ насосной установки! Сохранить его перед началом нового анализа вентиляторной установки?</translation>
+    </message>
+    <message>
+        <source>A fan application analysis is currently active! Would you like to save this analysis before starting a new Fan Application Analysis?</source>
+        <comment>IDS_49</comment>
+        <translation>Открыт анализ вентиляторной установки! Сохранить его перед началом нового анализа вентиляторной установки?</translation>
+    </message>
+    <message>
+        <source>A pumping application analysis is currently active! Would you like to save this analysis before starting a new Pump Application Analysis?</source>
+        <comment>IDS_50</comment>
+        <translation>Открыт анализ насосной установки! Сохранить его перед началом нового анализа насосной установки?</translation>
+    </message>
+    <message>
+        <source>A fan application analysis is currently active! Would you like to save this analysis before starting a new Pump Application Analysis?</source>
+        <comment>IDS_51</comment>
+        <translation>Открыт анализ вентиляторной установки! Сохранить его перед началом нового анализа насосной установки?</translation>
+    </message>
+    <message>
+        <source> Fan Application &gt; Project: </source>
+        <comment>IDS_56</comment>
+        <translation> Вентиляторная установка &gt; Проект: </translation>
+    </message>
+    <message>
+        <source> Pump Application &gt; Project: </source>
+        <comment>IDS_57</comment>
+        <translation> Насосная установка &gt; Проект: </translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <comment>IDS_89</comment>
+        <translation>Годы</translation>
+    </message>
+    <message>
+        <source>in wg</source>
+        <translation>дюйм вод. ст.</translation>
+    </message>
+    <message>
+        <source>cm wg</source>
+        <translation>см вод. ст.</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>mBar</source>
+        <translation>mBar</translation>
+    </message>
+    <message>
+        <source>cfm</source>
+        <translation>cfm</translation>
+    </message>
+    <message>
+        <source>m3/min</source>
+        <translation>m3/min</translation>
+    </message>
+    <message>
+        <source>m3/h</source>
+        <translation>m3/h</translation>
+    </message>
+    <message>
+        <source>l/s</source>
+        <translation>l/s</translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation>l/min</translation>
+    </message>
+    <message>
+        <source>m3/s</source>
+        <translation>m3/s</translation>
+    </message>
+    <message>
+        <source>PSI</source>
+        <translation>PSI</translation>
+    </message>
+    <message>
+        <source>ft wg</source>
+        <translation>фут вод. ст.</translation>
+    </message>
+    <message>
+        <source>m wg</source>
+        <translation>м вод. ст.</translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>GPM</source>
+        <translation>GPM</translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <translation>HP</translation>
+    </message>
+    <message>
+        <source>Customer Information</source>
+        <translation>Информация о заказчике</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Данные системы</translation>
+    </message>
+    <message>
+        <source>Comparison and Costs</source>
+        <translation>Сравнение и затраты</translation>
+    </message>
+    <message>
+        <source>Energy Calculations</source>
+        <translation>Энергопотребление</translation>
+    </message>
+    <message>
+        <source>Energy Savings</source>
+        <translation>Экономия энергии</translation>
+    </message>
+    <message>
+        <source>Energy Analysis Report</source>
+        <translation>Отчёт по анализу</translation>
+    </message>
+    <message>
+        <source>Other (enter name)</source>
+        <translation>Прочее (введите название)</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>Монтаж</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Пусконаладка</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Оборудование</translation>
+    </message>
+    <message>
+        <source>Initial Cost, Comparison System</source>
+        <translation>Начальные затраты, система для сравнения</translation>
+    </message>
+    <message>
+        <source>Initial Costs, Drive System</source>
+        <translation>Начальные затраты, система с приводом</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Техническое обслуживание</translation>
+    </message>
+    <message>
+        <source>Annual Costs, Comparison System</source>
+        <translation>Годовые затраты, система для сравнения</translation>
+    </message>
+    <message>
+        <source>Annual Costs, Drive System</source>
+        <translation>Годовые затраты, система с приводом</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Итого:</translation>
+    </message>
+    <message>
+        <source>Choose the conventional flow control that the variable speed drive is compared with.</source>
+        <translation>Выберите традиционный способ регулирования расхода, с которым сравнивается частотно-регулируемый привод.</translation>
+    </message>
+    <message>
+        <source>Constant Volume</source>
+        <translation>Постоянный расход</translation>
+    </message>
+    <message>
+        <source>Cycling</source>
+        <translation>Циклическое включение</translation>
+    </message>
+    <message>
+        <source>Flow Bypass</source>
+        <translation>Байпас</translation>
+    </message>
+    <message>
+        <source>Inlet Guide Vanes</source>
+        <translation>Входной направляющий аппарат</translation>
+    </message>
+    <message>
+        <source>Outlet Dampers</source>
+        <translation>Заслонки на выходе</translation>
+    </message>
+    <message>
+        <source>Restore Default Values</source>
+        <translation>Восстановить значения по умолчанию</translation>
+    </message>
+    <message>
+        <source>&amp;Go Back</source>
+        <translation>&amp;Назад</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Далее</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Должность:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Компания:</translation>
+    </message>
+    <message>
+        <source>Address 1:</source>
+        <translation>Адрес 1:</translation>
+    </message>
+    <message>
+        <source>Address 2:</source>
+        <translation>Адрес 2:</translation>
+    </message>
+    <message>
+        <source>City/State/Zip:</source>
+        <translation>Город/регион/индекс:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Страна:</translation>
+    </message>
+    <message>
+        <source>Telephone:</source>
+        <translation>Телефон:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Факс:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>Эл. почта:</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Проект</translation>
+    </message>
+    <message>
+        <source>Project name:</source>
+        <translation>Название проекта:</translation>
+    </message>
+    <message>
+        <source>Analysis prepared for</source>
+        <translation>Анализ подготовлен для</translation>
+    </message>
+    <message>
+        <source>The customer information and the project name appear in the heading of the energy analysis report. All fields are optional.</source>
+        <translation>Данные заказчика и название проекта выводятся в заголовке отчёта по энергетическому анализу. Все поля заполнять необязательно.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Duty Cycle</source>
+        <translation>График нагрузки</translation>
+    </message>
+    <message>
+        <source>Comparison System</source>
+        <translation>Сравниваемая система</translation>
+    </message>
+    <message>
+        <source>AC Drive</source>
+        <translation>Преобразователь частоты</translation>
+    </message>
+    <message>
+        <source>Flow (%)</source>
+        <translation>Расход (%)</translation>
+    </message>
+    <message>
+        <source>Time (%)</source>
+        <translation>Время (%)</translation>
+    </message>
+    <message>
+        <source>Time (hrs)</source>
+        <translation>Время (ч)</translation>
+    </message>
+    <message>
+        <source>Power (kW)</source>
+        <translation>Мощность (kW)</translation>
+    </message>
+    <message>
+        <source>Energy (kWh/yr)</source>
+        <translation>Энергия (kWh/год)</translation>
+    </message>
+    <message>
+        <source>Electrical input power at each flow step and the annual energy spent there, weighted with the duty cycle, for the comparison system and for the AC drive.</source>
+        <translation>Потребляемая электрическая мощность на каждой ступени расхода и годовой расход электроэнергии на ней с учётом цикла нагрузки — для сравниваемой системы и для преобразователя частоты.</translation>
+    </message>
+    <message>
+        <source>Power Graphs</source>
+        <translation>Графики мощности</translation>
+    </message>
+    <message>
+        <source>Annual Energy Graphs</source>
+        <translation>Графики годового энергопотребления</translation>
+    </message>
+    <message>
+        <source>Individual System Costs</source>
+        <translation>Затраты по каждой системе</translation>
+    </message>
+    <message>
+        <source>Initial Cost:</source>
+        <translation>Первоначальные затраты:</translation>
+    </message>
+    <message>
+        <source>Annual Energy Cost:</source>
+        <translation>Годовые затраты на электроэнергию:</translation>
+    </message>
+    <message>
+        <source>Other Annual Cost:</source>
+        <translation>Прочие годовые затраты:</translation>
+    </message>
+    <message>
+        <source>Drive System</source>
+        <translation>Система с преобразователем</translation>
+    </message>
+    <message>
+        <source>Drive Cost:</source>
+        <translation>Стоимость преобразователя:</translation>
+    </message>
+    <message>
+        <source>Drive System Cost Comparison</source>
+        <translation>Сравнение затрат на систему с преобразователем</translation>
+    </message>
+    <message>
+        <source>Net Cost Savings</source>
+        <translation>Чистая экономия затрат</translation>
+    </message>
+    <message>
+        <source>Drive System Inc. Initial Cost:</source>
+        <translation>Доп. первоначальные затраты системы с преобразователем:</translation>
+    </message>
+    <message>
+        <source>Utility Incentive:</source>
+        <translation>Компенсация от энергокомпании:</translation>
+    </message>
+    <message>
+        <source>Annual Energy Cost Savings:</source>
+        <translation>Годовая экономия на электроэнергии:</translation>
+    </message>
+    <message>
+        <source>Other Annual Cost Savings:</source>
+        <translation>Экономия прочих годовых затрат:</translation>
+    </message>
+    <message>
+        <source>* Initial cost includes drive cost</source>
+        <translation>* Первоначальные затраты включают стоимость преобразователя</translation>
+    </message>
+    <message>
+        <source>Cost Savings</source>
+        <translation>Снижение затрат</translation>
+    </message>
+    <message>
+        <source>Simple Payback Time:</source>
+        <translation>Простой срок окупаемости:</translation>
+    </message>
+    <message>
+        <source>The costs of both systems, the savings of the AC drive against the comparison system and the simple payback time of the drive.</source>
+        <translation>Затраты на обе системы, экономия от преобразователя частоты по сравнению со сравниваемой системой и простой срок окупаемости преобразователя.</translation>
+    </message>
+    <message>
+        <source>Payback Graph</source>
+        <translation>График окупаемости</translation>
+    </message>
+    <message>
+        <source>Power Required</source>
+        <translation>Потребляемая мощность</translation>
+    </message>
+    <message>
+        <source>Annual Energy Required</source>
+        <translation>Годовое энергопотребление</translation>
+    </message>
+    <message>
+        <source>Payback</source>
+        <translation>Окупаемость</translation>
+    </message>
+    <message>
+        <source>1 Year</source>
+        <translation>1 год</translation>
+    </message>
+    <message>
+        <source>2 Years</source>
+        <translation>2 года</translation>
+    </message>
+    <message>
+        <source>3 Years</source>
+        <translation>3 года</translation>
+    </message>
+    <message>
+        <source>4 Years</source>
+        <translation>4 года</translation>
+    </message>
+    <message>
+        <source>5 Years</source>
+        <translation>5 лет</translation>
+    </message>
+    <message>
+        <source>Select maximum range</source>
+        <translation>Максимальный период</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Годы</translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation>Экономия</translation>
+    </message>
+    <message>
+        <source>Cumulative Savings</source>
+        <translation>Накопленная экономия</translation>
+    </message>
+    <message>
+        <source>Fan and Control Curve</source>
+        <translation>Кривые вентилятора и регулирования</translation>
+    </message>
+    <message>
+        <source>Fan and Control Curve Data</source>
+        <translation>Данные кривых вентилятора и регулирования</translation>
+    </message>
+    <message>
+        <source>Pressure (in. wg)</source>
+        <translation>Давление (in. wg)</translation>
+    </message>
+    <message>
+        <source>Control Curve</source>
+        <translation>Кривая регулирования</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>Вентилятор</translation>
+    </message>
+    <message>
+        <source>Surge Line</source>
+        <translation>Граница помпажа</translation>
+    </message>
+    <message>
+        <source>Print Graph</source>
+        <translation>Печать графика</translation>
+    </message>
+    <message>
+        <source>Show help for this step</source>
+        <translation>Показать справку по этому шагу</translation>
+    </message>
+    <message>
+        <source>Follow each step to complete your Ampelon® Analysis.</source>
+        <translation>Выполните все шаги по порядку, чтобы завершить анализ Ampelon®.</translation>
+    </message>
+    <message>
+        <source>Steps are indicated by a black number inside a yellow box.</source>
+        <translation>Шаги обозначены чёрным номером в жёлтом квадрате.</translation>
+    </message>
+    <message>
+        <source>Show introduction screen</source>
+        <translation>Показывать вводный экран</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Analysis</source>
+        <translation>&amp;Отменить анализ</translation>
+    </message>
+    <message>
+        <source>&amp;Continue to Step 1.</source>
+        <translation>&amp;Перейти к шагу 1.</translation>
+    </message>
+    <message>
+        <source>Select Comparison System</source>
+        <translation>Выбор системы для сравнения</translation>
+    </message>
+    <message>
+        <source>Initial and Annual Costs</source>
+        <translation>Начальные и годовые затраты</translation>
+    </message>
+    <message>
+        <source>Save, Print, E-mail or Export Analysis Report</source>
+        <translation>Сохранение, печать, отправка по e-mail или экспорт отчёта</translation>
+    </message>
+    <message>
+        <source>Preview energy analysis report</source>
+        <translation>Предварительный просмотр отчёта по энергетическому анализу</translation>
+    </message>
+    <message>
+        <source>Print energy analysis report</source>
+        <translation>Печать отчёта по энергетическому анализу</translation>
+    </message>
+    <message>
+        <source>Export energy analysis report</source>
+        <translation>Экспорт отчёта по энергетическому анализу</translation>
+    </message>
+    <message>
+        <source>Email energy analysis report</source>
+        <translation>Отправка отчёта по энергетическому анализу по e-mail</translation>
+    </message>
+    <message>
+        <source>&amp;Save Analysis</source>
+        <translation>Со&amp;хранить анализ</translation>
+    </message>
+    <message>
+        <source>Save the analysis to a file.</source>
+        <translation>Сохранить анализ в файл.</translation>
+    </message>
+    <message>
+        <source>&amp;Graphs</source>
+        <translation>&amp;Графики</translation>
+    </message>
+    <message>
+        <source>Show the graphs of the analysis.</source>
+        <translation>Показать графики анализа.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Report</source>
+        <translation>&amp;Изменить отчёт</translation>
+    </message>
+    <message>
+        <source>Set the company logo, the company address and the &quot;Prepared by&quot; lines of the report.</source>
+        <translation>Задать логотип и адрес компании, а также строки «Подготовил» в отчёте.</translation>
+    </message>
+    <message>
+        <source>Fan/Control Curve</source>
+        <translation>Характеристика вентилятора и регулирования</translation>
+    </message>
+    <message>
+        <source>Energy Consumption</source>
+        <translation>Потребление энергии</translation>
+    </message>
+    <message>
+        <source>Simple Payback</source>
+        <translation>Простой срок окупаемости</translation>
+    </message>
+    <message>
+        <source>Energy analysis report</source>
+        <translation>Отчёт по энергетическому анализу</translation>
+    </message>
+    <message>
+        <source>GO!</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Charts in the report</source>
+        <translation>Графики в отчёте</translation>
+    </message>
+    <message>
+        <source>The payback chart is included only when a drive cost is entered.</source>
+        <translation>График окупаемости включается в отчёт, только если указана стоимость привода.</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Анализ</translation>
+    </message>
+    <message>
+        <source>Fan Curve</source>
+        <translation>Кривая вентилятора</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Расход</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <source>Fan curve point 1:</source>
+        <translation>Точка 1 кривой вентилятора:</translation>
+    </message>
+    <message>
+        <source>Design point:</source>
+        <translation>Расчетная точка:</translation>
+    </message>
+    <message>
+        <source>Fan curve point 2:</source>
+        <translation>Точка 2 кривой вентилятора:</translation>
+    </message>
+    <message>
+        <source>Start point:</source>
+        <translation>Начальная точка:</translation>
+    </message>
+    <message>
+        <source>End point:</source>
+        <translation>Конечная точка:</translation>
+    </message>
+    <message>
+        <source>The fan curve at point 1 is horizontal</source>
+        <translation>Кривая вентилятора в точке 1 горизонтальна</translation>
+    </message>
+    <message>
+        <source>Efficiency</source>
+        <translation>КПД</translation>
+    </message>
+    <message>
+        <source>Enter the design point flow; the efficiency follows from it</source>
+        <translation>Вводится расход в расчетной точке; КПД вычисляется по нему</translation>
+    </message>
+    <message>
+        <source>Enter the design point efficiency; the flow follows from it</source>
+        <translation>Вводится КПД в расчетной точке; расход вычисляется по нему</translation>
+    </message>
+    <message>
+        <source>Peak efficiency:</source>
+        <translation>Максимальный КПД:</translation>
+    </message>
+    <message>
+        <source>Additional point:</source>
+        <translation>Дополнительная точка:</translation>
+    </message>
+    <message>
+        <source>Check:</source>
+        <translation>Проверка:</translation>
+    </message>
+    <message>
+        <source>Fan Curve Data</source>
+        <translation>Данные кривой вентилятора</translation>
+    </message>
+    <message>
+        <source>For the design point, enter the value whose button is selected; the other value is computed from the shaft power and the design head.</source>
+        <translation>Для расчетной точки вводится значение, отмеченное переключателем; второе значение вычисляется по мощности на валу и расчетному напору.</translation>
+    </message>
+    <message>
+        <source>Click to enlarge the graph</source>
+        <translation>Щелкните, чтобы увеличить график</translation>
+    </message>
+    <message>
+        <source>Zoom Graph</source>
+        <translation>Увеличить график</translation>
+    </message>
+    <message>
+        <source>&amp;Go Back to Step 2.</source>
+        <translation>&amp;Назад к шагу 2.</translation>
+    </message>
+    <message>
+        <source>&amp;Go Back to Advanced Mode</source>
+        <translation>&amp;Назад в расширенный режим</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Operating Time</source>
+        <translation>Время работы</translation>
+    </message>
+    <message>
+        <source>Hours per day:</source>
+        <translation>Часов в сутки:</translation>
+    </message>
+    <message>
+        <source>Days per week:</source>
+        <translation>Дней в неделю:</translation>
+    </message>
+    <message>
+        <source>Weeks per year:</source>
+        <translation>Недель в году:</translation>
+    </message>
+    <message>
+        <source>Operating time:</source>
+        <translation>Время работы:</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Насос</translation>
+    </message>
+    <message>
+        <source>Pump Curve</source>
+        <translation>Кривая насоса</translation>
+    </message>
+    <message>
+        <source>Pump Curve Data</source>
+        <translation>Данные кривой насоса</translation>
+    </message>
+    <message>
+        <source>Pump and Control Curve Data</source>
+        <translation>Данные кривых насоса и регулирования</translation>
+    </message>
+    <message>
+        <source>Pump curve point 1:</source>
+        <translation>Точка 1 кривой насоса:</translation>
+    </message>
+    <message>
+        <source>Pump curve point 2:</source>
+        <translation>Точка 2 кривой насоса:</translation>
+    </message>
+    <message>
+        <source>The pump curve at point 1 is horizontal</source>
+        <translation>Кривая насоса в точке 1 горизонтальна</translation>
+    </message>
+    <message>
+        <source>Throttling Valve</source>
+        <translation>Дроссельный клапан</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Кому:</translation>
+    </message>
+    <message>
+        <source>Prepared by:</source>
+        <translation>Подготовлено:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message>
+        <source>Design Head:</source>
+        <translation>Расчетный напор:</translation>
+    </message>
+    <message>
+        <source>Set Point Static Head:</source>
+        <translation>Статический напор уставки:</translation>
+    </message>
+    <message>
+        <source>Removed Pressure Drop:</source>
+        <translation>Устраняемый перепад давления:</translation>
+    </message>
+    <message>
+        <source>Shaft Power:</source>
+        <translation>Мощность на валу:</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Двигатель</translation>
+    </message>
+    <message>
+        <source>Motor Power:</source>
+        <translation>Мощность двигателя:</translation>
+    </message>
+    <message>
+        <source>Motor Efficiency:</source>
+        <translation>КПД двигателя:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Преобразователь частоты</translation>
+    </message>
+    <message>
+        <source>Drive Power:</source>
+        <translation>Мощность преобразователя:</translation>
+    </message>
+    <message>
+        <source>Drive Efficiency:</source>
+        <translation>КПД преобразователя:</translation>
+    </message>
+    <message>
+        <source>Electricity</source>
+        <translation>Электроэнергия</translation>
+    </message>
+    <message>
+        <source>Cost per kWh:</source>
+        <translation>Стоимость 1 кВт·ч:</translation>
+    </message>
+    <message>
+        <source>Hours per year:</source>
+        <translation>Часов в год:</translation>
+    </message>
+    <message>
+        <source>Click to enter the fan and control curve data</source>
+        <translation>Щелкните, чтобы ввести данные кривых вентилятора и регулирования</translation>
+    </message>
+    <message>
+        <source>Click to edit the duty cycle</source>
+        <translation>Щелкните, чтобы изменить цикл нагрузки</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Расширенный режим</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Построить</translation>
     </message>
 </context>
 <context>

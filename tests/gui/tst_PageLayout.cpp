@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -38,6 +39,14 @@ private:
             if (button->width() + 1 < button->sizeHint().width())
                 clipped << button->objectName() + QStringLiteral(" \"") + button->text()
                         + QLatin1Char('"');
+        }
+        for (QTabBar* bar : window->findChildren<QTabBar*>()) {
+            if (!bar->isVisibleTo(window))
+                continue;
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->tabRect(i).right() >= bar->width())
+                    clipped << bar->parent()->objectName() + QStringLiteral(" tab \"")
+                            + bar->tabText(i) + QLatin1Char('"');
         }
         return clipped;
     }

@@ -64,6 +64,12 @@ QString TranslationTable::entryFor(const QString& english) const
     return translatedEntry(m_language, m_context, source.constData());
 }
 
+QString TranslationTable::text(const char* english) const
+{
+    const QString entry = translatedEntry(m_language, m_context, english);
+    return entry.isEmpty() ? QString::fromUtf8(english) : entry;
+}
+
 static const MessageEntry* findMessage(std::span<const MessageEntry> messages, const QString& key)
 {
     for (const MessageEntry& entry : messages)

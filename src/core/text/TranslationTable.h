@@ -48,6 +48,10 @@ public:
     // empty when the language has none (English itself always has the source).
     QString entryFor(const QString& english) const;
 
+    // The text of the active language for a text given in English: its entry,
+    // or the English text when the language has none.
+    QString text(const char* english) const;
+
     // The message text of a key in the active language, English when the
     // language has no entry, empty for an unknown key.
     QString message(const QString& key) const;

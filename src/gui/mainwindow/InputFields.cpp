@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
+#include <algorithm>
 
 namespace {
 
@@ -118,12 +119,6 @@ double valueOf(const QLineEdit* field)
 }
 
 // A text of the window in its active language.
-QString windowText(const TranslationTable& table, const char* english)
-{
-    const QString text = table.entryFor(QString::fromUtf8(english));
-    return text.isEmpty() ? QString::fromUtf8(english) : text;
-}
-
 // Limits what the user types or pastes to a number of characters, without
 // cutting the texts the program writes into the field (as a maximum length
 // would).
@@ -185,7 +180,8 @@ void InputFields::connectFields()
         edit->installEventFilter(this); // a second install only moves it
         if (!edit->validator()) {
             edit->setMaxLength(32767);
-            edit->setValidator(new LengthLimit(maxCharsOf(fieldNumberOf(edit->objectName())), edit));
+            edit->setValidator(
+                new LengthLimit(maxCharsOf(fieldNumberOf(edit->objectName())), edit));
         }
     }
     for (const char* name : { "A147", "A148" }) {
@@ -220,12 +216,18 @@ void InputFields::connectFields()
 void InputFields::bindingFault(const char* english)
 {
     MessageRequest request;
-    request.text = windowText(m_form.table(), english);
+    request.text = m_form.table().text(english);
     request.kind = DialogKind::Error;
     request.buttons = DialogButton::Ok;
     request.table = &m_form.table();
     m_services.showMessageDialog(request);
     m_services.terminate(1);
+}
+
+// A parameter of the table whose field key is "A1" + its field number.
+static bool keyedByField(const ParameterRecord* record)
+{
+    return record && record->FieldLetter == u'A' && record->FieldDigit == u'1';
 }
 
 bool InputFields::BindParameterFields()
@@ -234,42 +236,39 @@ bool InputFields::BindParameterFields()
 
     for (int number = 1; number <= ParameterTable::Capacity; ++number) {
         const ParameterRecord* record = table.record(number);
-        if (!record || record->FieldLetter != u'A' || record->FieldDigit != u'1')
+        if (!keyedByField(record) || record->FieldNumber == UnboundField)
             continue;
-        const int fieldNumber = record->FieldNumber;
-        if (fieldNumber == UnboundField)
-            continue;
-        QLineEdit* bound = fieldNumber >= 1 && fieldNumber <= LastField ? field(fieldNumber) : nullptr;
-        if (!bound) {
+        if (record->FieldNumber == 0 || record->FieldNumber > LastField) {
             bindingFault(QT_TRANSLATE_NOOP("TFANFORM", "TAG NUMBER A1 NOT FOUND!"));
             return false;
         }
-        bound->setProperty("tag", int(record->Number));
+        if (QLineEdit* bound = field(record->FieldNumber))
+            bound->setProperty("tag", int(record->Number));
     }
     // The duty-cycle copies carry the parameters of their main fields.
-    for (int number = 1; number <= 3; ++number)
-        if (QLineEdit* copy = field(fieldName(number) + QLatin1Char('A')))
-            copy->setProperty("tag", field(number) ? field(number)->property("tag") : QVariant(0));
+    for (int number = 1; number <= 3; ++number) {
+        QLineEdit* main = field(number);
+        QLineEdit* copy = field(fieldName(number) + QLatin1Char('A'));
+        if (main && copy)
+            copy->setProperty("tag", main->property("tag"));
+    }
 
     for (int number = 1; number <= ParameterTable::Capacity; ++number) {
         const ParameterRecord* record = table.record(number);
-        if (!record || record->FieldLetter != u'A' || record->FieldDigit != u'1')
+        if (!keyedByField(record))
             continue;
         const int fieldNumber = record->FieldNumber;
-        const bool captioned = fieldNumber == 20 || fieldNumber == 21 || fieldNumber == 23
-            || (fieldNumber >= 49 && fieldNumber <= LastField);
         if (fieldNumber == 0 || fieldNumber > LastField) {
             bindingFault(QT_TRANSLATE_NOOP("TFANFORM", "TAG NUMBER EXT A1 NOT FOUND!"));
             return false;
         }
+        const bool captioned = fieldNumber == 20 || fieldNumber == 21 || fieldNumber == 23
+            || (fieldNumber >= 49 && fieldNumber <= LastField);
         if (!captioned)
             continue;
-        auto* caption = m_form.findChild<QLabel*>(fieldName(fieldNumber) + QLatin1String("Ext"));
-        if (!caption) {
-            bindingFault(QT_TRANSLATE_NOOP("TFANFORM", "TAG NUMBER EXT A1 NOT FOUND!"));
-            return false;
-        }
-        caption->setText(record->Unit);
+        if (auto* caption
+            = m_form.findChild<QLabel*>(fieldName(fieldNumber) + QLatin1String("Ext")))
+            caption->setText(record->Unit);
     }
     return true;
 }
@@ -280,7 +279,7 @@ bool InputFields::initializeEdit(QLineEdit* field, int mode, Format format)
         return true;
     if (field->property("tag").toInt() == 0) {
         MessageRequest request;
-        request.text = windowText(m_form.table(), QT_TRANSLATE_NOOP("TFANFORM", "LIST TAG NUMBER = 0"));
+        request.text = m_form.table().text(QT_TRANSLATE_NOOP("TFANFORM", "LIST TAG NUMBER = 0"));
         request.kind = DialogKind::Warning;
         request.buttons = DialogButton::Yes;
         request.table = &m_form.table();
@@ -574,9 +573,8 @@ bool InputFields::eventFilter(QObject* watched, QEvent* event)
 
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool passes = projectName
-            ? projectNameKeyPress(key, name == QLatin1String("QNUM1"))
-            : numberKeyPress(key);
+        const bool passes = projectName ? projectNameKeyPress(key, name == QLatin1String("QNUM1"))
+                                        : numberKeyPress(key);
         return !passes;
     }
     if (event->type() == QEvent::FocusOut && !projectName) {
@@ -597,12 +595,7 @@ void InputFields::QNUM1Change()
     if (QLineEdit* strip = field(QStringLiteral("QNUM")))
         strip->setText(name);
 
-    QString caption = windowText(m_form.table(), QT_TRANSLATE_NOOP("TFANFORM", "Ampelon®"));
-    if (!name.isEmpty()) {
-        const QString key = appState().PumpActive ? QStringLiteral("IDS_57") : QStringLiteral("IDS_56");
-        caption += GetText(m_form.table(), key) + name;
-    }
-    m_form.setWindowTitle(caption);
+    m_form.updateCaption();
 }
 
 void InputFields::LOCKA144Click()

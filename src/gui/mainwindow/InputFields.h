@@ -4,7 +4,6 @@
 #include <QString>
 
 class Engine;
-class QColor;
 class QKeyEvent;
 class QLineEdit;
 class Services;

@@ -24,6 +24,7 @@ static constexpr MessageEntry Messages[] = {
     QT_TRANSLATE_NOOP3("TFANFORM", "Exit Program?", "IDS_55"),
     QT_TRANSLATE_NOOP3("TFANFORM", " Fan Application > Project: ", "IDS_56"),
     QT_TRANSLATE_NOOP3("TFANFORM", " Pump Application > Project: ", "IDS_57"),
+    QT_TRANSLATE_NOOP3("TFANFORM", "Years", "IDS_89"),
     QT_TRANSLATE_NOOP3("TFANFORM",
         "This is the first time the program is started, would you like to configure the programs "
         "currency, power and engineering units?",

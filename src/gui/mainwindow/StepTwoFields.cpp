@@ -36,10 +36,8 @@ QString unitCaption(QWidget* form, std::span<const char* const> captions, int co
 {
     if (code < 0 || code >= int(captions.size()))
         return {};
-    const QString english = QString::fromUtf8(captions[code]);
     auto* window = qobject_cast<TFANFORM*>(form);
-    const QString entry = window ? window->table().entryFor(english) : QString();
-    return entry.isEmpty() ? english : entry;
+    return window ? window->table().text(captions[code]) : QString::fromUtf8(captions[code]);
 }
 
 void setCaption(QWidget* form, const char* name, const QString& text)
@@ -70,7 +68,8 @@ bool SystemDataComplete(QWidget* form)
     const AppState& state = appState();
     bool complete = true;
     if (state.PumpActive)
-        complete = allFilled(form, { "A120", "A121", "A122", "A123", "A105", "A125", "A109", "A104" });
+        complete
+            = allFilled(form, { "A120", "A121", "A122", "A123", "A105", "A125", "A109", "A104" });
     if (complete && state.FanActive)
         complete = allFilled(form, { "A122", "A105", "A125", "A109", "A104" });
 
@@ -87,8 +86,8 @@ void RefreshUnitLabels(QWidget* form)
 
     // An unknown fan pressure code falls back to the first unit; any other
     // unknown code shows no unit.
-    const int fanPressure = state.FanPressureUnit >= 0
-            && state.FanPressureUnit < int(FanPressureUnits.size())
+    const int fanPressure
+        = state.FanPressureUnit >= 0 && state.FanPressureUnit < int(FanPressureUnits.size())
         ? state.FanPressureUnit
         : 0;
     const QString pressure = pump ? unitCaption(form, PumpPressureUnits, state.PumpPressureUnit)

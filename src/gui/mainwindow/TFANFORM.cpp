@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -48,6 +49,7 @@ TFANFORM::TFANFORM(Services& services, QWidget* parent)
     connect(m_timer1, &QTimer::timeout, this, &TFANFORM::Timer1Timer);
 
     connectCommands();
+    m_inputFields.connectFields();
     FormCreate();
 }
 
@@ -58,7 +60,8 @@ void TFANFORM::FormCreate()
     RescaleWindow(this, 96);
     appState().CurrencySymbol = QStringLiteral("$");
     m_services.setDialogParent(this);
-    if (!registerParameterTable(m_services, m_table, this, false))
+    if (!registerParameterTable(m_services, m_table, this, false)
+        || !m_inputFields.BindParameterFields())
         return;
     appState().MainFormReady = true;
     m_translation.setLanguage(EnglishLanguage);
@@ -99,16 +102,37 @@ void TFANFORM::FormShow()
         m_store.writeBoolean(QStringLiteral("PRG"), QStringLiteral("MC"), false);
     }
 
+    m_inputFields.LOCKA144Click();
+    findChild<QAbstractButton*>(QStringLiteral("IntroScreen"))->setChecked(state.ShowIntroScreen);
+
     setFixedSize(size());
     centreOnScreen(this, screen());
     raise();
     activateWindow();
+    if (state.MainFormReady)
+        m_inputFields.set_fieldsA(0);
+    findChild<QWidget*>(QStringLiteral("DutyCyclePanel"))->hide();
+
+    // The file named on the command line opens with the analysis files.
     m_translation.setLanguage(languageNumberFor(state.Language));
 }
 
+// Activation binds the fields again, so a re-registered table always meets
+// its fields, and shows five years of payback; deactivation stores the fields.
 void TFANFORM::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !m_created)
+        return;
+    if (isActiveWindow()) {
+        m_inputFields.BindParameterFields();
+        if (auto* years = findChild<QComboBox*>(QStringLiteral("YearsCombo"))) {
+            const QSignalBlocker quiet(years);
+            years->setCurrentIndex(4);
+        }
+    } else {
+        m_inputFields.set_fields(1);
+    }
 }
 
 void TFANFORM::closeEvent(QCloseEvent* event)

@@ -91,6 +91,7 @@ public:
 
     // Labels the window for the active kind of analysis, fan or pump.
     void relabelForApplication();
+    void relabelCharts();
 
 protected:
     void showEvent(QShowEvent* event) override;

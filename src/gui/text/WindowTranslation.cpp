@@ -2,8 +2,14 @@
 
 #include "text/TranslationTable.h"
 
+#include <QAbstractAxis>
 #include <QAbstractButton>
+#include <QAbstractSeries>
 #include <QAction>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +42,19 @@ void WindowTranslation::takeEnglishTexts()
 {
     QList<QObject*> components { m_window };
     components += m_window->findChildren<QObject*>();
+    // A chart belongs to its scene rather than to its view: reach it through the view.
+    for (QChartView* view : m_window->findChildren<QChartView*>()) {
+        if (QChart* chart = view->chart(); chart && !components.contains(chart)) {
+            components.append(chart);
+            components += chart->findChildren<QObject*>();
+            for (QAbstractAxis* axis : chart->axes())
+                if (!components.contains(axis))
+                    components.append(axis);
+            for (QAbstractSeries* series : chart->series())
+                if (!components.contains(series))
+                    components.append(series);
+        }
+    }
     for (QObject* component : components) {
         if (component->property("translatable") == QVariant(false))
             continue;
@@ -58,6 +77,18 @@ void WindowTranslation::takeEnglishTexts()
             addEntry(menu, menu->title(), [menu](const QString& t) { menu->setTitle(t); });
         else if (auto* action = qobject_cast<QAction*>(component))
             addEntry(action, action->text(), [action](const QString& t) { action->setText(t); });
+        if (auto* combo = qobject_cast<QComboBox*>(component))
+            for (int i = 0; i < combo->count(); ++i)
+                addEntry(combo, combo->itemText(i),
+                    [combo, i](const QString& t) { combo->setItemText(i, t); });
+        if (auto* chart = qobject_cast<QChart*>(component))
+            addEntry(chart, chart->title(), [chart](const QString& t) { chart->setTitle(t); });
+        else if (auto* axis = qobject_cast<QAbstractAxis*>(component))
+            addEntry(axis, axis->titleText(), [axis](const QString& t) { axis->setTitleText(t); });
+        else if (auto* series = qobject_cast<QAbstractSeries*>(component))
+            addEntry(series, series->name(), [series](const QString& t) { series->setName(t); });
+        else if (auto* set = qobject_cast<QBarSet*>(component))
+            addEntry(set, set->label(), [set](const QString& t) { set->setLabel(t); });
         if (auto* tabs = qobject_cast<QTabWidget*>(component))
             for (int i = 0; i < tabs->count(); ++i)
                 addEntry(tabs, tabs->tabText(i),

@@ -11,8 +11,9 @@ class TranslationTable;
 
 // Switches the texts of a window's components between the languages of its
 // translation table. The window is built with its English texts; the first
-// switch takes them as the source entries: captions, titles, hints and
-// placeholder texts of every component. A component whose entry is empty in
+// switch takes them as the source entries: captions, titles, hints,
+// placeholder texts and list entries of every component, and the titles,
+// axis captions and series names of its charts. A component whose entry is empty in
 // the new language keeps its current text. Components marked with the
 // dynamic property "translatable" = false, and texts without a letter (the
 // numbers a label shows), are never switched.

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <span>
 
 namespace {
 
@@ -35,52 +36,56 @@ struct CostBlock
     const char* heading;
     const char* totalCaptionName;
     const char* totalName;
-    std::initializer_list<CostItem> items;
+    std::span<const CostItem> items;
 };
 
-const char* const otherPlaceholder = QT_TRANSLATE_NOOP("TFANFORM", "Other (enter a name)");
+const char* const otherPlaceholder = QT_TRANSLATE_NOOP("TFANFORM", "Other (enter name)");
+
+const CostItem initialComparisonItems[] = {
+    { "A131", "E1", "L1", QT_TRANSLATE_NOOP("TFANFORM", "Installation"), nullptr },
+    { "A132", "E2", "L2", QT_TRANSLATE_NOOP("TFANFORM", "Startup"), nullptr },
+    { "A133", "E3", "L3", QT_TRANSLATE_NOOP("TFANFORM", "Equipment"), nullptr },
+    { "A134", "E4", nullptr, nullptr, "OTHER1_INI_C" },
+    { "A135", "E5", nullptr, nullptr, "OTHER2_INI_C" },
+};
 
 const CostBlock initialComparison { "LabelL1",
     QT_TRANSLATE_NOOP("TFANFORM", "Initial Cost, Comparison System"), "Label187",
-    "TOTAL_INI_COST_COMPARE",
-    {
-        { "A131", "E1", "L1", QT_TRANSLATE_NOOP("TFANFORM", "Installation"), nullptr },
-        { "A132", "E2", "L2", QT_TRANSLATE_NOOP("TFANFORM", "Startup"), nullptr },
-        { "A133", "E3", "L3", QT_TRANSLATE_NOOP("TFANFORM", "Equipment"), nullptr },
-        { "A134", "E4", nullptr, nullptr, "OTHER1_INI_C" },
-        { "A135", "E5", nullptr, nullptr, "OTHER2_INI_C" },
-    } };
+    "TOTAL_INI_COST_COMPARE", initialComparisonItems };
+
+const CostItem initialDriveItems[] = {
+    { "A126", "E6", "L4", QT_TRANSLATE_NOOP("TFANFORM", "Installation"), nullptr },
+    { "A127", "E7", "L5", QT_TRANSLATE_NOOP("TFANFORM", "Startup"), nullptr },
+    { "A128", "E8", "L6", QT_TRANSLATE_NOOP("TFANFORM", "Equipment"), nullptr },
+    { "A129", "E9", nullptr, nullptr, "OTHER1_INI_D" },
+    { "A130", "E10", nullptr, nullptr, "OTHER2_INI_D" },
+};
 
 const CostBlock initialDrive { "LabelL2",
     QT_TRANSLATE_NOOP("TFANFORM", "Initial Costs, Drive System"), "TotalLabelIniDrive",
-    "TOTAL_INI_COST_DRIVE",
-    {
-        { "A126", "E6", "L4", QT_TRANSLATE_NOOP("TFANFORM", "Installation"), nullptr },
-        { "A127", "E7", "L5", QT_TRANSLATE_NOOP("TFANFORM", "Startup"), nullptr },
-        { "A128", "E8", "L6", QT_TRANSLATE_NOOP("TFANFORM", "Equipment"), nullptr },
-        { "A129", "E9", nullptr, nullptr, "OTHER1_INI_D" },
-        { "A130", "E10", nullptr, nullptr, "OTHER2_INI_D" },
-    } };
+    "TOTAL_INI_COST_DRIVE", initialDriveItems };
+
+const CostItem annualComparisonItems[] = {
+    { "A140", "E11", "L7", QT_TRANSLATE_NOOP("TFANFORM", "Maintenance"), nullptr },
+    { "A141", "E12", nullptr, nullptr, "OTHER1_ANU_C" },
+    { "A142", "E13", nullptr, nullptr, "OTHER2_ANU_C" },
+    { "A143", "E14", nullptr, nullptr, "OTHER3_ANU_C" },
+};
 
 const CostBlock annualComparison { "LabelL3",
     QT_TRANSLATE_NOOP("TFANFORM", "Annual Costs, Comparison System"), "TotalLabelAnuCompare",
-    "TOTAL_ANU_COST_COMPARE",
-    {
-        { "A140", "E11", "L7", QT_TRANSLATE_NOOP("TFANFORM", "Maintenance"), nullptr },
-        { "A141", "E12", nullptr, nullptr, "OTHER1_ANU_C" },
-        { "A142", "E13", nullptr, nullptr, "OTHER2_ANU_C" },
-        { "A143", "E14", nullptr, nullptr, "OTHER3_ANU_C" },
-    } };
+    "TOTAL_ANU_COST_COMPARE", annualComparisonItems };
+
+const CostItem annualDriveItems[] = {
+    { "A136", "E15", "L8", QT_TRANSLATE_NOOP("TFANFORM", "Maintenance"), nullptr },
+    { "A137", "E16", nullptr, nullptr, "OTHER1_ANU_D" },
+    { "A138", "E17", nullptr, nullptr, "OTHER2_ANU_D" },
+    { "A139", "E18", nullptr, nullptr, "OTHER3_ANU_D" },
+};
 
 const CostBlock annualDrive { "LabelL4",
     QT_TRANSLATE_NOOP("TFANFORM", "Annual Costs, Drive System"), "TotalLabelAnuDrive",
-    "TOTAL_ANU_COST_DRIVE",
-    {
-        { "A136", "E15", "L8", QT_TRANSLATE_NOOP("TFANFORM", "Maintenance"), nullptr },
-        { "A137", "E16", nullptr, nullptr, "OTHER1_ANU_D" },
-        { "A138", "E17", nullptr, nullptr, "OTHER2_ANU_D" },
-        { "A139", "E18", nullptr, nullptr, "OTHER3_ANU_D" },
-    } };
+    "TOTAL_ANU_COST_DRIVE", annualDriveItems };
 
 constexpr int costFieldLength = 9;
 
@@ -101,26 +106,30 @@ int addCostBlock(QGridLayout* grid, QWidget* parent, const CostBlock& block, int
     heading->setStyleSheet(QStringLiteral("QLabel { color: #1a4f8a; }"));
     grid->addWidget(heading, row++, column, 1, 3);
     for (const CostItem& item : block.items) {
-        QLineEdit* amount = FormBuilder::numberField(parent, item.field, costFieldLength);
+        // Created left to right, so that the tab order follows the row.
         QWidget* name = nullptr;
+        QLineEdit* amount = nullptr;
         if (item.nameField) {
-            // The name field comes first in the tab order of its row.
             QLineEdit* other = FormBuilder::textField(parent, item.nameField);
             other->setPlaceholderText(TFANFORM::tr(otherPlaceholder));
             other->setMinimumWidth(other->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 22);
-            QWidget::setTabOrder(other, amount);
             name = other;
+            amount = FormBuilder::numberField(parent, item.field, costFieldLength);
         } else {
-            name = FormBuilder::caption(parent, item.captionName, TFANFORM::tr(item.caption), amount);
+            amount = FormBuilder::numberField(parent, item.field, costFieldLength);
+            name = FormBuilder::caption(
+                parent, item.captionName, TFANFORM::tr(item.caption), amount);
         }
         grid->addWidget(name, row, column);
         grid->addWidget(amount, row, column + 1);
-        grid->addWidget(FormBuilder::unit(parent, item.currency, QStringLiteral("$")), row,
-            column + 2);
+        // The currency symbol is short: the unit column takes no more room than it needs.
+        QLabel* currency = FormBuilder::unit(parent, item.currency, QStringLiteral("$"));
+        currency->setMinimumWidth(0);
+        grid->addWidget(currency, row, column + 2);
         ++row;
     }
-    grid->addWidget(boldLabel(parent, block.totalCaptionName, TFANFORM::tr("Total:")), row,
-        column, Qt::AlignRight);
+    grid->addWidget(boldLabel(parent, block.totalCaptionName, TFANFORM::tr("Total:")), row, column,
+        Qt::AlignRight);
     QLabel* total = FormBuilder::result(parent, block.totalName);
     QFont font = total->font();
     font.setBold(true);
@@ -137,25 +146,32 @@ QFrame* separator(QWidget* parent, QFrame::Shape shape)
     return line;
 }
 
-QWidget* buildComparisonChoice(QWidget* page)
+// The heading of a step with the step's buttons at its right end.
+QBoxLayout* headingWithButtons(QWidget* parent, int step, const char* badgeName,
+    const char* titleName, std::initializer_list<QPushButton*> buttons)
 {
-    auto* column = new QWidget(page);
-    column->setObjectName(QStringLiteral("Step3Panel"));
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    layout->addLayout(stepHeading(column, 3, "Step3Badge", "Step3Title"));
+    QBoxLayout* row = stepHeading(parent, step, badgeName, titleName);
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    return row;
+}
 
-    QLabel* note = FormBuilder::caption(column, "Step3Note",
+void addComparisonChoice(QVBoxLayout* column, QWidget* page)
+{
+    column->addLayout(headingWithButtons(page, 3, "Step3Badge", "Step3Title",
+        { FormBuilder::button(page, "BitBtn11", TFANFORM::tr("Help")) }));
+
+    QGroupBox* choice = FormBuilder::group(page, "ComparisonGroup", QString());
+    auto* layout = new QVBoxLayout(choice);
+    layout->setSpacing(8);
+    QLabel* note = FormBuilder::caption(choice, "Step3Note",
         TFANFORM::tr("Choose the conventional flow control that the variable speed drive is "
                      "compared with."));
     note->setWordWrap(true);
     layout->addWidget(note);
 
-    QGroupBox* choice
-        = FormBuilder::group(column, "ComparisonGroup", TFANFORM::tr("Comparison system"));
-    auto* buttons = new QVBoxLayout(choice);
-    buttons->setSpacing(10);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(28);
     const auto addChoice = [&](const char* name, const QString& caption) {
         auto* button = new QRadioButton(caption, choice);
         button->setObjectName(QLatin1String(name));
@@ -166,60 +182,41 @@ QWidget* buildComparisonChoice(QWidget* page)
     addChoice("R2", TFANFORM::tr("Cycling"));
     // There is no flow bypass comparison: its button exists but is never shown.
     addChoice("R3", TFANFORM::tr("Flow Bypass"))->hide();
-    // Inlet guide vanes stand above R4; a pump analysis hides them, and R4
+    // Inlet guide vanes stand before R4; a pump analysis hides them, and R4
     // ("Throttling Valve") then moves up into their place.
     addChoice("R5", TFANFORM::tr("Inlet Guide Vanes"))->setChecked(true);
     addChoice("R4", TFANFORM::tr("Outlet Dampers"));
-    layout->addWidget(choice);
-    layout->addStretch();
-
-    auto* help = new QHBoxLayout;
-    help->addStretch();
-    help->addWidget(FormBuilder::button(column, "BitBtn11", TFANFORM::tr("Help")));
-    layout->addLayout(help);
-    return column;
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    column->addWidget(choice);
 }
 
-QWidget* buildCosts(QWidget* page)
+void addCosts(QVBoxLayout* column, QWidget* page)
 {
-    auto* column = new QWidget(page);
-    column->setObjectName(QStringLiteral("Step4Panel"));
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    layout->addLayout(stepHeading(column, 4, "Step4Badge", "Step4Title"));
+    QPushButton* calculator = FormBuilder::button(page, "SpeedButton1", TFANFORM::tr("Calculator"));
+    calculator->setIcon(QIcon(QStringLiteral(":/images/calculator.svg")));
+    column->addLayout(headingWithButtons(page, 4, "Step4Badge", "Step4Title",
+        { calculator, FormBuilder::button(page, "BitBtn5", TFANFORM::tr("Restore Default Values")),
+            FormBuilder::button(page, "BitBtn21", TFANFORM::tr("Help")) }));
 
-    auto* frame = new QFrame(column);
+    auto* frame = new QFrame(page);
     frame->setObjectName(QStringLiteral("CostsPanel"));
     frame->setFrameShape(QFrame::StyledPanel);
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(12, 10, 12, 10);
     grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(5);
+    grid->setVerticalSpacing(6);
 
     // Comparison system left, drive solution right, as in the report.
     int row = addCostBlock(grid, frame, initialComparison, 0, 0);
     addCostBlock(grid, frame, initialDrive, 0, 4);
     grid->addWidget(separator(frame, QFrame::HLine), row++, 0, 1, 7);
-    const int annualRow = row;
-    addCostBlock(grid, frame, annualComparison, annualRow, 0);
-    addCostBlock(grid, frame, annualDrive, annualRow, 4);
-    grid->setColumnMinimumWidth(3, 16);
+    addCostBlock(grid, frame, annualComparison, row, 0);
+    addCostBlock(grid, frame, annualDrive, row, 4);
+    grid->setColumnMinimumWidth(3, 32);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(4, 1);
-    layout->addWidget(frame);
-    layout->addStretch();
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    QPushButton* calculator = FormBuilder::button(column, "SpeedButton1", TFANFORM::tr("Calculator"));
-    calculator->setIcon(QIcon(QStringLiteral(":/images/calculator.svg")));
-    buttons->addWidget(calculator);
-    buttons->addWidget(
-        FormBuilder::button(column, "BitBtn5", TFANFORM::tr("Restore Default Values")));
-    buttons->addWidget(FormBuilder::button(column, "BitBtn21", TFANFORM::tr("Help")));
-    layout->addLayout(buttons);
-    return column;
+    column->addWidget(frame);
 }
 
 } // namespace
@@ -232,12 +229,10 @@ QWidget* buildComparisonCostsPage(QWidget* parent)
     column->setContentsMargins(16, 12, 16, 10);
     column->setSpacing(10);
 
-    auto* body = new QHBoxLayout;
-    body->setSpacing(14);
-    body->addWidget(buildComparisonChoice(page), 0);
-    body->addWidget(separator(page, QFrame::VLine));
-    body->addWidget(buildCosts(page), 1);
-    column->addLayout(body, 1);
+    addComparisonChoice(column, page);
+    column->addSpacing(6);
+    addCosts(column, page);
+    column->addStretch();
 
     column->addWidget(separator(page, QFrame::HLine));
     auto* buttons = new QHBoxLayout;

@@ -22,7 +22,7 @@ static QPushButton* stepLink(QWidget* parent, int step)
     link->setCursor(Qt::PointingHandCursor);
     link->setToolTip(TFANFORM::tr("Show help for this step"));
     QFont font = link->font();
-    font.setPointSizeF(font.pointSizeF() * 1.15);
+    font.setPointSizeF(font.pointSizeF() * 1.25);
     link->setFont(font);
     link->setStyleSheet(QStringLiteral(
         "QPushButton { color: #1a5fb4; text-decoration: underline; border: none; padding: 2px 4px;"
@@ -48,13 +48,13 @@ QWidget* buildIntroductionView(QWidget* parent)
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     title->setFont(titleFont);
     column->addWidget(title);
-    column->addSpacing(8);
+    column->addStretch(1);
 
     auto* body = new QHBoxLayout;
     body->setSpacing(24);
     auto* steps = new QGridLayout;
     steps->setHorizontalSpacing(12);
-    steps->setVerticalSpacing(10);
+    steps->setVerticalSpacing(14);
     for (int step = 1; step <= 7; ++step) {
         const QByteArray badgeName = "GuideStep" + QByteArray::number(step);
         steps->addWidget(FormBuilder::stepBadge(view, badgeName.constData(), step), step - 1, 0);
@@ -65,8 +65,8 @@ QWidget* buildIntroductionView(QWidget* parent)
     stepColumn->addLayout(steps);
     stepColumn->addSpacing(16);
 
-    auto* note = FormBuilder::caption(
-        view, "GuideNote", TFANFORM::tr("Steps are indicated by a black number inside a yellow box."));
+    auto* note = FormBuilder::caption(view, "GuideNote",
+        TFANFORM::tr("Steps are indicated by a black number inside a yellow box."));
     note->setWordWrap(true);
     stepColumn->addWidget(note);
     stepColumn->addStretch();
@@ -74,10 +74,11 @@ QWidget* buildIntroductionView(QWidget* parent)
 
     auto* picture = new QLabel(view);
     picture->setObjectName(QStringLiteral("GuidePicture"));
-    picture->setPixmap(QIcon(QStringLiteral(":/images/banner.svg")).pixmap(QSize(432, 270)));
+    picture->setPixmap(QIcon(QStringLiteral(":/images/banner.svg")).pixmap(QSize(320, 200)));
     picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     body->addWidget(picture, 0, Qt::AlignTop);
-    column->addLayout(body, 1);
+    column->addLayout(body);
+    column->addStretch(2);
 
     auto* line = new QFrame(view);
     line->setFrameShape(QFrame::HLine);
@@ -91,8 +92,7 @@ QWidget* buildIntroductionView(QWidget* parent)
     buttons->addWidget(showIntro);
     buttons->addStretch();
     buttons->addWidget(FormBuilder::button(view, "BitBtn23", TFANFORM::tr("&Cancel Analysis")));
-    QPushButton* proceed = FormBuilder::button(view, "BitBtn22", TFANFORM::tr("&Continue to Step 1."));
-    buttons->addWidget(proceed);
+    buttons->addWidget(FormBuilder::button(view, "BitBtn22", TFANFORM::tr("&Continue to Step 1.")));
     column->addLayout(buttons);
     return view;
 }

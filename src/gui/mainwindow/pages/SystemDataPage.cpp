@@ -1,10 +1,143 @@
+#include "mainwindow/TFANFORM.h"
+#include "mainwindow/pages/FormBuilder.h"
 #include "mainwindow/pages/Pages.h"
+#include "mainwindow/pages/SystemDataViews.h"
 
-#include <QWidget>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace SystemData {
+
+QBoxLayout* titleRow(QWidget* parent, const char* badgeName, QLabel* title)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    row->addWidget(FormBuilder::stepBadge(parent, badgeName, 2));
+    row->addWidget(title);
+    row->addStretch();
+    return row;
+}
+
+QLabel* title(QWidget* parent, const char* name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    QFont font = label->font();
+    font.setPointSize(font.pointSize() + 3);
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QLabel* heading(QWidget* parent, const char* name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("QLabel { color: #1a4f8a; }"));
+    return label;
+}
+
+QLabel* result(QWidget* parent, const char* name)
+{
+    QLabel* label = FormBuilder::result(parent, name);
+    QLineEdit probe;
+    probe.setFont(label->font());
+    label->setMinimumHeight(probe.sizeHint().height());
+    return label;
+}
+
+QLabel* addNumberRow(QWidget* parent, QGridLayout* grid, int row, int column, const char* field,
+    int maxLength, const QString& caption, const char* unitText)
+{
+    const QByteArray captionName = QByteArray(field) + "Label";
+    const QByteArray unitName = QByteArray(field) + "Ext";
+    QLineEdit* edit = FormBuilder::numberField(parent, field, maxLength);
+    QLabel* label = FormBuilder::caption(parent, captionName.constData(), caption, edit);
+    QLabel* unit = unitText
+        ? FormBuilder::unit(parent, unitName.constData(), QLatin1String(unitText))
+        : nullptr;
+    FormBuilder::addFieldRow(grid, row, label, edit, unit, column);
+    return label;
+}
+
+} // namespace SystemData
+
+namespace {
+
+// The words with which the window relabels itself for a fan or a pump
+// analysis and which the report borrows; never shown.
+struct Word
+{
+    const char* name;
+    const char* english;
+};
+
+const Word translatedWords[] = {
+    { "Fan_Word", QT_TRANSLATE_NOOP("TFANFORM", "Fan") },
+    { "Pump_Word", QT_TRANSLATE_NOOP("TFANFORM", "Pump") },
+    { "FanCurve_Word", QT_TRANSLATE_NOOP("TFANFORM", "Fan Curve") },
+    { "PumpCurve_Word", QT_TRANSLATE_NOOP("TFANFORM", "Pump Curve") },
+    { "FanCurveData_Word", QT_TRANSLATE_NOOP("TFANFORM", "Fan Curve Data") },
+    { "PumpCurveData_Word", QT_TRANSLATE_NOOP("TFANFORM", "Pump Curve Data") },
+    { "ChartMainTitle_Fan", QT_TRANSLATE_NOOP("TFANFORM", "Fan and Control Curve Data") },
+    { "ChartMainTitle_Pump", QT_TRANSLATE_NOOP("TFANFORM", "Pump and Control Curve Data") },
+    { "FAN_POINT1", QT_TRANSLATE_NOOP("TFANFORM", "Fan curve point 1:") },
+    { "FAN_POINT2", QT_TRANSLATE_NOOP("TFANFORM", "Fan curve point 2:") },
+    { "PUMP_POINT1", QT_TRANSLATE_NOOP("TFANFORM", "Pump curve point 1:") },
+    { "PUMP_POINT2", QT_TRANSLATE_NOOP("TFANFORM", "Pump curve point 2:") },
+    { "FAN_CURVE_HORIZ", QT_TRANSLATE_NOOP("TFANFORM", "The fan curve at point 1 is horizontal") },
+    { "PUMP_CURVE_HORIZ",
+        QT_TRANSLATE_NOOP("TFANFORM", "The pump curve at point 1 is horizontal") },
+    { "Flow_Word", QT_TRANSLATE_NOOP("TFANFORM", "Flow (%)") },
+    { "Time_Word", QT_TRANSLATE_NOOP("TFANFORM", "Time (%)") },
+    { "Savings_Word", QT_TRANSLATE_NOOP("TFANFORM", "Savings") },
+    { "Outlet_Damper_Word", QT_TRANSLATE_NOOP("TFANFORM", "Outlet Dampers") },
+    { "Inlet_Guide_Vane_Word", QT_TRANSLATE_NOOP("TFANFORM", "Inlet Guide Vanes") },
+    { "Throtteling_Valve_Word", QT_TRANSLATE_NOOP("TFANFORM", "Throttling Valve") },
+    { "Fan_Application_Name", QT_TRANSLATE_NOOP("TFANFORM", "Fan Application") },
+    { "Pump_Application_Name", QT_TRANSLATE_NOOP("TFANFORM", "Pump Application") },
+    { "To_Label", QT_TRANSLATE_NOOP("TFANFORM", "To:") },
+    { "Prepared_By_Label", QT_TRANSLATE_NOOP("TFANFORM", "Prepared by:") },
+};
+
+QWidget* buildTranslationPanel(QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QStringLiteral("Translation_Panel"));
+    for (const Word& word : translatedWords) {
+        auto* label = new QLabel(TFANFORM::tr(word.english), panel);
+        label->setObjectName(QLatin1String(word.name));
+    }
+    panel->hide();
+    return panel;
+}
+
+} // namespace
 
 QWidget* buildSystemDataPage(QWidget* parent)
 {
     auto* page = new QWidget(parent);
     page->setObjectName(QStringLiteral("SystemDataPage"));
+
+    // The four views share one cell: the one that is shown fills the page.
+    auto* cell = new QGridLayout(page);
+    cell->setContentsMargins(9, 9, 9, 9);
+    QWidget* views[] = {
+        buildStep2View(page),
+        buildDutyCycleView(page),
+        buildAdvancedGraphView(page),
+        buildFanAdvancedView(page),
+    };
+    for (QWidget* view : views) {
+        cell->addWidget(view, 0, 0);
+        view->setVisible(view->objectName() == QLatin1String("Step2"));
+    }
+    buildTranslationPanel(page);
     return page;
 }

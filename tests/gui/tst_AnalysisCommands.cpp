@@ -1,0 +1,275 @@
+#include "app/AppState.h"
+#include "app/Startup.h"
+#include "mainwindow/TFANFORM.h"
+#include "services/ScriptedServices.h"
+#include "support/TemporarySettings.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+class tst_AnalysisCommands : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TemporarySettings> m_settings;
+    std::unique_ptr<ScriptedServices> m_services;
+    std::unique_ptr<TFANFORM> m_window;
+
+    template<class T = QWidget> T* get(const char* name)
+    {
+        T* widget = m_window->findChild<T*>(QLatin1String(name));
+        if (!widget)
+            qFatal("no component %s", name);
+        return widget;
+    }
+
+    void click(const char* name) { QTest::mouseClick(get<QAbstractButton>(name), Qt::LeftButton); }
+
+    // Fills the fields a fan and a pump analysis require.
+    void fillRequiredFields()
+    {
+        for (const char* name : { "A120", "A121", "A122", "A123", "A105", "A125", "A109", "A104" })
+            get<QLineEdit>(name)->setText(QStringLiteral("1"));
+    }
+
+    QString visibleViews()
+    {
+        QStringList shown;
+        for (const char* name :
+            { "PROJECTPANEL", "MAINMENU", "GUIDEPANEL", "CalcPanel", "GraphPanel" })
+            if (!get(name)->isHidden())
+                shown << QLatin1String(name);
+        return shown.join(QLatin1Char(' '));
+    }
+
+private slots:
+    void init()
+    {
+        m_settings = std::make_unique<TemporarySettings>();
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VELMORA/KRV"),
+            QStringLiteral("SETUP"))
+            .setValue(QStringLiteral("PRG/MC"), QStringLiteral("0"));
+        m_services = std::make_unique<ScriptedServices>();
+        resetGlobalState();
+        m_window = std::make_unique<TFANFORM>(*m_services);
+        m_window->show();
+        m_window->translation().setLanguage(EnglishLanguage);
+    }
+
+    void cleanup()
+    {
+        appState().Modified = false;
+        appState().FanActive = appState().PumpActive = false;
+        m_window.reset();
+        m_services.reset();
+        m_settings.reset();
+    }
+
+    void startingFromTheMainMenuKeepsTheProjectName_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("appType");
+        QTest::newRow("fan") << QByteArray("SpeedButton7")
+                             << QStringLiteral("Ampelon® Fan Application > Project: Plant 7")
+                             << QStringLiteral("FAN");
+        QTest::newRow("pump") << QByteArray("dxNavBar1Item2")
+                              << QStringLiteral("Ampelon® Pump Application > Project: Plant 7")
+                              << QStringLiteral("PUMP");
+    }
+
+    void startingFromTheMainMenuKeepsTheProjectName()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(QString, caption);
+        QFETCH(QString, appType);
+        QTest::keyClicks(get<QLineEdit>("QNUM"), QStringLiteral("Plant 7"));
+        click(command.constData());
+        QCOMPARE(visibleViews(), QStringLiteral("CalcPanel"));
+        QCOMPARE(get<QTabWidget>("CalcPanel")->currentIndex(), 0);
+        QCOMPARE(get<QLineEdit>("QNUM1")->text(), QStringLiteral("Plant 7"));
+        QCOMPARE(m_window->windowTitle(), caption);
+        QCOMPARE(appState().AppType, appType);
+        QCOMPARE(appState().ProjectName, QStringLiteral("Plant 7"));
+        QVERIFY(!appState().Modified);
+        QVERIFY(get<QAbstractButton>("HORIZ")->isChecked());
+    }
+
+    void startingFromTheWizardClearsTheProjectName()
+    {
+        QTest::keyClicks(get<QLineEdit>("QNUM"), QStringLiteral("Plant 7"));
+        click("SpeedButton7");
+        m_window->findChild<QAction*>(QStringLiteral("PumpAnalysis"))->trigger();
+        QVERIFY(get<QLineEdit>("QNUM1")->text().isEmpty());
+        QVERIFY(get<QLineEdit>("QNUM")->text().isEmpty());
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Ampelon®"));
+        QVERIFY(appState().PumpActive);
+    }
+
+    void pumpAnalysisTurnsInletGuideVanesIntoTheThrottlingValve()
+    {
+        click("SpeedButton7");
+        QVERIFY(get<QAbstractButton>("R5")->isChecked());
+        QCOMPARE(get<QAbstractButton>("R4")->text(), QStringLiteral("Outlet Dampers"));
+        click("SpeedButton8");
+        QVERIFY(get<QAbstractButton>("R4")->isChecked());
+        QVERIFY(get("R5")->isHidden());
+        QCOMPARE(get<QAbstractButton>("R4")->text(), QStringLiteral("Throttling Valve"));
+        QCOMPARE(get<QAbstractButton>("HORIZ")->text(),
+            QStringLiteral("The pump curve at point 1 is horizontal"));
+    }
+
+    void startingAnotherAnalysisAsksToSave_data()
+    {
+        QTest::addColumn<bool>("fanOpen");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("fan, then fan")
+            << true << QByteArray("SpeedButton7") << QStringLiteral("IDS_49");
+        QTest::newRow("fan, then pump")
+            << true << QByteArray("SpeedButton8") << QStringLiteral("IDS_51");
+        QTest::newRow("pump, then fan")
+            << false << QByteArray("SpeedButton7") << QStringLiteral("IDS_48");
+        QTest::newRow("pump, then pump")
+            << false << QByteArray("SpeedButton8") << QStringLiteral("IDS_50");
+    }
+
+    void startingAnotherAnalysisAsksToSave()
+    {
+        QFETCH(bool, fanOpen);
+        QFETCH(QByteArray, command);
+        QFETCH(QString, key);
+        click(fanOpen ? "SpeedButton7" : "SpeedButton8");
+        fillRequiredFields();
+        appState().Modified = true;
+        m_services->setNextAnswer(ResultCancel);
+        click(command.constData());
+        QCOMPARE(m_services->messageKeys(), QStringList { key });
+        QVERIFY2(appState().Modified, "Cancel leaves the open analysis as it was");
+        QCOMPARE(appState().FanActive, fanOpen);
+
+        m_services->setNextAnswer(ResultNo);
+        click(command.constData());
+        QVERIFY(!appState().Modified);
+        QCOMPARE(appState().FanActive, command == "SpeedButton7");
+    }
+
+    void closingAModifiedAnalysisAsksToSave_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("Yes") << int(ResultYes) << true;
+        QTest::newRow("No") << int(ResultNo) << true;
+        QTest::newRow("Cancel") << int(ResultCancel) << false;
+    }
+
+    void closingAModifiedAnalysisAsksToSave()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QTest::keyClicks(get<QLineEdit>("QNUM"), QStringLiteral("Plant 7"));
+        click("SpeedButton7");
+        fillRequiredFields();
+        appState().Modified = true;
+        m_services->setNextAnswer(answer);
+        click("CloseStep1");
+        QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_21") });
+        QCOMPARE(!appState().FanActive, closed);
+        QCOMPARE(visibleViews(),
+            closed ? QStringLiteral("PROJECTPANEL MAINMENU") : QStringLiteral("CalcPanel"));
+        if (closed) {
+            QVERIFY(get<QLineEdit>("QNUM")->text().isEmpty());
+            QVERIFY(appState().ProjectName.isEmpty());
+        }
+    }
+
+    void incompleteSystemDataIsClosedWithoutAQuestion()
+    {
+        click("SpeedButton8");
+        appState().Modified = true; // the pump's required fields are empty
+        click("BitBtn4");
+        QVERIFY(m_services->messages().isEmpty());
+        QVERIFY(!appState().PumpActive);
+        QVERIFY(appState().Modified);
+
+        m_services->setNextAnswer(ResultYes);
+        QVERIFY(m_window->close());
+        QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_55") });
+    }
+
+    void closingTheProgramAsksToSaveAModifiedAnalysisFirst()
+    {
+        click("SpeedButton7");
+        fillRequiredFields();
+        appState().Modified = true;
+        m_services->setNextAnswer(ResultNo);
+        m_services->setNextAnswer(ResultCancel);
+        QVERIFY(!m_window->close());
+        QCOMPARE(m_services->messageKeys(),
+            (QStringList { QStringLiteral("IDS_21"), QStringLiteral("IDS_55") }));
+    }
+
+    void introductionLeadsToStepOneOrBack()
+    {
+        appState().ShowIntroScreen = true;
+        click("SpeedButton7");
+        QCOMPARE(visibleViews(), QStringLiteral("GUIDEPANEL"));
+        get<QAbstractButton>("IntroScreen")->setChecked(false);
+        click("BitBtn22");
+        QCOMPARE(visibleViews(), QStringLiteral("CalcPanel"));
+        QVERIFY(!appState().ShowIntroScreen);
+        QSettings stored(QSettings::IniFormat, QSettings::UserScope,
+            QStringLiteral("VELMORA/AMPEL"), QStringLiteral("SETUP"));
+        QCOMPARE(stored.value(QStringLiteral("PROGRAM/L8")).toString(), QStringLiteral("0"));
+
+        appState().ShowIntroScreen = true;
+        click("SpeedButton8");
+        click("BitBtn23");
+        QCOMPARE(visibleViews(), QStringLiteral("PROJECTPANEL MAINMENU"));
+        QVERIFY(!appState().PumpActive);
+    }
+
+    void nothingStartsOrClosesWhileAReportIsProduced()
+    {
+        click("SpeedButton7");
+        appState().ReportInProgress = true;
+        click("SpeedButton8");
+        QVERIFY(appState().FanActive);
+        click("CloseStep1");
+        QVERIFY(appState().FanActive);
+        appState().ReportInProgress = false;
+    }
+
+    void continueAndGoBackMoveThroughThePages()
+    {
+        click("SpeedButton7");
+        auto* wizard = get<QTabWidget>("CalcPanel");
+        click("ContinueStep1");
+        QCOMPARE(wizard->currentIndex(), 1);
+        click("GoBackButton");
+        QCOMPARE(wizard->currentIndex(), 0);
+        click("GoBackButton");
+        QCOMPARE(wizard->currentIndex(), 0);
+        wizard->setCurrentIndex(5);
+        click("BitBtn1");
+        QCOMPARE(wizard->currentIndex(), 4);
+    }
+
+    void stepHelpOpensItsTopic()
+    {
+        click("SpeedButton7");
+        click("BitBtn2");
+        click("HelpButton");
+        QCOMPARE(m_services->helpTopics().size(), 2);
+        QVERIFY(m_services->helpTopics().at(0).endsWith(QStringLiteral("AMPEL32R.HLP#S1")));
+        QVERIFY(m_services->helpTopics().at(1).endsWith(QStringLiteral("AMPEL32R.HLP#S7")));
+    }
+};
+
+QTEST_MAIN(tst_AnalysisCommands)
+#include "tst_AnalysisCommands.moc"

@@ -1,0 +1,636 @@
+#include "app/AppState.h"
+#include "app/Startup.h"
+#include "engine/Engine.h"
+#include "mainwindow/InputFields.h"
+#include "mainwindow/TFANFORM.h"
+#include "params/ParameterRegistration.h"
+#include "params/ParameterTable.h"
+#include "services/ScriptedServices.h"
+#include "support/TemporarySettings.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+// The numeric fields of the main window, typed into and left as the user does.
+class tst_InputFields : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TemporarySettings> m_settings;
+    std::unique_ptr<ScriptedServices> m_services;
+    std::unique_ptr<TFANFORM> m_window;
+
+    InputFields& fields() { return m_window->inputFields(); }
+
+    QLineEdit* field(const QString& name) const
+    {
+        auto* edit = m_window->findChild<QLineEdit*>(name);
+        if (!edit)
+            qFatal("no field %s", qPrintable(name));
+        return edit;
+    }
+
+    QAbstractButton* button(const char* name) const
+    {
+        auto* found = m_window->findChild<QAbstractButton*>(QLatin1String(name));
+        if (!found)
+            qFatal("no button %s", name);
+        return found;
+    }
+
+    static void setNotation(QChar decimal, QChar thousand)
+    {
+        appState().DecimalChar = decimal;
+        appState().ThousandChar = thousand;
+    }
+
+    // The focus leaving a field, for the given reason.
+    static void leave(QLineEdit* edit, Qt::FocusReason reason = Qt::TabFocusReason)
+    {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(edit, &out);
+    }
+
+    static void typeInto(QLineEdit* edit, const QString& text)
+    {
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+
+    // Types any characters, also those without a key of their own on a US keyboard.
+    static void typeCharacters(QLineEdit* edit, const QString& text)
+    {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &release);
+        }
+    }
+
+    // A fan analysis in the "999.999,99" notation with every field at its default.
+    void startFanAnalysis()
+    {
+        appState().FanActive = true;
+        setNotation(u',', u'.');
+        fields().set_fields(0);
+        appState().Modified = false;
+        m_services->clearRecords();
+    }
+
+private slots:
+    void init()
+    {
+        m_settings = std::make_unique<TemporarySettings>();
+        m_services = std::make_unique<ScriptedServices>();
+        resetGlobalState();
+        m_window = std::make_unique<TFANFORM>(*m_services);
+        QVERIFY(m_window->created());
+        m_window->translation().setLanguage(EnglishLanguage);
+        fields().connectFields();
+        QVERIFY(fields().BindParameterFields());
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_services.reset();
+        m_settings.reset();
+    }
+
+    void everyParameterHasItsFieldAndTheHeadsAndFlowsTheirUnits()
+    {
+        for (int number = 1; number <= 59; ++number) {
+            if (number == 24)
+                continue;
+            const QString name = QStringLiteral("A1%1").arg(number, 2, 10, QLatin1Char('0'));
+            QCOMPARE(field(name)->property("tag").toInt(), number);
+            if (number == 20 || number == 21 || number == 23 || number >= 49) {
+                auto* unit = m_window->findChild<QLabel*>(name + QStringLiteral("Ext"));
+                QVERIFY2(unit, qPrintable(name));
+                QCOMPARE(unit->text(), parameterTable().record(number)->Unit);
+            }
+        }
+        for (int number = 1; number <= 3; ++number)
+            QCOMPARE(field(QStringLiteral("A10%1A").arg(number))->property("tag").toInt(), number);
+        QVERIFY(m_services->messages().isEmpty());
+    }
+
+    void aParameterWithoutAFieldEndsTheProgram()
+    {
+        QVERIFY(!RegisterParameter(60, u'A', u'1', 60, QStringLiteral("Extra"), QString(), 0.0f,
+            0.0f, 1.0f, 1.0f, 0, false));
+        QVERIFY(!fields().BindParameterFields());
+        QCOMPARE(m_services->messages().size(), 1);
+        QCOMPARE(m_services->messages()[0].text, QStringLiteral("TAG NUMBER A1 NOT FOUND!"));
+        QCOMPARE(m_services->messages()[0].kind, DialogKind::Error);
+        QCOMPARE(m_services->messages()[0].buttons, DialogButtons(DialogButton::Ok));
+        QCOMPARE(m_services->terminationStatus(), 1);
+    }
+
+    void anUnboundFieldEndsTheProgram()
+    {
+        field(QStringLiteral("A120"))->setProperty("tag", 0);
+        QVERIFY(!fields().INITIALIZE_EDIT4(field(QStringLiteral("A120")), 0));
+        QCOMPARE(m_services->messages().size(), 1);
+        QCOMPARE(m_services->messages()[0].text, QStringLiteral("LIST TAG NUMBER = 0"));
+        QCOMPARE(m_services->messages()[0].kind, DialogKind::Warning);
+        QCOMPARE(m_services->messages()[0].buttons, DialogButtons(DialogButton::Yes));
+        QCOMPARE(m_services->terminationStatus(), 1);
+    }
+
+    void initializeEditFormats_data()
+    {
+        QTest::addColumn<int>("format"); // 1 plain, 3 grouped, 4 localized
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("expected");
+
+        // clang-format off
+        QTest::newRow("plain, point, no grouping") << 1 << "A149" << 1234567.75f << "1234567.75";
+        QTest::newRow("plain, cut to 10") << 1 << "A149" << 98765432.0f << "98765432.0";
+        QTest::newRow("plain, whole") << 1 << "A101" << 24.0f << "24";
+        QTest::newRow("grouped") << 3 << "A109" << 1234567.0f << "1.234.567";
+        QTest::newRow("localized") << 4 << "A149" << 1234567.75f << "1.234.567,75";
+        QTest::newRow("localized, 3 decimals") << 4 << "A104" << 0.125f << "0,125";
+        QTest::newRow("localized, negative") << 4 << "A152" << -3.5f << "-3,50";
+        // clang-format on
+    }
+
+    void initializeEditFormats()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, name);
+        QFETCH(float, value);
+        QFETCH(QString, expected);
+        setNotation(u',', u'.');
+        QLineEdit* edit = field(name);
+        ParameterRecord* record = parameterTable().record(edit->property("tag").toInt());
+
+        // Mode 2 shows the current value, mode 0 the default, mode 1 reads the field back.
+        record->CurrentValue = value;
+        const auto initialize = [&](int mode) {
+            return format == 1 ? fields().INITIALIZE_EDIT(edit, mode)
+                : format == 3  ? fields().INITIALIZE_EDIT3(edit, mode)
+                               : fields().INITIALIZE_EDIT4(edit, mode);
+        };
+        QVERIFY(initialize(2));
+        QCOMPARE(edit->text(), expected);
+
+        record->DefaultValue = value;
+        record->CurrentValue = 0;
+        edit->clear();
+        QVERIFY(initialize(0));
+        QCOMPARE(edit->text(), expected);
+
+        if (format != 1) { // the plain text uses "." which this notation reads as grouping
+            QVERIFY(initialize(1));
+            QCOMPARE(record->CurrentValue, value);
+        }
+    }
+
+    void fieldsKeepWhatTheyStoreUntilShownAgain()
+    {
+        startFanAnalysis();
+        field(QStringLiteral("A120"))->setText(QStringLiteral("7,25"));
+        field(QStringLiteral("A101A"))->setText(QStringLiteral("5"));
+        fields().set_fields(1);
+        QCOMPARE(parameterTable().record(20)->CurrentValue, 7.25f);
+        QCOMPARE(field(QStringLiteral("A101A"))->text(), QStringLiteral("5"));
+
+        field(QStringLiteral("A120"))->clear();
+        fields().set_fields(2);
+        QCOMPARE(field(QStringLiteral("A120"))->text(), QStringLiteral("7,25"));
+        QCOMPARE(field(QStringLiteral("A101A"))->text(), QStringLiteral("24"));
+    }
+
+    void fillFunctions_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<bool>("pump");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+
+        // clang-format off
+        const QString untouched = QStringLiteral("99");
+        for (const char* emptied : { "A104", "A105", "A109", "A122", "A125" })
+            QTest::addRow("A: %s emptied", emptied) << "A" << false << emptied << "";
+        QTest::newRow("A: fan design head") << "A" << false << "A120" << "4,00";
+        QTest::newRow("A: fan set point") << "A" << false << "A121" << "0,80";
+        QTest::newRow("A: fan removed drop") << "A" << false << "A123" << "0,40";
+        QTest::newRow("A: pump design head") << "A" << true << "A120" << "";
+        QTest::newRow("A: pump set point") << "A" << true << "A121" << "";
+        QTest::newRow("A: pump removed drop") << "A" << true << "A123" << "";
+        QTest::newRow("A: hours plain") << "A" << false << "A101" << "24";
+        QTest::newRow("A: days localized") << "A" << false << "A102" << "7,0";
+        QTest::newRow("A: hours copy") << "A" << false << "A101A" << "24";
+        QTest::newRow("A: motor efficiency") << "A" << true << "A106" << "90,0";
+        QTest::newRow("A: cost") << "A" << false << "A126" << "0";
+        QTest::newRow("A: design flow") << "A" << false << "A149" << "67.596,00";
+        QTest::newRow("2: days localized") << "2" << false << "A102" << "7,0";
+        QTest::newRow("2: days copy") << "2" << false << "A102A" << "7,0";
+        QTest::newRow("2: electricity emptied") << "2" << false << "A104" << "";
+        QTest::newRow("2: incentive") << "2" << false << "A108" << "0";
+        QTest::newRow("2: fan design head") << "2" << false << "A120" << "4,00";
+        QTest::newRow("2: pump removed drop") << "2" << true << "A123" << "";
+        QTest::newRow("2: duty cycle kept") << "2" << false << "A110" << untouched;
+        QTest::newRow("2: costs kept") << "2" << false << "A126" << untouched;
+        QTest::newRow("3: cost") << "3" << false << "A143" << "0";
+        QTest::newRow("3: step 2 kept") << "3" << false << "A120" << untouched;
+        QTest::newRow("4: duty cycle") << "4" << false << "A113" << "21";
+        QTest::newRow("4: costs kept") << "4" << false << "A126" << untouched;
+        QTest::newRow("5: additional efficiency") << "5" << false << "A146" << "68,0";
+        QTest::newRow("5: end flow") << "5" << false << "A159" << "135.193,00";
+        QTest::newRow("5: duty cycle kept") << "5" << false << "A110" << untouched;
+        // clang-format on
+    }
+
+    void fillFunctions()
+    {
+        QFETCH(QString, function);
+        QFETCH(bool, pump);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        setNotation(u',', u'.');
+        appState().PumpActive = pump;
+        appState().FanActive = !pump;
+        for (QLineEdit* edit : m_window->findChildren<QLineEdit*>())
+            if (edit->objectName().startsWith(QLatin1String("A1")))
+                edit->setText(QStringLiteral("99"));
+
+        if (function == QLatin1String("A"))
+            fields().set_fieldsA(0);
+        else if (function == QLatin1String("2"))
+            fields().set_fields2(0);
+        else if (function == QLatin1String("3"))
+            fields().set_fields3(0);
+        else if (function == QLatin1String("4"))
+            fields().set_fields4(0);
+        else
+            fields().set_fields5(0);
+        QCOMPARE(field(name)->text(), expected);
+        QVERIFY(m_services->messages().isEmpty());
+    }
+
+    void exitChecks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QChar>("decimal");
+        QTest::addColumn<QChar>("thousand");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<bool>("modified");
+
+        // clang-format off
+        const QChar comma = u',', point = u'.';
+        QTest::newRow("head, comma decimal") << "A120" << comma << point << "12,5" << "12,50" << 0 << true;
+        QTest::newRow("head, point decimal") << "A120" << point << comma << "12.5" << "12.50" << 0 << true;
+        QTest::newRow("head, same value") << "A120" << comma << point << "4" << "4,00" << 0 << false;
+        QTest::newRow("head, empty") << "A120" << comma << point << "" << "" << 0 << false;
+        QTest::newRow("hours above") << "A101" << comma << point << "30" << "24" << 1 << true;
+        QTest::newRow("hours below") << "A101" << comma << point << "0" << "1" << 1 << true;
+        QTest::newRow("hours copy above") << "A101A" << comma << point << "25" << "24" << 1 << true;
+        QTest::newRow("duty, empty") << "A110" << comma << point << "" << "0" << 0 << false;
+        QTest::newRow("duty above") << "A111" << comma << point << "101" << "100" << 1 << true;
+        QTest::newRow("drive cost") << "A109" << point << comma << "1234567" << "1,234,567" << 0 << true;
+        QTest::newRow("drive cost, empty") << "A109" << point << comma << "" << "" << 0 << false;
+        QTest::newRow("drive cost above") << "A109" << point << comma << "999999999" << "100,000,000" << 1 << true;
+        QTest::newRow("days above") << "A102" << comma << point << "8" << "7,0" << 1 << true;
+        QTest::newRow("electricity") << "A104" << comma << point << "0,1234" << "0,123" << 0 << true;
+        QTest::newRow("cost above") << "A126" << comma << point << "2000000" << "1.000.000" << 1 << true;
+        QTest::newRow("cost, empty") << "A126" << comma << point << "" << "0" << 0 << false;
+        QTest::newRow("peak flow") << "A150" << comma << point << "1.234,5" << "1.234,50" << 0 << true;
+        QTest::newRow("efficiency below") << "A144" << comma << point << "0,5" << "1,0" << 1 << true;
+        // clang-format on
+    }
+
+    void exitChecks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QChar, decimal);
+        QFETCH(QChar, thousand);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, beeps);
+        QFETCH(bool, modified);
+        startFanAnalysis();
+        setNotation(decimal, thousand);
+
+        QLineEdit* edit = field(name);
+        typeInto(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        leave(edit);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(m_services->beeps(), beeps);
+        QCOMPARE(appState().Modified, modified);
+    }
+
+    void aPastedValueIsCheckedOnExit()
+    {
+        startFanAnalysis();
+        QLineEdit* cost = field(QStringLiteral("A127"));
+        cost->setText(QStringLiteral("-5x")); // pasted text is not filtered by key
+        leave(cost);
+        QCOMPARE(cost->text(), QStringLiteral("0"));
+        QCOMPARE(m_services->beeps(), 1);
+    }
+
+    void anotherWindowTakingTheFocusDoesNotLeaveTheField_data()
+    {
+        QTest::addColumn<Qt::FocusReason>("reason");
+        QTest::addColumn<QString>("shown");
+        // clang-format off
+        QTest::newRow("dialog") << Qt::ActiveWindowFocusReason << "30";
+        QTest::newRow("popup") << Qt::PopupFocusReason << "30";
+        QTest::newRow("mouse") << Qt::MouseFocusReason << "24";
+        QTest::newRow("tab") << Qt::TabFocusReason << "24";
+        QTest::newRow("program") << Qt::OtherFocusReason << "24";
+        // clang-format on
+    }
+
+    void anotherWindowTakingTheFocusDoesNotLeaveTheField()
+    {
+        QFETCH(Qt::FocusReason, reason);
+        QFETCH(QString, shown);
+        startFanAnalysis();
+        QLineEdit* hours = field(QStringLiteral("A101"));
+        typeInto(hours, QStringLiteral("30"));
+        leave(hours, reason);
+        QCOMPARE(hours->text(), shown);
+    }
+
+    void peakValuesGiveTheAdditionalPoint_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("derivedName");
+        QTest::addColumn<QString>("derived");
+        // clang-format off
+        QTest::newRow("peak efficiency") << "A145" << "80" << "A146" << "64,0";
+        QTest::newRow("peak efficiency above") << "A145" << "120" << "A146" << "80,0";
+        QTest::newRow("peak flow") << "A150" << "1000,5" << "A151" << "500,25";
+        // clang-format on
+    }
+
+    void peakValuesGiveTheAdditionalPoint()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, derivedName);
+        QFETCH(QString, derived);
+        startFanAnalysis();
+        QLineEdit* peak = field(name);
+        QLineEdit* additional = field(derivedName);
+
+        typeInto(peak, typed);
+        leave(peak);
+        QCOMPARE(additional->text(), derived);
+
+        // Leaving it again with the same text keeps what the user set since.
+        additional->setText(QStringLiteral("70"));
+        leave(peak);
+        QCOMPARE(additional->text(), QStringLiteral("70"));
+
+        // Until the remembered texts are forgotten (a new design head or shaft power).
+        fields().forgetRememberedCurveTexts();
+        leave(peak);
+        QCOMPARE(additional->text(), derived);
+    }
+
+    void keyFilter_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QChar>("decimal");
+        QTest::addColumn<QChar>("thousand");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+
+        // clang-format off
+        const QChar comma = u',', point = u'.', space = u' ';
+        QTest::newRow("minus") << "A120" << comma << point << "-" << "";
+        QTest::newRow("letters") << "A120" << comma << point << "abcXYZ" << "";
+        QTest::newRow("plus and space") << "A104" << comma << point << "+ " << "";
+        QTest::newRow("mixed") << "A110" << comma << point << "1a-2 +3" << "123";
+        QTest::newRow("both separators") << "A150" << comma << point << "1.234,5" << "1.234,5";
+        QTest::newRow("other notation") << "A150" << point << comma << "1,234.5" << "1,234.5";
+        QTest::newRow("space grouping") << "A126" << comma << space << "1 234" << "1 234";
+        QTest::newRow("no other marks") << "A126" << comma << point << "1'2;3e4" << "1234";
+        QTest::newRow("cost names too") << "A143" << point << comma << "$5" << "5";
+        // clang-format on
+    }
+
+    void keyFilter()
+    {
+        QFETCH(QString, name);
+        QFETCH(QChar, decimal);
+        QFETCH(QChar, thousand);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        setNotation(decimal, thousand);
+        QLineEdit* edit = field(name);
+        typeInto(edit, typed);
+        QCOMPARE(edit->text(), kept);
+    }
+
+    void enterIsDiscardedAndEditingKeysPass()
+    {
+        QLineEdit* edit = field(QStringLiteral("A120"));
+        QSignalSpy entered(edit, &QLineEdit::returnPressed);
+        typeInto(edit, QStringLiteral("123"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Enter);
+        QCOMPARE(entered.count(), 0);
+
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QStringLiteral("12"));
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QCOMPARE(edit->text(), QStringLiteral("2"));
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QString());
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("2"));
+    }
+
+    void typingStopsAtTheFieldLengthButValuesShowInFull()
+    {
+        setNotation(u'.', u',');
+        QLineEdit* hours = field(QStringLiteral("A101"));
+        typeInto(hours, QStringLiteral("12345678"));
+        QCOMPARE(hours->text(), QStringLiteral("123456"));
+
+        parameterTable().record(9)->CurrentValue = 100000000.0f;
+        fields().set_fields(2);
+        QCOMPARE(field(QStringLiteral("A109"))->text(), QStringLiteral("100,000,000"));
+    }
+
+    void projectNameKeys_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("modified");
+        // clang-format off
+        QTest::newRow("step 1, slash") << "QNUM1" << "Plant A/B" << "Plant AB" << true;
+        QTest::newRow("project strip, slash") << "QNUM" << "Plant A/B" << "Plant AB" << false;
+        QTest::newRow("all nine") << "QNUM1" << "a\"*/:<>?\\|b" << "ab" << true;
+        QTest::newRow("other marks pass") << "QNUM" << "Hall 3 (east), #2-b" << "Hall 3 (east), #2-b" << false;
+        QTest::newRow("beyond ASCII") << "QNUM1" << "Завод №5, Zürich" << "Завод №5, Zürich" << true;
+        // clang-format on
+    }
+
+    void projectNameKeys()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(bool, modified);
+        QLineEdit* edit = field(name);
+        edit->clear();
+        appState().Modified = false;
+        typeCharacters(edit, typed);
+        QCOMPARE(edit->text(), kept);
+        QCOMPARE(appState().Modified, modified);
+    }
+
+    void projectNameSetsTheCaption_data()
+    {
+        QTest::addColumn<bool>("pump");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("caption");
+        // clang-format off
+        QTest::newRow("pump") << true << "Plant 7" << "Ampelon® Pump Application > Project: Plant 7";
+        QTest::newRow("fan") << false << "Plant 7" << "Ampelon® Fan Application > Project: Plant 7";
+        QTest::newRow("no name") << false << "" << "Ampelon®";
+        // clang-format on
+    }
+
+    void projectNameSetsTheCaption()
+    {
+        QFETCH(bool, pump);
+        QFETCH(QString, project);
+        QFETCH(QString, caption);
+        appState().PumpActive = pump;
+        appState().FanActive = !pump;
+        QLineEdit* step1 = field(QStringLiteral("QNUM1"));
+        QLineEdit* strip = field(QStringLiteral("QNUM"));
+        step1->setText(QStringLiteral("old"));
+
+        step1->setText(project);
+        QCOMPARE(strip->text(), project);
+        QCOMPARE(m_window->windowTitle(), caption);
+
+        // The strip does not write back.
+        QTest::keyClicks(strip, QStringLiteral("X"));
+        QCOMPARE(step1->text(), project);
+    }
+
+    void flowLock_data()
+    {
+        QTest::addColumn<QString>("designEfficiency");
+        QTest::addColumn<QString>("expectedEfficiency");
+        QTest::addColumn<QString>("expectedFlow");
+        // clang-format off
+        QTest::newRow("above the peak") << "90,0" << "85,0" << "500,00";
+        QTest::newRow("at the peak") << "85,0" << "85,0" << "67.596,00";
+        // clang-format on
+    }
+
+    void flowLock()
+    {
+        QFETCH(QString, designEfficiency);
+        QFETCH(QString, expectedEfficiency);
+        QFETCH(QString, expectedFlow);
+        startFanAnalysis();
+        fields().set_fields5(0);
+        QLineEdit* efficiency = field(QStringLiteral("A144"));
+        QLineEdit* flow = field(QStringLiteral("A149"));
+        QVERIFY(button("LOCKA144")->isChecked());
+        QVERIFY(efficiency->isEnabled());
+        QVERIFY(!flow->isEnabled());
+
+        efficiency->setText(designEfficiency);
+        field(QStringLiteral("A150"))->setText(QStringLiteral("500,00"));
+        button("LOCKA149")->click();
+        QCOMPARE(efficiency->text(), expectedEfficiency);
+        QCOMPARE(flow->text(), expectedFlow);
+        QVERIFY(!efficiency->isEnabled());
+        QVERIFY(flow->isEnabled());
+
+        button("LOCKA144")->click();
+        QVERIFY(efficiency->isEnabled());
+        QVERIFY(!flow->isEnabled());
+        QCOMPARE(efficiency->text(), expectedEfficiency);
+    }
+
+    void restoringTheAdvancedDefaultsAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("peakEfficiency");
+        QTest::addColumn<QString>("peakFlow");
+        QTest::addColumn<QString>("endFlow");
+        // clang-format off
+        QTest::newRow("yes") << int(ResultYes) << "85,0" << "67.596,00" << "135.192,00";
+        QTest::newRow("cancel") << int(ResultCancel) << "70,0" << "1,00" << "2,00";
+        // clang-format on
+    }
+
+    void restoringTheAdvancedDefaultsAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, peakEfficiency);
+        QFETCH(QString, peakFlow);
+        QFETCH(QString, endFlow);
+        startFanAnalysis();
+        button("HORIZ")->setChecked(false);
+        button("LOCKA149")->setChecked(true);
+        field(QStringLiteral("A145"))->setText(QStringLiteral("70,0"));
+        field(QStringLiteral("A150"))->setText(QStringLiteral("1,00"));
+        field(QStringLiteral("A159"))->setText(QStringLiteral("2,00"));
+        QLabel* note = m_window->findChild<QLabel*>(QStringLiteral("NOTE2"));
+        note->setText(QStringLiteral("Check this"));
+        note->show();
+
+        m_services->setNextAnswer(answer);
+        button("BitBtn13")->click();
+        QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_33") });
+        QCOMPARE(m_services->messages()[0].kind, DialogKind::Confirmation);
+        QCOMPARE(m_services->messages()[0].buttons, DialogButton::Yes | DialogButton::Cancel);
+
+        const bool restored = answer == ResultYes;
+        QCOMPARE(field(QStringLiteral("A145"))->text(), peakEfficiency);
+        QCOMPARE(field(QStringLiteral("A150"))->text(), peakFlow);
+        QCOMPARE(field(QStringLiteral("A159"))->text(), endFlow);
+        QCOMPARE(button("HORIZ")->isChecked(), restored);
+        QCOMPARE(button("LOCKA144")->isChecked(), restored);
+        QCOMPARE(note->isHidden(), restored);
+        QCOMPARE(note->text().isEmpty(), restored);
+        if (restored) {
+            QCOMPARE(field(QStringLiteral("A154"))->text(), endFlow);
+            QCOMPARE(field(QStringLiteral("A151"))->text(), QStringLiteral("33.798,00"));
+            QVERIFY(field(QStringLiteral("A145"))->palette().color(QPalette::Text) != Qt::white);
+        }
+    }
+
+    void restoringBeforeTheWindowIsReadyDoesNothing()
+    {
+        appState().MainFormReady = false;
+        field(QStringLiteral("A145"))->setText(QStringLiteral("70,0"));
+        button("BitBtn13")->click();
+        QVERIFY(m_services->messages().isEmpty());
+        QCOMPARE(field(QStringLiteral("A145"))->text(), QStringLiteral("70,0"));
+    }
+};
+
+QTEST_MAIN(tst_InputFields)
+#include "tst_InputFields.moc"
