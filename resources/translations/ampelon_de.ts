@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Project:</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt:</translation>
     </message>
     <message>
         <source>Enter project name here</source>
@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>Fan Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatoranwendung</translation>
     </message>
     <message>
         <source>Pump Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpenanwendung</translation>
     </message>
     <message>
         <source>Analysis Reports</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>System Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdaten</translation>
     </message>
     <message>
         <source>Comparison and Costs</source>
@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>Energy Savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Energieeinsparungen</translation>
     </message>
     <message>
         <source>Energy Analysis Report</source>
@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe:</translation>
     </message>
     <message>
         <source>Choose the conventional flow control that the variable speed drive is compared with.</source>
@@ -470,7 +470,7 @@
     </message>
     <message>
         <source>Duty Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitszyklus</translation>
     </message>
     <message>
         <source>Comparison System</source>
@@ -478,19 +478,19 @@
     </message>
     <message>
         <source>AC Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>FU</translation>
     </message>
     <message>
         <source>Flow (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluss (%)</translation>
     </message>
     <message>
         <source>Time (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (%)</translation>
     </message>
     <message>
         <source>Time (hrs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (Std.)</translation>
     </message>
     <message>
         <source>Power (kW)</source>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>Individual System Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Individuelle Systemkosten</translation>
     </message>
     <message>
         <source>Initial Cost:</source>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>Drive System</source>
-        <translation type="unfinished"></translation>
+        <translation>FU-System</translation>
     </message>
     <message>
         <source>Drive Cost:</source>
@@ -538,11 +538,11 @@
     </message>
     <message>
         <source>Drive System Cost Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenvergleich Frequenzumrichtersystem</translation>
     </message>
     <message>
         <source>Net Cost Savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettokosteneinsparungen</translation>
     </message>
     <message>
         <source>Drive System Inc. Initial Cost:</source>
@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>Utility Incentive:</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiesparprämie:</translation>
     </message>
     <message>
         <source>Annual Energy Cost Savings:</source>
@@ -566,7 +566,7 @@
     </message>
     <message>
         <source>Cost Savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosteneinsparungen</translation>
     </message>
     <message>
         <source>Simple Payback Time:</source>
@@ -906,11 +906,11 @@
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde:</translation>
     </message>
     <message>
         <source>Prepared by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt von:</translation>
     </message>
     <message>
         <source>System</source>
@@ -958,7 +958,7 @@
     </message>
     <message>
         <source>Electricity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrizität</translation>
     </message>
     <message>
         <source>Cost per kWh:</source>
