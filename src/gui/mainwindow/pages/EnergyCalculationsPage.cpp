@@ -1,5 +1,6 @@
 #include "mainwindow/TFANFORM.h"
 #include "mainwindow/pages/FormBuilder.h"
+#include "mainwindow/pages/IntroductionViewSteps.h"
 #include "mainwindow/pages/Pages.h"
 
 #include <QFrame>
@@ -187,16 +188,7 @@ QWidget* buildEnergyCalculationsPage(QWidget* parent)
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(8);
 
-    auto* title = new QHBoxLayout;
-    title->addWidget(FormBuilder::stepBadge(page, "Step5Badge", 5));
-    QLabel* caption = FormBuilder::caption(page, "Step5Title", TFANFORM::tr("Energy Calculations"));
-    QFont large = caption->font();
-    large.setBold(true);
-    large.setPointSizeF(large.pointSizeF() * 1.35);
-    caption->setFont(large);
-    title->addWidget(caption);
-    title->addStretch();
-    column->addLayout(title);
+    column->addLayout(stepHeading(page, 5, "Step5Badge", "Step5Title"));
 
     QLabel* intro = FormBuilder::caption(page, "Step5Intro",
         TFANFORM::tr("Electrical input power at each flow step and the annual energy spent there, "

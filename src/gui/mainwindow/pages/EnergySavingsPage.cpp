@@ -1,5 +1,6 @@
 #include "mainwindow/TFANFORM.h"
 #include "mainwindow/pages/FormBuilder.h"
+#include "mainwindow/pages/IntroductionViewSteps.h"
 #include "mainwindow/pages/Pages.h"
 
 #include <QGridLayout>
@@ -121,16 +122,7 @@ QWidget* buildEnergySavingsPage(QWidget* parent)
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(8);
 
-    auto* title = new QHBoxLayout;
-    title->addWidget(FormBuilder::stepBadge(page, "Step6Badge", 6));
-    QLabel* caption = FormBuilder::caption(page, "Step6Title", TFANFORM::tr("Energy Savings"));
-    QFont large = caption->font();
-    large.setBold(true);
-    large.setPointSizeF(large.pointSizeF() * 1.35);
-    caption->setFont(large);
-    title->addWidget(caption);
-    title->addStretch();
-    column->addLayout(title);
+    column->addLayout(stepHeading(page, 6, "Step6Badge", "Step6Title"));
 
     QLabel* intro = FormBuilder::caption(page, "Step6Intro",
         TFANFORM::tr("The costs of both systems, the savings of the AC drive against the "

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,6 +75,22 @@ QLabel* stepBadge(QWidget* parent, const char* name, int step)
     badge->setStyleSheet(QStringLiteral("QLabel { background: #ffd500; color: black; font-weight: "
                                         "bold; border: 1px solid #8a7300; }"));
     return badge;
+}
+
+QBoxLayout* stepTitle(
+    QWidget* parent, const char* badgeName, int step, const char* titleName, const QString& text)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    row->addWidget(stepBadge(parent, badgeName, step));
+    QLabel* title = caption(parent, titleName, text);
+    QFont font = title->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    title->setFont(font);
+    row->addWidget(title);
+    row->addStretch();
+    return row;
 }
 
 QGroupBox* group(QWidget* parent, const char* name, const QString& title)

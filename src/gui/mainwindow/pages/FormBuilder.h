@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QBoxLayout;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -34,6 +35,11 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text);
 
 // The yellow box with a black step number that marks each step.
 QLabel* stepBadge(QWidget* parent, const char* name, int step);
+
+// The heading of a step: the badge with the step number beside the title
+// `titleName` in large bold type.
+QBoxLayout* stepTitle(
+    QWidget* parent, const char* badgeName, int step, const char* titleName, const QString& text);
 
 // A titled group of controls.
 QGroupBox* group(QWidget* parent, const char* name, const QString& title);

@@ -3,9 +3,6 @@
 #include "mainwindow/TFANFORM.h"
 #include "mainwindow/pages/FormBuilder.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-
 QString stepName(int step)
 {
     switch (step) {
@@ -30,15 +27,5 @@ QString stepName(int step)
 
 QBoxLayout* stepHeading(QWidget* parent, int step, const char* badgeName, const char* titleName)
 {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(10);
-    row->addWidget(FormBuilder::stepBadge(parent, badgeName, step));
-    QLabel* title = FormBuilder::caption(parent, titleName, stepName(step));
-    QFont font = title->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.25);
-    title->setFont(font);
-    row->addWidget(title);
-    row->addStretch();
-    return row;
+    return FormBuilder::stepTitle(parent, badgeName, step, titleName, stepName(step));
 }

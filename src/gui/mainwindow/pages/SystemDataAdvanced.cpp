@@ -202,8 +202,8 @@ QWidget* buildFanAdvancedView(QWidget* parent)
     view->setObjectName(QStringLiteral("FanAdvanced"));
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(SystemData::titleRow(view, "AdvancedBadge",
-        SystemData::title(view, "Advanced_Label", TFANFORM::tr("Fan Curve Data"))));
+    column->addLayout(FormBuilder::stepTitle(
+        view, "AdvancedBadge", 2, "Advanced_Label", TFANFORM::tr("Fan Curve Data")));
 
     auto* body = new QHBoxLayout;
     body->setSpacing(18);
@@ -266,8 +266,8 @@ QWidget* buildAdvancedGraphView(QWidget* parent)
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
     // The view's title is the chart's title, relabelled for fan or pump.
-    column->addLayout(SystemData::titleRow(view, "AdvancedGraphBadge",
-        SystemData::title(view, "GraphTitleMain2", TFANFORM::tr("Fan and Control Curve Data"))));
+    column->addLayout(FormBuilder::stepTitle(view, "AdvancedGraphBadge", 2, "GraphTitleMain2",
+        TFANFORM::tr("Fan and Control Curve Data")));
 
     column->addWidget(SystemDataCharts::curveChart(view, "Chart2", SystemDataCharts::Size::Large,
                           QString(), "PointSeries5", "PointSeries5A", "SurgeSeries2",

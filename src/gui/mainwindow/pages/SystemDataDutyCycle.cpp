@@ -69,8 +69,8 @@ QWidget* buildDutyCycleView(QWidget* parent)
     view->setObjectName(QStringLiteral("DutyCyclePanel"));
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(SystemData::titleRow(view, "DutyCycleBadge",
-        SystemData::title(view, "DutyCycleTitle", TFANFORM::tr("Duty Cycle"))));
+    column->addLayout(FormBuilder::stepTitle(
+        view, "DutyCycleBadge", 2, "DutyCycleTitle", TFANFORM::tr("Duty Cycle")));
 
     auto* body = new QHBoxLayout;
     body->setSpacing(24);

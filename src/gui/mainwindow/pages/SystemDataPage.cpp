@@ -11,27 +11,6 @@
 
 namespace SystemData {
 
-QBoxLayout* titleRow(QWidget* parent, const char* badgeName, QLabel* title)
-{
-    auto* row = new QHBoxLayout;
-    row->setSpacing(10);
-    row->addWidget(FormBuilder::stepBadge(parent, badgeName, 2));
-    row->addWidget(title);
-    row->addStretch();
-    return row;
-}
-
-QLabel* title(QWidget* parent, const char* name, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    QFont font = label->font();
-    font.setPointSize(font.pointSize() + 3);
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
 QLabel* heading(QWidget* parent, const char* name, const QString& text)
 {
     auto* label = new QLabel(text, parent);

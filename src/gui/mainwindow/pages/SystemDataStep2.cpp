@@ -77,8 +77,8 @@ QWidget* buildStep2View(QWidget* parent)
     view->setObjectName(QStringLiteral("Step2"));
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(SystemData::titleRow(
-        view, "Step2Badge", SystemData::title(view, "Step2Title", TFANFORM::tr("System Data"))));
+    column->addLayout(
+        FormBuilder::stepTitle(view, "Step2Badge", 2, "Step2Title", TFANFORM::tr("System Data")));
 
     // The fields in two columns; tab order runs down the left column first.
     auto* fields = new QGridLayout;

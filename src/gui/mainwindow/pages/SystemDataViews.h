@@ -16,12 +16,6 @@ QWidget* buildAdvancedGraphView(QWidget* parent); // ADVANCEDGRAPH: the enlarged
 // Helpers shared by the views of the page.
 namespace SystemData {
 
-// The row above a view: the yellow step badge "2" beside the view's title.
-QBoxLayout* titleRow(QWidget* parent, const char* badgeName, QLabel* title);
-
-// A title label in the larger bold font of the view titles.
-QLabel* title(QWidget* parent, const char* name, const QString& text);
-
 // A bold heading over a section of fields or a column of fields.
 QLabel* heading(QWidget* parent, const char* name, const QString& text);
 
