@@ -14,6 +14,22 @@
         <source>Select Application</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Select from the following options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan Application Energy Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pump Application Energy Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -14,6 +14,22 @@
         <source>Select Application</source>
         <translation>Выбор применения</translation>
     </message>
+    <message>
+        <source>Select from the following options:</source>
+        <translation>Выберите один из вариантов:</translation>
+    </message>
+    <message>
+        <source>Fan Application Energy Analysis</source>
+        <translation>Энергетический анализ вентиляторной установки</translation>
+    </message>
+    <message>
+        <source>Pump Application Energy Analysis</source>
+        <translation>Энергетический анализ насосной установки</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

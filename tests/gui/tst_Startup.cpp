@@ -13,7 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 class tst_Startup : public QObject
 {
@@ -84,6 +87,25 @@ private slots:
         }());
         QVERIFY(about);
         QCOMPARE(about->windowTitle(), QStringLiteral("О программе Ampelon®"));
+    }
+
+    void newAnalysisFromTheMainMenuAsksForTheApplication()
+    {
+        TemporarySettings settings;
+        ScriptedServices services;
+        ProgramWindows windows(services);
+        TFANFORM& main = windows.mainWindow();
+        main.show();
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            QCOMPARE(dialog->objectName(), QStringLiteral("AppSelect"));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("SpeedButton2")), Qt::LeftButton);
+        });
+        QTest::mouseClick(main.findChild<QToolButton*>(QStringLiteral("SpeedButton10")), Qt::LeftButton);
+        QVERIFY(appState().PumpActive);
+        QVERIFY(!main.findChild<QWidget*>(QStringLiteral("CalcPanel"))->isHidden()
+            || !main.findChild<QWidget*>(QStringLiteral("GUIDEPANEL"))->isHidden());
     }
 
     void registrationFaultEndsTheProgram()

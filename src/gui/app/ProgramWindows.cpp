@@ -23,7 +23,8 @@ ProgramWindows::ProgramWindows(Services& services)
     m_settings = std::make_unique<TMULTIP>();
     m_logo = std::make_unique<TCLG>();
     m_export = std::make_unique<TExportForm>();
-    m_main->setDialogs({ m_about.get(), m_settings.get() });
+    m_main->setDialogs(
+        { m_about.get(), m_settings.get(), m_setupOverview.get(), m_applicationSelect.get() });
 }
 
 ProgramWindows::~ProgramWindows() = default;

@@ -2,11 +2,17 @@
 
 #include "dialogs/ProgramDialog.h"
 
-// Chooses between a fan and a pump analysis when a new analysis starts from the main menu.
+// Chooses between a fan and a pump analysis when a new analysis starts from
+// the main menu. exec() returns the choice.
 class TAPPSEL2 : public ProgramDialog
 {
     Q_OBJECT
 
 public:
+    enum Choice { Closed = 0, FanChosen = 1, PumpChosen = 2 };
+
     explicit TAPPSEL2(QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

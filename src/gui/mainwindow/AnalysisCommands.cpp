@@ -146,8 +146,13 @@ void TFANFORM::NewAnalysisClick()
         CloseAnalysisClick();
         return;
     }
-    if (m_dialogs.applicationSelect)
-        m_dialogs.applicationSelect->exec();
+    if (!m_dialogs.applicationSelect)
+        return;
+    const int choice = m_dialogs.applicationSelect->exec();
+    if (choice == TAPPSEL2::FanChosen)
+        FanAnalysisClick();
+    else if (choice == TAPPSEL2::PumpChosen)
+        PumpAnalysisClick();
 }
 
 void TFANFORM::CloseAnalysisClick()
