@@ -118,7 +118,6 @@ double valueOf(const QLineEdit* field)
     return field ? TextToReal(field->text()).value : 0.0;
 }
 
-// A text of the window in its active language.
 // Limits what the user types or pastes to a number of characters, without
 // cutting the texts the program writes into the field (as a maximum length
 // would).
