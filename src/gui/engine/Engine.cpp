@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
 
 // The computations arrive with the engine; until then every operation leaves
-// the window as it is and every check passes.
+// the window as it is.
 
 Engine::Engine(TFANFORM& form)
     : m_form(form)
@@ -15,13 +15,10 @@ void Engine::NoteSystemDataChange() { }
 void Engine::DrawCurves() { }
 void Engine::ProcessDutyCycle() { }
 void Engine::ComputeCostTotals() { }
+void Engine::ShowComparisonSystem(int) { }
+void Engine::ComputeSavings() { }
 
-bool Engine::CheckSystemData(bool)
+double Engine::dutyCycleTotal() const
 {
-    return true;
-}
-
-bool Engine::CheckCurveData(bool)
-{
-    return true;
+    return 100;
 }
