@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 // Step 6: the costs of both systems, what the drive saves and the simple
-// payback time. The figures live on the Energy Savings panel `Step6Panel`;
+// payback time. The figures live on the Energy Savings panel `EnergySavingsPanel`;
 // the savings computation fills them at every page change.
 
 namespace {
@@ -132,7 +132,7 @@ QWidget* buildEnergySavingsPage(QWidget* parent)
 
     // The Energy Savings panel: system costs on the left, savings and payback on the right.
     auto* panel = new QWidget(page);
-    panel->setObjectName(QStringLiteral("Step6Panel"));
+    panel->setObjectName(QStringLiteral("EnergySavingsPanel"));
     auto* columns = new QHBoxLayout(panel);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(12);
