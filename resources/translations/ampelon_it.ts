@@ -1000,6 +1000,173 @@
         <source>Draw</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The Design Head and Static Head Set Point entry are out of range! Please re-enter Design Head and Static Head Set Point.</source>
+        <comment>IDS_01</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Design Head must be greater than the removed pressure drop! Please re-enter the Design Head or Removed Pressure drop.</source>
+        <comment>IDS_02</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Static Head Set Point must be smaller or equal to Design Head! Please re-enter Design Head and Static Head Set Point.</source>
+        <comment>IDS_03</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor Power must be greater or equal to the Shaft Power! Please re-enter Motor Power and Shaft Power.</source>
+        <comment>IDS_04</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive Power must be greater or equal to the Shaft Power! Please re-enter Drive Power and Shaft Power.</source>
+        <comment>IDS_05</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive Power must be greater or equal to the Motor Power! Please re-enter Drive Power or Motor Power.</source>
+        <comment>IDS_06</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The End point currently falls below the design point flow, as a result the End point will be reset to twice the design point flow.</source>
+        <comment>IDS_10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow for Point 1 must be less than the Design Point Flow when curve is horizontal at point 1</source>
+        <comment>IDS_60</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow for Point 1 and the Design Point Flow are equal but the pressure values are different!</source>
+        <comment>IDS_61</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow for Point 1 and the Point 2 are equal but the pressure values are different!</source>
+        <comment>IDS_62</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow for Point 2 and the Design Point Flow are equal but the pressure values are different!</source>
+        <comment>IDS_63</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow for Point 2 cannot be equal to the Design Point Flow!</source>
+        <comment>IDS_64</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow Point 1 is greater than the Design Flow, Pressure Point 1 must be less than the Design Flow Pressure!</source>
+        <comment>IDS_65</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow Point 2 is greater than the Design Flow, Pressure Point 2 must be less than the Design Flow Pressure!</source>
+        <comment>IDS_66</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow Point 1 is smaller than the Design Flow, Pressure Point 1 must be greater than the Design Flow Pressure!</source>
+        <comment>IDS_67</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow Point 2 is smaller than the Design Flow, Pressure Point 2 must be greater than the Design Flow Pressure!</source>
+        <comment>IDS_68</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow Design Point and Flow at Peak Efficiency are equal but the efficiency values are different!</source>
+        <comment>IDS_69</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak Efficiency must be greater than or equal to the Design Point Efficiency!</source>
+        <comment>IDS_70</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design Point Efficiency is greater than the Peak Efficiency!</source>
+        <comment>IDS_71</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design Point Efficiency is greater than the Peak Efficiency!</source>
+        <comment>IDS_72</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addition Flow Point and Flow at Peak Efficiency are equal but the efficiency values are different!</source>
+        <comment>IDS_73</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional Efficiency Point must be smaller or equal to the Peak Efficiency!</source>
+        <comment>IDS_74</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Efficiency at the additional point must be greater than or equal to half of the Peak Efficiency!</source>
+        <comment>IDS_75</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak Efficiency must be greater than or equal to the Design Point Efficiency</source>
+        <comment>IDS_76</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Duty Cycle Percentages entered do not equal 100%. Please adjust the duty cycle percentages before proceeding.</source>
+        <comment>IDS_14</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please fill out all fields in STEP 2 to go to the duty cycle screen.</source>
+        <comment>IDS_20</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please fill out all fields in STEP 2 to continue to the next step.</source>
+        <comment>IDS_22</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore default values for Step 2, continue?</source>
+        <comment>IDS_23</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please fill out all fields in STEP 2 to activate the advanced mode.</source>
+        <comment>IDS_24</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore default values for Step 4, continue?</source>
+        <comment>IDS_29</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore default values for duty cycle fields, continue?</source>
+        <comment>IDS_32</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-Mail: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>

@@ -1000,6 +1000,173 @@
         <source>Draw</source>
         <translation>Построить</translation>
     </message>
+    <message>
+        <source>The Design Head and Static Head Set Point entry are out of range! Please re-enter Design Head and Static Head Set Point.</source>
+        <comment>IDS_01</comment>
+        <translation>Значения расчётного напора и статического напора уставки вне допустимого диапазона! Введите расчётный напор и статический напор уставки заново.</translation>
+    </message>
+    <message>
+        <source>The Design Head must be greater than the removed pressure drop! Please re-enter the Design Head or Removed Pressure drop.</source>
+        <comment>IDS_02</comment>
+        <translation>Расчётный напор должен быть больше устраняемого перепада давления! Введите заново расчётный напор или устраняемый перепад давления.</translation>
+    </message>
+    <message>
+        <source>The Static Head Set Point must be smaller or equal to Design Head! Please re-enter Design Head and Static Head Set Point.</source>
+        <comment>IDS_03</comment>
+        <translation>Статический напор уставки должен быть меньше расчётного напора или равен ему! Введите расчётный напор и статический напор уставки заново.</translation>
+    </message>
+    <message>
+        <source>Motor Power must be greater or equal to the Shaft Power! Please re-enter Motor Power and Shaft Power.</source>
+        <comment>IDS_04</comment>
+        <translation>Мощность двигателя должна быть больше мощности на валу или равна ей! Введите мощность двигателя и мощность на валу заново.</translation>
+    </message>
+    <message>
+        <source>Drive Power must be greater or equal to the Shaft Power! Please re-enter Drive Power and Shaft Power.</source>
+        <comment>IDS_05</comment>
+        <translation>Мощность привода должна быть больше мощности на валу или равна ей! Введите мощность привода и мощность на валу заново.</translation>
+    </message>
+    <message>
+        <source>Drive Power must be greater or equal to the Motor Power! Please re-enter Drive Power or Motor Power.</source>
+        <comment>IDS_06</comment>
+        <translation>Мощность привода должна быть больше мощности двигателя или равна ей! Введите заново мощность привода или мощность двигателя.</translation>
+    </message>
+    <message>
+        <source>The End point currently falls below the design point flow, as a result the End point will be reset to twice the design point flow.</source>
+        <comment>IDS_10</comment>
+        <translation>Конечная точка сейчас лежит ниже расхода в расчётной точке, поэтому конечная точка будет установлена на удвоенный расход в расчётной точке.</translation>
+    </message>
+    <message>
+        <source>Flow for Point 1 must be less than the Design Point Flow when curve is horizontal at point 1</source>
+        <comment>IDS_60</comment>
+        <translation>Если кривая в точке 1 горизонтальна, расход в точке 1 должен быть меньше расхода в расчётной точке</translation>
+    </message>
+    <message>
+        <source>Flow for Point 1 and the Design Point Flow are equal but the pressure values are different!</source>
+        <comment>IDS_61</comment>
+        <translation>Расход в точке 1 равен расходу в расчётной точке, но значения давления различаются!</translation>
+    </message>
+    <message>
+        <source>Flow for Point 1 and the Point 2 are equal but the pressure values are different!</source>
+        <comment>IDS_62</comment>
+        <translation>Расходы в точке 1 и в точке 2 равны, но значения давления различаются!</translation>
+    </message>
+    <message>
+        <source>Flow for Point 2 and the Design Point Flow are equal but the pressure values are different!</source>
+        <comment>IDS_63</comment>
+        <translation>Расход в точке 2 равен расходу в расчётной точке, но значения давления различаются!</translation>
+    </message>
+    <message>
+        <source>Flow for Point 2 cannot be equal to the Design Point Flow!</source>
+        <comment>IDS_64</comment>
+        <translation>Расход в точке 2 не может быть равен расходу в расчётной точке!</translation>
+    </message>
+    <message>
+        <source>Flow Point 1 is greater than the Design Flow, Pressure Point 1 must be less than the Design Flow Pressure!</source>
+        <comment>IDS_65</comment>
+        <translation>Расход в точке 1 больше расчётного расхода, поэтому давление в точке 1 должно быть меньше давления при расчётном расходе!</translation>
+    </message>
+    <message>
+        <source>Flow Point 2 is greater than the Design Flow, Pressure Point 2 must be less than the Design Flow Pressure!</source>
+        <comment>IDS_66</comment>
+        <translation>Расход в точке 2 больше расчётного расхода, поэтому давление в точке 2 должно быть меньше давления при расчётном расходе!</translation>
+    </message>
+    <message>
+        <source>Flow Point 1 is smaller than the Design Flow, Pressure Point 1 must be greater than the Design Flow Pressure!</source>
+        <comment>IDS_67</comment>
+        <translation>Расход в точке 1 меньше расчётного расхода, поэтому давление в точке 1 должно быть больше давления при расчётном расходе!</translation>
+    </message>
+    <message>
+        <source>Flow Point 2 is smaller than the Design Flow, Pressure Point 2 must be greater than the Design Flow Pressure!</source>
+        <comment>IDS_68</comment>
+        <translation>Расход в точке 2 меньше расчётного расхода, поэтому давление в точке 2 должно быть больше давления при расчётном расходе!</translation>
+    </message>
+    <message>
+        <source>Flow Design Point and Flow at Peak Efficiency are equal but the efficiency values are different!</source>
+        <comment>IDS_69</comment>
+        <translation>Расход в расчётной точке равен расходу при максимальном КПД, но значения КПД различаются!</translation>
+    </message>
+    <message>
+        <source>Peak Efficiency must be greater than or equal to the Design Point Efficiency!</source>
+        <comment>IDS_70</comment>
+        <translation>Максимальный КПД должен быть больше КПД в расчётной точке или равен ему!</translation>
+    </message>
+    <message>
+        <source>Design Point Efficiency is greater than the Peak Efficiency!</source>
+        <comment>IDS_71</comment>
+        <translation>КПД в расчётной точке больше максимального КПД!</translation>
+    </message>
+    <message>
+        <source>Design Point Efficiency is greater than the Peak Efficiency!</source>
+        <comment>IDS_72</comment>
+        <translation>КПД в расчётной точке больше максимального КПД!</translation>
+    </message>
+    <message>
+        <source>Addition Flow Point and Flow at Peak Efficiency are equal but the efficiency values are different!</source>
+        <comment>IDS_73</comment>
+        <translation>Расход в дополнительной точке равен расходу при максимальном КПД, но значения КПД различаются!</translation>
+    </message>
+    <message>
+        <source>Additional Efficiency Point must be smaller or equal to the Peak Efficiency!</source>
+        <comment>IDS_74</comment>
+        <translation>КПД в дополнительной точке должен быть меньше максимального КПД или равен ему!</translation>
+    </message>
+    <message>
+        <source>The Efficiency at the additional point must be greater than or equal to half of the Peak Efficiency!</source>
+        <comment>IDS_75</comment>
+        <translation>КПД в дополнительной точке должен быть не меньше половины максимального КПД!</translation>
+    </message>
+    <message>
+        <source>Peak Efficiency must be greater than or equal to the Design Point Efficiency</source>
+        <comment>IDS_76</comment>
+        <translation>Максимальный КПД должен быть больше КПД в расчётной точке или равен ему</translation>
+    </message>
+    <message>
+        <source>Total Duty Cycle Percentages entered do not equal 100%. Please adjust the duty cycle percentages before proceeding.</source>
+        <comment>IDS_14</comment>
+        <translation>Сумма введённых процентов графика нагрузки не равна 100%. Исправьте проценты графика нагрузки, прежде чем продолжить.</translation>
+    </message>
+    <message>
+        <source>Please fill out all fields in STEP 2 to go to the duty cycle screen.</source>
+        <comment>IDS_20</comment>
+        <translation>Чтобы открыть график нагрузки, заполните все поля на ШАГЕ 2.</translation>
+    </message>
+    <message>
+        <source>Please fill out all fields in STEP 2 to continue to the next step.</source>
+        <comment>IDS_22</comment>
+        <translation>Чтобы перейти к следующему шагу, заполните все поля на ШАГЕ 2.</translation>
+    </message>
+    <message>
+        <source>Restore default values for Step 2, continue?</source>
+        <comment>IDS_23</comment>
+        <translation>Восстановить значения по умолчанию для шага 2. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Please fill out all fields in STEP 2 to activate the advanced mode.</source>
+        <comment>IDS_24</comment>
+        <translation>Чтобы включить расширенный режим, заполните все поля на ШАГЕ 2.</translation>
+    </message>
+    <message>
+        <source>Restore default values for Step 4, continue?</source>
+        <comment>IDS_29</comment>
+        <translation>Восстановить значения по умолчанию для шага 4. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Restore default values for duty cycle fields, continue?</source>
+        <comment>IDS_32</comment>
+        <translation>Восстановить значения по умолчанию для полей графика нагрузки. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Phone: </source>
+        <translation>Телефон: </translation>
+    </message>
+    <message>
+        <source>Fax: </source>
+        <translation>Факс: </translation>
+    </message>
+    <message>
+        <source>E-Mail: </source>
+        <translation>Эл. почта: </translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>

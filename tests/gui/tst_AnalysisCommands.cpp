@@ -245,21 +245,6 @@ private slots:
         appState().ReportInProgress = false;
     }
 
-    void continueAndGoBackMoveThroughThePages()
-    {
-        click("SpeedButton7");
-        auto* wizard = get<QTabWidget>("CalcPanel");
-        click("ContinueStep1");
-        QCOMPARE(wizard->currentIndex(), 1);
-        click("GoBackButton");
-        QCOMPARE(wizard->currentIndex(), 0);
-        click("GoBackButton");
-        QCOMPARE(wizard->currentIndex(), 0);
-        wizard->setCurrentIndex(5);
-        click("BitBtn1");
-        QCOMPARE(wizard->currentIndex(), 4);
-    }
-
     void stepHelpOpensItsTopic()
     {
         click("SpeedButton7");

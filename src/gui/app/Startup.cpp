@@ -4,6 +4,8 @@
 #include "app/LoadingWindow.h"
 #include "app/Matrix.h"
 #include "app/ProgramWindows.h"
+#include "engine/CurveModel.h"
+#include "engine/SystemProfile.h"
 #include "mainwindow/TFANFORM.h"
 #include "params/ParameterTable.h"
 
@@ -14,6 +16,9 @@ void resetGlobalState()
     resetAppState();
     resetMatrices();
     resetParameterTables();
+    resetCurveModelValues();
+    resetCurveChangeState();
+    resetSystemProfiles();
 }
 
 int runProgram(QApplication& application, Services& services)

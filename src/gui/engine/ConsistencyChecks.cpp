@@ -1,15 +1,293 @@
+#include "app/AppState.h"
+#include "engine/BaseUnits.h"
+#include "engine/CurveModel.h"
 #include "engine/Engine.h"
+#include "mainwindow/TFANFORM.h"
+#include "services/Services.h"
+#include "text/NumberText.h"
 
-// The consistency checks of the system data and of the curve data.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
 
-bool Engine::CheckSystemData(bool)
+// The consistency checks of the system data (step 2) and of the curve data
+// (advanced mode). Values are compared as they are entered; only the rules
+// that relate a flow to the shaft power and the design head convert it.
+
+namespace {
+
+// A failure inside the curve check: a field that is not there, a division by
+// zero, a value that is not finite or a unit without a factor.
+struct CurveCheckFailure
 {
+};
+
+// A field as the checks see it: its text and the number it converts to
+// (0 for an empty text).
+struct FieldValue
+{
+    bool empty = true;
+    double value = 0;
+};
+
+FieldValue readField(const QLineEdit* field)
+{
+    FieldValue result;
+    if (!field)
+        return result;
+    result.empty = field->text().isEmpty();
+    result.value = TextToReal(field->text()).value;
+    return result;
+}
+
+Application activeApplication()
+{
+    return appState().PumpActive ? Application::Pump : Application::Fan;
+}
+
+int flowUnitSelection(Application application)
+{
+    return application == Application::Pump ? appState().PumpFlowUnit : appState().FanFlowUnit;
+}
+
+double checkedQuotient(double numerator, double denominator)
+{
+    if (denominator == 0)
+        throw CurveCheckFailure {};
+    const double quotient = numerator / denominator;
+    if (!std::isfinite(quotient))
+        throw CurveCheckFailure {};
+    return quotient;
+}
+
+double checkedValue(std::optional<double> value)
+{
+    if (!value || !std::isfinite(*value))
+        throw CurveCheckFailure {};
+    return *value;
+}
+
+void showInformation(TFANFORM& form, const char* key)
+{
+    askMessage(form.services(), form.table(), QLatin1String(key), DialogKind::Information,
+        DialogButton::Ok);
+}
+
+} // namespace
+
+bool Engine::CheckSystemData(bool dialogs)
+{
+    auto field = [this](const char* name) {
+        return readField(m_form.findChild<QLineEdit*>(QLatin1String(name)));
+    };
+    const FieldValue designHead = field("A120");
+    const FieldValue setPoint = field("A121");
+    const FieldValue removedDrop = field("A123");
+    const FieldValue motorPower = field("A105");
+    const FieldValue shaftPower = field("A122");
+    const FieldValue drivePower = field("A125");
+
+    struct Rule
+    {
+        bool fails;
+        const char* key;
+    };
+    // A design head that does not grow by a fifth when rounded to 2 decimals
+    // is 0, negative or too small to work with.
+    const bool headTooSmall = !designHead.empty
+        && !(roundedToDecimals(designHead.value, 2) < roundedToDecimals(1.2 * designHead.value, 2));
+    const Rule rules[] = {
+        { headTooSmall, "IDS_01" },
+        { designHead.value < removedDrop.value, "IDS_02" },
+        { !designHead.empty && !setPoint.empty && setPoint.value > designHead.value, "IDS_03" },
+        { !shaftPower.empty && !motorPower.empty && shaftPower.value > motorPower.value, "IDS_04" },
+        { !shaftPower.empty && !drivePower.empty && shaftPower.value > drivePower.value, "IDS_05" },
+        { !drivePower.empty && !motorPower.empty && motorPower.value > drivePower.value, "IDS_06" },
+    };
+    for (const Rule& rule : rules) {
+        if (!rule.fails)
+            continue;
+        if (dialogs)
+            showInformation(m_form, rule.key);
+        return false;
+    }
     return true;
 }
 
-bool Engine::CheckCurveData(bool)
+bool Engine::CheckCurveData(bool dialogs)
 {
-    return true;
+    auto field = [this](const char* name) {
+        auto* edit = m_form.findChild<QLineEdit*>(QLatin1String(name));
+        if (!edit)
+            throw CurveCheckFailure {};
+        return edit;
+    };
+    auto value = [&field](const char* name) {
+        return TextToReal(field(name)->text()).value;
+    };
+    auto checked = [this](const char* name) {
+        auto* button = m_form.findChild<QAbstractButton*>(QLatin1String(name));
+        if (!button)
+            throw CurveCheckFailure {};
+        return button->isChecked();
+    };
+    // An efficiency in percent, written back with 1 decimal.
+    auto writeEfficiency = [&field](const char* name, double percent) {
+        field(name)->setText(FormatFixed(1, percent));
+    };
+    // A failing rule: its text in the note (unless it has none) and, when
+    // asked, in a dialog.
+    auto report = [this, dialogs](const char* key, bool withNote = true) {
+        if (withNote)
+            ShowCurveNote(GetText(m_form.table(), QLatin1String(key)));
+        if (dialogs)
+            showInformation(m_form, key);
+    };
+
+    try {
+        ShowCurveNote(QString());
+        // The design point flow of the curve section always shows the design flow.
+        field("A153")->setText(field("A149")->text());
+
+        // C0: an end point below the design flow is moved to twice the design flow.
+        if (value("A159") < value("A149")) {
+            showInformation(m_form, "IDS_10");
+            field("A159")->setText(FormatFixed(2, 2 * value("A149")));
+            field("A158")->setText(QStringLiteral("0"));
+        }
+
+        if (field("A152")->text().isEmpty() || field("A153")->text().isEmpty()
+            || field("A154")->text().isEmpty())
+            return true;
+
+        // The three points of the fan curve, as entered.
+        const double f1 = value("A152");
+        const double fd = value("A153");
+        const double f2 = value("A154");
+        const double p1 = value("A155");
+        const double pd = value("A156");
+        const double p2 = value("A157");
+
+        struct Rule
+        {
+            bool fails;
+            const char* key;
+        };
+        const Rule curveRules[] = {
+            { checked("HORIZ") && f1 >= fd, "IDS_60" },
+            { f1 == fd && p1 != pd, "IDS_61" },
+            { f1 == f2 && p1 != p2, "IDS_62" },
+            { fd == f2 && pd != p2, "IDS_63" },
+            { fd == f2, "IDS_64" },
+            { f1 > fd && p1 >= pd, "IDS_65" },
+            { f2 > fd && p2 >= pd, "IDS_66" },
+            { f1 < fd && p1 <= pd, "IDS_67" },
+            { f2 < fd && p2 <= pd, "IDS_68" },
+        };
+        for (const Rule& rule : curveRules) {
+            if (rule.fails) {
+                report(rule.key);
+                return false;
+            }
+        }
+
+        // The efficiency points: design, peak and additional, with their flows.
+        const double designEfficiency = value("A144");
+        const double peakEfficiency = value("A145");
+        const double additionalEfficiency = value("A146");
+        const double designFlow = value("A149");
+        const double peakFlow = value("A150");
+        const double additionalFlow = value("A151");
+        const bool flowIsInput = checked("LOCKA149");
+
+        const Application application = activeApplication();
+        const CurveModel& model = curveModel();
+        const double constant = flowConstant(application);
+        // The flow at which the shaft power would be delivered at 100 % efficiency.
+        auto fullEfficiencyFlow = [&]() {
+            return checkedQuotient(constant * model.ShaftPower, model.DesignHead);
+        };
+        auto designFlowInBaseUnits = [&]() {
+            return checkedValue(toBaseUnits(
+                application, Quantity::Flow, flowUnitSelection(application), designFlow));
+        };
+        // The efficiency the entered design flow implies.
+        auto impliedEfficiency = [&]() {
+            return checkedQuotient(designFlowInBaseUnits(), fullEfficiencyFlow());
+        };
+
+        if (flowIsInput && designFlow == peakFlow && designEfficiency != peakEfficiency) {
+            report("IDS_69");
+            return false;
+        }
+        if (flowIsInput && designFlow != peakFlow && designEfficiency > peakEfficiency) {
+            report("IDS_70");
+            writeEfficiency("A144", designEfficiency);
+            writeEfficiency("A145", peakEfficiency);
+            const double percent = impliedEfficiency() * 100;
+            writeEfficiency("A144", percent);
+            if (percent <= peakEfficiency) {
+                ShowCurveNote(QString());
+                return true;
+            }
+            return false;
+        }
+        if (flowIsInput) {
+            const double percent = roundedToDecimals(impliedEfficiency() * 100, 1);
+            if (percent > peakEfficiency) {
+                report("IDS_71");
+                writeEfficiency("A144", percent);
+                return false;
+            }
+            // Without a positive full-efficiency flow the efficiency counts as 100 %.
+            const double perEfficiency = fullEfficiencyFlow();
+            const double efficiency
+                = perEfficiency > 0 ? checkedQuotient(designFlowInBaseUnits(), perEfficiency) : 1.0;
+            if (efficiency > 1) {
+                report("IDS_72");
+                writeEfficiency("A144", efficiency * 100);
+                return false;
+            }
+        }
+
+        if (additionalFlow == peakFlow && additionalEfficiency != peakEfficiency) {
+            report("IDS_73", false);
+            return false;
+        }
+        if (additionalEfficiency > peakEfficiency || additionalEfficiency < peakEfficiency / 2) {
+            report(additionalEfficiency > peakEfficiency ? "IDS_74" : "IDS_75");
+            writeEfficiency("A146", additionalEfficiency);
+            writeEfficiency("A145", peakEfficiency);
+            return false;
+        }
+        if (designEfficiency > peakEfficiency && checked("LOCKA144")) {
+            report("IDS_76");
+            // The peak efficiency is raised to the design efficiency, and the
+            // design flow follows from the design efficiency again.
+            writeEfficiency("A144", designEfficiency);
+            writeEfficiency("A145", designEfficiency);
+            const double flow = roundedToDecimals(
+                checkedQuotient(
+                    model.ShaftPower * (designEfficiency * constant / 100), model.DesignHead),
+                2);
+            const double shown = checkedValue(
+                fromBaseUnits(application, Quantity::Flow, flowUnitSelection(application), flow));
+            field("A149")->setText(FormatFixed(2, shown));
+            return false;
+        }
+        return true;
+    } catch (const CurveCheckFailure&) {
+        return false;
+    }
 }
 
-void Engine::ShowCurveNote(const QString&) { }
+void Engine::ShowCurveNote(const QString& text)
+{
+    const bool shown = !text.isEmpty();
+    for (const char* name : { "NOTE1", "NOTE2", "BEVELNOTE" })
+        if (auto* part = m_form.findChild<QWidget*>(QLatin1String(name)))
+            part->setVisible(shown);
+    if (auto* message = m_form.findChild<QLabel*>(QStringLiteral("NOTE2")))
+        message->setText(text);
+}

@@ -122,7 +122,7 @@ void TFANFORM::startAnalysis(bool fan)
     setWindowTitle(tr("Ampelon®"));
     m_engine.Recalculate();
 
-    findChild<QTabWidget*>(QStringLiteral("CalcPanel"))->setCurrentIndex(0);
+    m_navigation.selectPageQuietly(0);
     setShown(this, { "GraphPanel", "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH" }, false);
     setShown(this, { "CalcPanel", "EnergySavingsPanel", "Step2" }, true);
 
@@ -165,8 +165,10 @@ void TFANFORM::CloseAnalysisClick()
             DialogKind::Confirmation, DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
         if (answer == ResultCancel)
             return;
-        if (answer == ResultYes)
+        if (answer == ResultYes) {
+            m_navigation.CalcPanelChange();
             SaveAnalysisButtonClick();
+        }
     }
     state.FanActive = false;
     state.PumpActive = false;
@@ -202,20 +204,6 @@ void TFANFORM::BitBtn22Click()
 {
     storeIntroScreenChoice();
     showWizard();
-}
-
-void TFANFORM::ContinueClick()
-{
-    auto* wizard = findChild<QTabWidget*>(QStringLiteral("CalcPanel"));
-    if (wizard->currentIndex() < wizard->count() - 1)
-        wizard->setCurrentIndex(wizard->currentIndex() + 1);
-}
-
-void TFANFORM::GoBackClick()
-{
-    auto* wizard = findChild<QTabWidget*>(QStringLiteral("CalcPanel"));
-    if (wizard->currentIndex() > 0)
-        wizard->setCurrentIndex(wizard->currentIndex() - 1);
 }
 
 void TFANFORM::BitBtn8Click()

@@ -13,11 +13,6 @@ void TFANFORM::connectCommands()
     onCommand({ "CloseStep1", "BitBtn4" }, &TFANFORM::CloseAnalysisClick);
     onCommand({ "BitBtn23" }, &TFANFORM::BitBtn23Click);
     onCommand({ "BitBtn22" }, &TFANFORM::BitBtn22Click);
-    onCommand(
-        { "ContinueStep1", "GoForwardButton", "ContinueStep4", "ContinueStep5", "ContinueStep6" },
-        &TFANFORM::ContinueClick);
-    onCommand({ "GoBackButton", "GoBackStep3", "GoBackStep5", "GoBackStep6", "BitBtn1" },
-        &TFANFORM::GoBackClick);
     onCommand({ "BitBtn8" }, &TFANFORM::BitBtn8Click);
     onCommand({ "SaveAnalysisButton" }, &TFANFORM::SaveAnalysisButtonClick);
 

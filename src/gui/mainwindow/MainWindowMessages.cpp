@@ -3,6 +3,104 @@
 #include <QtGlobal>
 
 static constexpr MessageEntry Messages[] = {
+    // The consistency checks of the system data and of the curve data.
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "The Design Head and Static Head Set Point entry are out of range! Please re-enter Design "
+        "Head and Static Head Set Point.",
+        "IDS_01"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "The Design Head must be greater than the removed pressure drop! Please re-enter the "
+        "Design Head or Removed Pressure drop.",
+        "IDS_02"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "The Static Head Set Point must be smaller or equal to Design Head! Please re-enter Design "
+        "Head and Static Head Set Point.",
+        "IDS_03"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "Motor Power must be greater or equal to the Shaft Power! Please re-enter Motor Power and "
+        "Shaft Power.",
+        "IDS_04"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "Drive Power must be greater or equal to the Shaft Power! Please re-enter Drive Power and "
+        "Shaft Power.",
+        "IDS_05"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "Drive Power must be greater or equal to the Motor Power! Please re-enter Drive Power or "
+        "Motor Power.",
+        "IDS_06"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "The End point currently falls below the design point flow, as a result the End point "
+        "will be reset to twice the design point flow.",
+        "IDS_10"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "Flow for Point 1 must be less than the Design Point Flow when curve is horizontal at "
+        "point 1",
+        "IDS_60"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "Flow for Point 1 and the Design Point Flow are equal but the pressure values are "
+        "different!",
+        "IDS_61"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "Flow for Point 1 and the Point 2 are equal but the pressure values are different!",
+        "IDS_62"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "Flow for Point 2 and the Design Point Flow are equal but the pressure values are "
+        "different!",
+        "IDS_63"),
+    QT_TRANSLATE_NOOP3(
+        "TFANFORM", "Flow for Point 2 cannot be equal to the Design Point Flow!", "IDS_64"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "Flow Point 1 is greater than the Design Flow, Pressure Point 1 must be less than the "
+        "Design Flow Pressure!",
+        "IDS_65"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "Flow Point 2 is greater than the Design Flow, Pressure Point 2 must be less than the "
+        "Design Flow Pressure!",
+        "IDS_66"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "Flow Point 1 is smaller than the Design Flow, Pressure Point 1 must be greater than the "
+        "Design Flow Pressure!",
+        "IDS_67"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "Flow Point 2 is smaller than the Design Flow, Pressure Point 2 must be greater than the "
+        "Design Flow Pressure!",
+        "IDS_68"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "Flow Design Point and Flow at Peak Efficiency are equal but the efficiency values are "
+        "different!",
+        "IDS_69"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "Peak Efficiency must be greater than or equal to the Design Point Efficiency!", "IDS_70"),
+    QT_TRANSLATE_NOOP3(
+        "TFANFORM", "Design Point Efficiency is greater than the Peak Efficiency!", "IDS_71"),
+    QT_TRANSLATE_NOOP3(
+        "TFANFORM", "Design Point Efficiency is greater than the Peak Efficiency!", "IDS_72"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "Addition Flow Point and Flow at Peak Efficiency are equal but the efficiency values are "
+        "different!",
+        "IDS_73"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "Additional Efficiency Point must be smaller or equal to the Peak Efficiency!", "IDS_74"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "The Efficiency at the additional point must be greater than or equal to half of the Peak "
+        "Efficiency!",
+        "IDS_75"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "Peak Efficiency must be greater than or equal to the Design Point Efficiency", "IDS_76"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "Total Duty Cycle Percentages entered do not equal 100%. Please adjust the duty cycle "
+        "percentages before proceeding.",
+        "IDS_14"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "Please fill out all fields in STEP 2 to go to the duty cycle screen.", "IDS_20"),
+    QT_TRANSLATE_NOOP3(
+        "TFANFORM", "Please fill out all fields in STEP 2 to continue to the next step.", "IDS_22"),
+    QT_TRANSLATE_NOOP3("TFANFORM", "Restore default values for Step 2, continue?", "IDS_23"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "Please fill out all fields in STEP 2 to activate the advanced mode.", "IDS_24"),
+    QT_TRANSLATE_NOOP3("TFANFORM", "Restore default values for Step 4, continue?", "IDS_29"),
+    QT_TRANSLATE_NOOP3(
+        "TFANFORM", "Restore default values for duty cycle fields, continue?", "IDS_32"),
     QT_TRANSLATE_NOOP3("TFANFORM", "Save project before closing?", "IDS_21"),
     QT_TRANSLATE_NOOP3("TFANFORM", "Restore default values for advanced mode, continue?", "IDS_33"),
     QT_TRANSLATE_NOOP3("TFANFORM",

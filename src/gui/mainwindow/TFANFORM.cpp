@@ -27,6 +27,7 @@ TFANFORM::TFANFORM(Services& services, QWidget* parent)
     , m_store(RegistryStore::MainWindowKey)
     , m_engine(*this)
     , m_inputFields(*this, m_engine, services)
+    , m_navigation(*this)
     , m_timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("Fan"));
@@ -50,6 +51,7 @@ TFANFORM::TFANFORM(Services& services, QWidget* parent)
 
     connectCommands();
     m_inputFields.connectFields();
+    m_navigation.connectControls();
     FormCreate();
 }
 
@@ -188,7 +190,7 @@ void TFANFORM::showIntroduction()
 void TFANFORM::showWizard()
 {
     showViews({ "CalcPanel" });
-    findChild<QTabWidget*>(QStringLiteral("CalcPanel"))->setCurrentIndex(0);
+    m_navigation.selectPageQuietly(0);
     updateCaption();
 }
 

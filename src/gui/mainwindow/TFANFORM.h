@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "mainwindow/InputFields.h"
+#include "mainwindow/WizardNavigation.h"
 #include "settings/RegistryStore.h"
 #include "text/TranslationTable.h"
 #include "text/WindowTranslation.h"
@@ -48,6 +49,7 @@ public:
     Services& services() { return m_services; }
     Engine& engine() { return m_engine; }
     InputFields& inputFields() { return m_inputFields; }
+    WizardNavigation& navigation() { return m_navigation; }
 
     // The views: exactly the named ones shown (PROJECTPANEL, MAINMENU,
     // GUIDEPANEL, CalcPanel, GraphPanel).
@@ -68,8 +70,6 @@ public:
     void CloseAnalysisClick();
     void BitBtn23Click(); // cancel analysis from the introduction
     void BitBtn22Click(); // continue to step 1 from the introduction
-    void ContinueClick();
-    void GoBackClick();
     void BitBtn8Click(); // back from the graphs
     void SaveAnalysisButtonClick();
 
@@ -116,6 +116,7 @@ private:
     RegistryStore m_store;
     Engine m_engine;
     InputFields m_inputFields;
+    WizardNavigation m_navigation;
     MainWindowDialogs m_dialogs;
     QTimer* m_timer1;
     bool m_created = false;

@@ -1,0 +1,418 @@
+#include "mainwindow/WizardNavigation.h"
+
+#include "app/AppState.h"
+#include "mainwindow/StepTwoFields.h"
+#include "mainwindow/TFANFORM.h"
+#include "services/Services.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace {
+
+// The comparison systems and the number by which the engine knows each.
+constexpr std::pair<const char*, int> ComparisonSystems[]
+    = { { "R1", 1 }, { "R2", 2 }, { "R4", 4 }, { "R5", 5 } };
+
+// The names of the "other" costs of step 4, in the order the report lists them.
+constexpr const char* OtherCostNames[]
+    = { "OTHER1_INI_C", "OTHER2_INI_C", "OTHER1_INI_D", "OTHER2_INI_D", "OTHER1_ANU_C",
+          "OTHER2_ANU_C", "OTHER3_ANU_C", "OTHER1_ANU_D", "OTHER2_ANU_D", "OTHER3_ANU_D" };
+
+constexpr int SystemDataPage = 1;
+
+// Clears the page change flag however the handler ends.
+class PageChangeFlag
+{
+public:
+    PageChangeFlag() { appState().PageChangeInProgress = true; }
+    ~PageChangeFlag() { appState().PageChangeInProgress = false; }
+    PageChangeFlag(const PageChangeFlag&) = delete;
+    PageChangeFlag& operator=(const PageChangeFlag&) = delete;
+};
+
+} // namespace
+
+WizardNavigation::WizardNavigation(TFANFORM& form)
+    : m_form(form)
+{
+}
+
+void WizardNavigation::connectControls()
+{
+    if (m_connected)
+        return;
+    m_connected = true;
+
+    connect(wizard(), &QTabWidget::currentChanged, this, [this] {
+        if (!m_quiet)
+            CalcPanelChange();
+    });
+
+    const auto onClick
+        = [this](std::initializer_list<const char*> names, void (WizardNavigation::*handler)()) {
+              for (const char* name : names)
+                  if (auto* button = m_form.findChild<QAbstractButton*>(QLatin1String(name)))
+                      connect(button, &QAbstractButton::clicked, this, handler);
+          };
+    onClick(
+        { "ContinueStep1", "GoForwardButton", "ContinueStep4", "ContinueStep5", "ContinueStep6" },
+        &WizardNavigation::ContinueClick);
+    onClick({ "GoBackButton", "GoBackStep3", "GoBackStep5", "GoBackStep6", "BitBtn1" },
+        &WizardNavigation::GoBackClick);
+    onClick({ "BitBtn7" }, &WizardNavigation::AdvancedClick);
+    onClick({ "BitBtn9" }, &WizardNavigation::BitBtn9Click);
+    onClick({ "BitBtn3" }, &WizardNavigation::BitBtn3Click);
+    onClick({ "BitBtn6" }, &WizardNavigation::DutyScreenClick);
+    onClick({ "BitBtn12" }, &WizardNavigation::BitBtn12Click);
+    onClick({ "BitBtn5" }, &WizardNavigation::BitBtn5Click);
+    onClick({ "BitBtn10" }, &WizardNavigation::BitBtn10Click);
+
+    // A chart view receives the mouse on its viewport.
+    const auto viewportOf = [this](const char* name) -> QWidget* {
+        auto* chart = m_form.findChild<QAbstractScrollArea*>(QLatin1String(name));
+        if (!chart)
+            return nullptr;
+        chart->viewport()->installEventFilter(this);
+        return chart->viewport();
+    };
+    m_curveChartViewport = viewportOf("CurveChart");
+    m_dutyChartViewport = viewportOf("DutyChart");
+
+    stackSystemDataViews();
+}
+
+// The four views of System Data share one place on the page. The basic view
+// lies on top, then the duty cycle, the enlarged graph and the curve data; each
+// paints its background, so the topmost shown view is the one the user sees.
+void WizardNavigation::stackSystemDataViews()
+{
+    for (const char* name : { "FanAdvanced", "ADVANCEDGRAPH", "DutyCyclePanel", "Step2" })
+        if (auto* view = m_form.findChild<QWidget*>(QLatin1String(name))) {
+            view->setAutoFillBackground(true);
+            view->raise();
+        }
+}
+
+bool WizardNavigation::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == m_curveChartViewport) {
+            AdvancedClick();
+            return true;
+        }
+        if (watched == m_dutyChartViewport) {
+            DutyScreenClick();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WizardNavigation::CalcPanelChange()
+{
+    // The handler's own selection of System Data changes the page again.
+    if (m_running)
+        return;
+    m_running = true;
+    ++m_runs;
+    {
+        PageChangeFlag flag;
+        changePage();
+    }
+    m_running = false;
+}
+
+// The steps of the page change; a refused move stops early.
+void WizardNavigation::changePage()
+{
+    Engine& engine = m_form.engine();
+    const AppState& state = appState();
+
+    m_form.inputFields().set_fields(1);
+
+    if (shown("FanAdvanced")) {
+        if (!engine.CheckCurveData(true)) {
+            returnToSystemData();
+            return;
+        }
+        engine.BuildCurveModel();
+    }
+
+    if (!engine.CheckSystemData(true)) {
+        returnToSystemData();
+        return;
+    }
+
+    engine.Recalculate();
+    if (state.SystemDataInvalid) {
+        returnToSystemData();
+        return;
+    }
+
+    for (const auto& [name, system] : ComparisonSystems) {
+        auto* choice = m_form.findChild<QAbstractButton*>(QLatin1String(name));
+        if (choice && choice->isChecked()) {
+            engine.ShowComparisonSystem(system);
+            break;
+        }
+    }
+    if (auto* compared = m_form.findChild<QLabel*>(QStringLiteral("SystemCompareLabel2")))
+        compared->setText(text("SystemName"));
+
+    engine.ComputeSavings();
+
+    const bool leavingForward = wizard()->currentIndex() >= 2;
+    if (shown("Step2")) {
+        if (!SystemDataComplete(&m_form) && leavingForward) {
+            refuse("IDS_22");
+            return;
+        }
+        if (!engine.CheckSystemData(true) && leavingForward) {
+            refuse("IDS_22");
+            return;
+        }
+    }
+
+    if (shown("DutyCyclePanel")) {
+        copyOperatingTime();
+        engine.ProcessDutyCycle();
+        if (engine.dutyCycleTotal() != 100) {
+            refuse("IDS_14");
+            return;
+        }
+    }
+
+    setShown({ "GraphPanel", "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH" }, false);
+    setShown({ "CalcPanel", "EnergySavingsPanel", "Step2" }, true);
+
+    rebuildCustomerBlock();
+    rebuildOtherCostNames();
+}
+
+// Back to System Data: the basic view when it is open, the curve data otherwise.
+void WizardNavigation::returnToSystemData()
+{
+    setShown({ "DutyCyclePanel", "ADVANCEDGRAPH" }, false);
+    setShown({ "FanAdvanced" }, true);
+    wizard()->setCurrentIndex(SystemDataPage);
+}
+
+void WizardNavigation::refuse(const char* key)
+{
+    tell(key);
+    wizard()->setCurrentIndex(SystemDataPage);
+}
+
+void WizardNavigation::ContinueClick()
+{
+    QTabWidget* pages = wizard();
+    const int runs = m_runs;
+    if (pages->currentIndex() < pages->count() - 1)
+        pages->setCurrentIndex(pages->currentIndex() + 1);
+    if (m_runs == runs)
+        CalcPanelChange();
+}
+
+void WizardNavigation::GoBackClick()
+{
+    QTabWidget* pages = wizard();
+    const int runs = m_runs;
+    if (pages->currentIndex() > 0)
+        pages->setCurrentIndex(pages->currentIndex() - 1);
+    if (m_runs == runs)
+        CalcPanelChange();
+}
+
+void WizardNavigation::selectPageQuietly(int index)
+{
+    m_quiet = true;
+    wizard()->setCurrentIndex(index);
+    m_quiet = false;
+}
+
+void WizardNavigation::AdvancedClick()
+{
+    if (!SystemDataComplete(&m_form)) {
+        tell("IDS_24");
+        return;
+    }
+    Engine& engine = m_form.engine();
+    if (!engine.CheckSystemData(true))
+        return;
+    setShown({ "Step2", "DutyCyclePanel" }, false);
+    setShown({ "FanAdvanced" }, true);
+    setShown({ "ADVANCEDGRAPH" }, false);
+    engine.Recalculate();
+}
+
+void WizardNavigation::BitBtn9Click()
+{
+    Engine& engine = m_form.engine();
+    if (!engine.CheckCurveData(true))
+        return;
+    engine.BuildCurveModel();
+    engine.Recalculate();
+    if (appState().SystemDataInvalid)
+        return;
+    setShown({ "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH" }, false);
+    setShown({ "Step2" }, true);
+}
+
+void WizardNavigation::BitBtn3Click()
+{
+    Engine& engine = m_form.engine();
+    if (engine.dutyCycleTotal() != 100) {
+        tell("IDS_14");
+        return;
+    }
+    setShown({ "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH" }, false);
+    setShown({ "Step2" }, true);
+    copyOperatingTime();
+    engine.ProcessDutyCycle();
+}
+
+void WizardNavigation::DutyScreenClick()
+{
+    if (!SystemDataComplete(&m_form)) {
+        tell("IDS_20");
+        return;
+    }
+    if (!m_form.engine().CheckSystemData(true))
+        return;
+    setShown({ "FanAdvanced", "ADVANCEDGRAPH", "Step2" }, false);
+    setShown({ "DutyCyclePanel" }, true);
+    copyFields(QString(), QStringLiteral("A"));
+}
+
+void WizardNavigation::BitBtn12Click()
+{
+    if (!askToRestore("IDS_23"))
+        return;
+    m_form.inputFields().set_fields2(0);
+    m_form.engine().ResetCurveModel();
+    m_form.engine().Recalculate();
+}
+
+void WizardNavigation::BitBtn5Click()
+{
+    if (!askToRestore("IDS_29"))
+        return;
+    for (const char* name : OtherCostNames)
+        if (auto* field = m_form.findChild<QLineEdit*>(QLatin1String(name)))
+            field->clear();
+    m_form.inputFields().set_fields3(0);
+    m_form.engine().ComputeCostTotals();
+}
+
+void WizardNavigation::BitBtn10Click()
+{
+    if (!askToRestore("IDS_32"))
+        return;
+    m_form.inputFields().set_fields4(0);
+    m_form.engine().ProcessDutyCycle();
+}
+
+// Nothing is restored before the window is ready; then only on Yes.
+bool WizardNavigation::askToRestore(const char* key)
+{
+    if (!appState().MainFormReady)
+        return false;
+    return askMessage(m_form.services(), m_form.table(), QLatin1String(key),
+               DialogKind::Confirmation, DialogButton::Yes | DialogButton::Cancel)
+        == ResultYes;
+}
+
+void WizardNavigation::tell(const char* key)
+{
+    askMessage(m_form.services(), m_form.table(), QLatin1String(key), DialogKind::Information,
+        DialogButton::Ok);
+}
+
+// The operating time of the duty cycle view becomes that of step 2.
+void WizardNavigation::copyOperatingTime()
+{
+    copyFields(QStringLiteral("A"), QString());
+}
+
+// Copies A101..A103 with the first suffix into those with the second.
+void WizardNavigation::copyFields(const QString& fromSuffix, const QString& toSuffix)
+{
+    for (const char* name : { "A101", "A102", "A103" }) {
+        const QString field = QLatin1String(name);
+        auto* from = m_form.findChild<QLineEdit*>(field + fromSuffix);
+        auto* to = m_form.findChild<QLineEdit*>(field + toSuffix);
+        if (from && to)
+            to->setText(from->text());
+    }
+}
+
+// The customer block of the report, one line each, empty fields left out.
+void WizardNavigation::rebuildCustomerBlock()
+{
+    QStringList lines;
+    const QString name = text("PREPFOR");
+    const QString title = text("Titlefor");
+    if (!name.isEmpty() && !title.isEmpty())
+        lines << name + QStringLiteral(", ") + title;
+    else if (!name.isEmpty() || !title.isEmpty())
+        lines << name + title;
+    for (const char* field : { "Companyfor", "AddressFor", "AddressFor2", "ZipFor", "CountryFor" })
+        if (const QString line = text(field); !line.isEmpty())
+            lines << line;
+    const std::pair<const char*, const char*> labelled[] = {
+        { "Telfor", QT_TRANSLATE_NOOP("TFANFORM", "Phone: ") },
+        { "Faxfor", QT_TRANSLATE_NOOP("TFANFORM", "Fax: ") },
+        { "EmailFor", QT_TRANSLATE_NOOP("TFANFORM", "E-Mail: ") },
+    };
+    for (const auto& [field, label] : labelled)
+        if (const QString value = text(field); !value.isEmpty())
+            lines << m_form.table().text(label) + value;
+    if (auto* memo = m_form.findChild<QPlainTextEdit*>(QStringLiteral("PREPFORMEMO")))
+        memo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+// The names of the "other" costs, one line each, empty ones included.
+void WizardNavigation::rebuildOtherCostNames()
+{
+    QStringList lines;
+    for (const char* field : OtherCostNames)
+        lines << text(field);
+    if (auto* memo = m_form.findChild<QPlainTextEdit*>(QStringLiteral("COSTMEMO")))
+        memo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void WizardNavigation::setShown(std::initializer_list<const char*> names, bool show)
+{
+    for (const char* name : names)
+        if (auto* widget = m_form.findChild<QWidget*>(QLatin1String(name)))
+            widget->setVisible(show);
+}
+
+bool WizardNavigation::shown(const char* name) const
+{
+    const auto* widget = m_form.findChild<QWidget*>(QLatin1String(name));
+    return widget && !widget->isHidden();
+}
+
+QTabWidget* WizardNavigation::wizard() const
+{
+    return m_form.findChild<QTabWidget*>(QStringLiteral("CalcPanel"));
+}
+
+// The text of a field or label of the window; empty when there is none.
+QString WizardNavigation::text(const char* name) const
+{
+    const QString objectName = QLatin1String(name);
+    if (const auto* field = m_form.findChild<QLineEdit*>(objectName))
+        return field->text();
+    if (const auto* label = m_form.findChild<QLabel*>(objectName))
+        return label->text();
+    return {};
+}
