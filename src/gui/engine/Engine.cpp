@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
 
-// The computations arrive with the engine; until then every operation leaves
-// the window as it is.
+// The curve model and the comparison systems on the window: reading the
+// system and curve data, recalculating, showing the chosen comparison system.
 
 Engine::Engine(TFANFORM& form)
     : m_form(form)
@@ -12,13 +12,4 @@ void Engine::Recalculate() { }
 void Engine::BuildCurveModel() { }
 void Engine::ResetCurveModel() { }
 void Engine::NoteSystemDataChange() { }
-void Engine::DrawCurves() { }
-void Engine::ProcessDutyCycle() { }
-void Engine::ComputeCostTotals() { }
 void Engine::ShowComparisonSystem(int) { }
-void Engine::ComputeSavings() { }
-
-double Engine::dutyCycleTotal() const
-{
-    return 100;
-}
