@@ -1167,6 +1167,95 @@
         <source>E-Mail: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Constant Volume System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycling System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outlet Damper System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Throttling Valve System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inlet Guide Vane System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> * = System Design Limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Static Head Set Point must be smaller or equal to Design Head! Please re-enter Static Head Set Point.</source>
+        <comment>IDS_15</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The System Data entered is not valid! Please re-enter the system data in order to continue.</source>
+        <comment>IDS_16</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The System Data entered is not valid! Please re-enter the system data in order to continue.</source>
+        <comment>IDS_17</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data you have entered is not valid! Please adjust your data.</source>
+        <comment>IDS_18</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data you have entered is not valid! Please adjust your data.</source>
+        <comment>IDS_19</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curve end point needs to be greater than the start point.</source>
+        <comment>IDS_25</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design Point Efficiency has been limited to the Peak Efficiency!</source>
+        <comment>IDS_26</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curve end point needs to be greater than the start point.</source>
+        <comment>IDS_27</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design Point Efficiency has been limited to the Peak Efficiency!</source>
+        <comment>IDS_28</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than 5 years</source>
+        <comment>IDS_90</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Immediate</source>
+        <comment>IDS_91</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours / Year</source>
+        <comment>IDS_92</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <comment>IDS_93</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>

@@ -1167,6 +1167,95 @@
         <source>E-Mail: </source>
         <translation>Эл. почта: </translation>
     </message>
+    <message>
+        <source>Constant Volume System</source>
+        <translation>Система с постоянным расходом</translation>
+    </message>
+    <message>
+        <source>Cycling System</source>
+        <translation>Система с циклическим режимом (вкл./выкл.)</translation>
+    </message>
+    <message>
+        <source>Outlet Damper System</source>
+        <translation>Система с заслонкой на выходе</translation>
+    </message>
+    <message>
+        <source>Throttling Valve System</source>
+        <translation>Система с дроссельным клапаном</translation>
+    </message>
+    <message>
+        <source>Inlet Guide Vane System</source>
+        <translation>Система с входным направляющим аппаратом</translation>
+    </message>
+    <message>
+        <source> * = System Design Limits</source>
+        <translation> * = вне проектных пределов системы</translation>
+    </message>
+    <message>
+        <source>The Static Head Set Point must be smaller or equal to Design Head! Please re-enter Static Head Set Point.</source>
+        <comment>IDS_15</comment>
+        <translation>Статический напор уставки должен быть меньше расчётного напора или равен ему! Введите статический напор уставки заново.</translation>
+    </message>
+    <message>
+        <source>The System Data entered is not valid! Please re-enter the system data in order to continue.</source>
+        <comment>IDS_16</comment>
+        <translation>Введённые данные системы недопустимы! Чтобы продолжить, введите данные системы заново.</translation>
+    </message>
+    <message>
+        <source>The System Data entered is not valid! Please re-enter the system data in order to continue.</source>
+        <comment>IDS_17</comment>
+        <translation>Введённые данные системы недопустимы! Чтобы продолжить, введите данные системы заново.</translation>
+    </message>
+    <message>
+        <source>The data you have entered is not valid! Please adjust your data.</source>
+        <comment>IDS_18</comment>
+        <translation>Введённые данные недопустимы! Исправьте их, пожалуйста.</translation>
+    </message>
+    <message>
+        <source>The data you have entered is not valid! Please adjust your data.</source>
+        <comment>IDS_19</comment>
+        <translation>Введённые данные недопустимы! Исправьте их, пожалуйста.</translation>
+    </message>
+    <message>
+        <source>Curve end point needs to be greater than the start point.</source>
+        <comment>IDS_25</comment>
+        <translation>Конечная точка кривой должна быть больше начальной.</translation>
+    </message>
+    <message>
+        <source>Design Point Efficiency has been limited to the Peak Efficiency!</source>
+        <comment>IDS_26</comment>
+        <translation>КПД в расчётной точке ограничен максимальным КПД!</translation>
+    </message>
+    <message>
+        <source>Curve end point needs to be greater than the start point.</source>
+        <comment>IDS_27</comment>
+        <translation>Конечная точка кривой должна быть больше начальной.</translation>
+    </message>
+    <message>
+        <source>Design Point Efficiency has been limited to the Peak Efficiency!</source>
+        <comment>IDS_28</comment>
+        <translation>КПД в расчётной точке ограничен максимальным КПД!</translation>
+    </message>
+    <message>
+        <source>More than 5 years</source>
+        <comment>IDS_90</comment>
+        <translation>Более 5 лет</translation>
+    </message>
+    <message>
+        <source>Immediate</source>
+        <comment>IDS_91</comment>
+        <translation>Сразу</translation>
+    </message>
+    <message>
+        <source>Hours / Year</source>
+        <comment>IDS_92</comment>
+        <translation>ч/год</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <comment>IDS_93</comment>
+        <translation>ч</translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>

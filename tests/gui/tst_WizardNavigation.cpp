@@ -165,15 +165,15 @@ private slots:
         QVERIFY(!appState().PageChangeInProgress);
     }
 
-    void aMissingDriveCostBecomesZeroAndStopsOnce()
+    // The recalculation of the page change tests step 2 first, which turns an
+    // empty drive cost into "0"; the move then goes on without a message.
+    void aMissingDriveCostBecomesZeroOnTheWay()
     {
         setText("A109", QString());
         wizard()->setCurrentIndex(2);
-        QCOMPARE(wizard()->currentIndex(), 1);
-        QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_22") });
-        QCOMPARE(text("A109"), QStringLiteral("0"));
-        wizard()->setCurrentIndex(2);
         QCOMPARE(wizard()->currentIndex(), 2);
+        QVERIFY(!m_services->messageKeys().contains(QStringLiteral("IDS_22")));
+        QCOMPARE(text("A109"), QStringLiteral("0"));
     }
 
     void failedRecalculationReturnsToSystemData()

@@ -1,12 +1,312 @@
+#include "app/AppState.h"
+#include "engine/BaseUnits.h"
+#include "engine/Energy.h"
 #include "engine/Engine.h"
+#include "engine/SystemProfile.h"
+#include "mainwindow/TFANFORM.h"
+#include "text/NumberText.h"
 
-// The duty cycle, annual energy, cost totals, savings and payback on the window.
+#include <QAbstractButton>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QValueAxis>
+#include <cmath>
+#include <span>
 
-void Engine::ProcessDutyCycle() { }
-void Engine::ComputeCostTotals() { }
-void Engine::ComputeSavings() { }
+// The duty cycle, the operating time, the cost totals, the savings and the
+// payback on the window: the fields are read, the core computes, the labels
+// of the duty cycle view, of step 4, step 5 and step 6 are written.
+
+namespace {
+
+// The duty cycle fields from 100 % down to 10 % flow.
+constexpr const char* DutyFields[DutyStepCount]
+    = { "A110", "A111", "A112", "A113", "A114", "A115", "A116", "A117", "A118", "A119" };
+
+// A duty cycle share is read from the first five characters of its field.
+constexpr int DutyTextLength = 5;
+
+// The cost items, each block in the order in which it is added up.
+constexpr const char* DriveInitialFields[] = { "A126", "A127", "A128", "A129", "A130" };
+constexpr const char* CompareInitialFields[] = { "A131", "A132", "A133", "A134", "A135" };
+constexpr const char* DriveAnnualFields[] = { "A136", "A137", "A138", "A139" };
+constexpr const char* CompareAnnualFields[] = { "A140", "A141", "A142", "A143" };
+
+QString fieldText(const TFANFORM& form, const char* name)
+{
+    const auto* field = form.findChild<QLineEdit*>(QLatin1String(name));
+    return field ? field->text() : QString();
+}
+
+// A field as a number in the notation of the program; a text that is not a
+// complete number counts with its usable start, as the entry checks take it
+// (0 when there is none).
+double fieldValue(const TFANFORM& form, const char* name)
+{
+    return TextToReal(fieldText(form, name)).value;
+}
+
+// A number written with a plain "." and no grouping (hours per day and weeks
+// per year are shown so in every notation): its usable start, 0 when there is none.
+double plainValue(const QString& text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return 0;
+    bool ok = false;
+    const double value = match.captured(0).trimmed().toDouble(&ok);
+    return ok ? value : 0;
+}
+
+void setLabel(TFANFORM& form, const QString& name, const QString& text)
+{
+    if (auto* label = form.findChild<QLabel*>(name))
+        label->setText(text);
+}
+
+void setLabel(TFANFORM& form, const char* name, const QString& text)
+{
+    setLabel(form, QLatin1String(name), text);
+}
+
+// Money: the whole amount with thousands separators, a space and the
+// currency symbol; without a symbol the amount alone.
+QString money(double amount)
+{
+    const QString symbol = appState().CurrencySymbol;
+    const QString figure = FormatGrouped(amount);
+    return symbol.isEmpty() ? figure : figure + QLatin1Char(' ') + symbol;
+}
+
+QString message(TFANFORM& form, const char* key)
+{
+    return form.table().message(QLatin1String(key));
+}
+
+bool isChecked(const TFANFORM& form, const char* name)
+{
+    const auto* button = form.findChild<QAbstractButton*>(QLatin1String(name));
+    return button && button->isChecked();
+}
+
+QValueAxis* paybackYearsAxis(const TFANFORM& form)
+{
+    const auto* view = form.findChild<QChartView*>(QStringLiteral("PayBackChart1"));
+    if (!view || !view->chart())
+        return nullptr;
+    for (QAbstractAxis* axis : view->chart()->axes(Qt::Horizontal))
+        if (auto* years = qobject_cast<QValueAxis*>(axis))
+            return years;
+    return nullptr;
+}
+
+} // namespace
+
+void Engine::ProcessDutyCycle()
+{
+    // The shares, from A119 (10 %) up to A110 (100 %); the field texts are cut.
+    std::array<int, DutyStepCount> shares {};
+    std::array<QString, DutyStepCount> shareTexts;
+    for (int i = 0; i < DutyStepCount; ++i) {
+        shareTexts[i] = fieldText(m_form, DutyFields[i]).left(DutyTextLength);
+        shares[i] = TextToInteger(shareTexts[i]).value;
+    }
+    m_dutyCycle = dutyCycleFrom100To10(shares);
+    m_dutyTotal = dutyTotal(m_dutyCycle);
+
+    if (auto* total = m_form.findChild<QLabel*>(QStringLiteral("DUTYTOTAL"))) {
+        total->setText(QString::number(m_dutyTotal) + QStringLiteral(" %"));
+        QPalette palette = total->palette();
+        palette.setColor(QPalette::WindowText,
+            dutyTotalIsComplete(m_dutyCycle) ? QColor(Qt::black) : QColor(Qt::red));
+        total->setPalette(palette);
+    }
+    DrawDutyCharts();
+
+    OperatingHours hours;
+    if (!readOperatingTime(hours)) {
+        appState().SystemDataInvalid = true;
+        return;
+    }
+    m_operatingHours = hours.hours;
+    const DutyHours perStep = dutyHours(m_dutyCycle, m_operatingHours);
+    m_hoursAtStep = perStep.atStep;
+
+    const QString hoursText = FormatGrouped(m_operatingHours);
+    setLabel(m_form, "SYSTEMFLOWTOTAL", hoursText);
+    const QString totalHours = hoursText + QLatin1Char(' ')
+        + message(m_form, hours.captionedPerYear ? "IDS_92" : "IDS_93");
+    setLabel(m_form, "TOTHOURS", totalHours);
+    setLabel(m_form, "TOTHOURS2", totalHours);
+
+    // The operating time table of step 5, 100 % first.
+    for (int i = 0; i < DutyStepCount; ++i) {
+        const int step = DutyStepCount - 1 - i; // index of the flow in the duty cycle
+        const QString flow = QString::number(dutyStepFlow(step));
+        setLabel(m_form, QStringLiteral("OT%1H").arg(flow), FormatGrouped(perStep.inTable[step]));
+        setLabel(m_form, QStringLiteral("OT%1P").arg(flow), shareTexts[i]);
+    }
+}
+
+// The operating time from the duty cycle view while it is open, otherwise
+// from step 2. False when the hours are not a usable number.
+bool Engine::readOperatingTime(OperatingHours& hours) const
+{
+    const auto* dutyView = m_form.findChild<QWidget*>(QStringLiteral("DutyCyclePanel"));
+    const bool fromDutyView = dutyView && !dutyView->isHidden();
+    const auto field = [&](const char* name) {
+        const QString objectName
+            = QLatin1String(name) + (fromDutyView ? QStringLiteral("A") : QString());
+        const auto* edit = m_form.findChild<QLineEdit*>(objectName);
+        return edit ? edit->text() : QString();
+    };
+    hours = operatingHours(
+        plainValue(field("A101")), TextToReal(field("A102")).value, plainValue(field("A103")));
+    return hours.ok;
+}
 
 double Engine::dutyCycleTotal() const
 {
-    return 100;
+    return double(m_dutyTotal);
+}
+
+void Engine::ComputeCostTotals()
+{
+    // Each total on its own, in the order of the step-4 table; a total that
+    // fails leaves itself and those after it as they were.
+    struct Block
+    {
+        std::span<const char* const> fields;
+        std::span<double> (*amounts)(CostItems&);
+        double CostTotals::*total;
+        const char* label;
+    };
+    const Block blocks[] = {
+        { DriveInitialFields, [](CostItems& c) -> std::span<double> { return c.driveInitial; },
+            &CostTotals::driveInitial, "TOTAL_INI_COST_DRIVE" },
+        { CompareInitialFields, [](CostItems& c) -> std::span<double> { return c.compareInitial; },
+            &CostTotals::compareInitial, "TOTAL_INI_COST_COMPARE" },
+        { DriveAnnualFields, [](CostItems& c) -> std::span<double> { return c.driveAnnual; },
+            &CostTotals::driveAnnual, "TOTAL_ANU_COST_DRIVE" },
+        { CompareAnnualFields, [](CostItems& c) -> std::span<double> { return c.compareAnnual; },
+            &CostTotals::compareAnnual, "TOTAL_ANU_COST_COMPARE" },
+    };
+    for (const Block& block : blocks) {
+        CostItems items;
+        const std::span<double> amounts = block.amounts(items);
+        for (std::size_t i = 0; i < block.fields.size() && i < amounts.size(); ++i)
+            amounts[i] = fieldValue(m_form, block.fields[i]);
+
+        const CostTotals sums = computeCostTotals(items);
+        if (!sums.ok)
+            return;
+        m_costTotals.*block.total = sums.*block.total;
+        setLabel(m_form, block.label, money(sums.*block.total));
+    }
+}
+
+void Engine::ComputeSavings()
+{
+    AppState& state = appState();
+    const Application application = state.PumpActive ? Application::Pump : Application::Fan;
+    SystemProfiles& profiles = systemProfiles();
+
+    // The energy of the drive and of the checked comparison system, from their
+    // input power, the duty cycle and the electricity price.
+    const double price = fieldValue(m_form, "A104");
+    const AnnualEnergy drive = annualEnergy(profiles.Drive.InputPower, m_hoursAtStep, price);
+    const SystemProfile* compared = nullptr;
+    if (isChecked(m_form, "R1"))
+        compared = &profiles.ConstantVolume;
+    else if (isChecked(m_form, "R2"))
+        compared = &profiles.Cycling;
+    else if (isChecked(m_form, "R4"))
+        compared = &profiles.damper(application);
+    else if (isChecked(m_form, "R5"))
+        compared = &profiles.GuideVane;
+    bool ok = drive.ok;
+    if (compared) {
+        const AnnualEnergy energy = annualEnergy(compared->InputPower, m_hoursAtStep, price);
+        ok = ok && energy.ok;
+        m_compareEnergyCost = energy.cost;
+    }
+
+    const std::optional<double> motorPower
+        = toBaseUnits(application, Quantity::Power, state.PowerUnit, fieldValue(m_form, "A105"));
+    ok = ok && motorPower.has_value();
+
+    SavingsInput input;
+    input.costs = m_costTotals;
+    input.driveCost = fieldValue(m_form, "A109");
+    input.driveEnergyCost = drive.cost;
+    input.compareEnergyCost = m_compareEnergyCost;
+    input.incentivePerPower = fieldValue(m_form, "A108");
+    input.motorPowerHp = motorPower.value_or(0);
+    m_savings = computeSavings(input);
+    if (!ok || !m_savings.ok)
+        state.SystemDataInvalid = true;
+
+    setLabel(m_form, "DRIVETOTALKWHR", FormatGrouped(drive.total));
+    setLabel(m_form, "ENERGYCOSTDRIVE", money(drive.cost));
+    setLabel(m_form, "OTHERCOSTCOMPARE", money(m_costTotals.compareAnnual));
+    setLabel(m_form, "INITCOSTCOMPARE", money(m_costTotals.compareInitial));
+    setLabel(m_form, "OTHERCOSTDRIVE", money(m_costTotals.driveAnnual));
+    setLabel(m_form, "INITCOSTDRIVE", money(m_costTotals.driveInitial));
+    setLabel(m_form, "DRIVEPR", money(input.driveCost));
+    setLabel(m_form, "INITIALCOSTSAVINGS", money(m_savings.driveExtraInitialCost));
+    setLabel(m_form, "ANNUALCOSTSAVINGS", money(m_savings.annualCostSavings));
+    setLabel(m_form, "ENERGYCOSTSAVINGS", money(m_savings.energyCostSavings));
+    setLabel(m_form, "UTILITYINCENTIVE", money(m_savings.utilityIncentive));
+
+    QString payback;
+    switch (m_savings.payback.shown) {
+    case PaybackCase::Immediate:
+        payback = message(m_form, "IDS_91");
+        break;
+    case PaybackCase::MoreThanFiveYears:
+        payback = message(m_form, "IDS_90");
+        break;
+    case PaybackCase::Years:
+        // Two decimals with a plain "." whatever the notation, halves away from zero.
+        payback = FieldText(2, 0, m_savings.payback.years).chopped(1) + QLatin1Char(' ')
+            + message(m_form, "IDS_89");
+        break;
+    }
+    setLabel(m_form, "PAYBACKLABEL", payback);
+
+    DrawPaybackChart(m_savings.series);
+}
+
+void Engine::ShowDutyCycleScreen()
+{
+    m_form.navigation().DutyScreenClick();
+}
+
+void Engine::YearsComboChange(int index)
+{
+    const std::optional<int> years = paybackChartYears(index);
+    QValueAxis* axis = paybackYearsAxis(m_form);
+    if (!years || !axis)
+        return;
+    axis->setMax(*years);
+    // One tick a year.
+    axis->setTickCount(*years + 1);
+}
+
+void Engine::connectEnergyControls()
+{
+    if (m_energyControlsConnected)
+        return;
+    auto* years = m_form.findChild<QComboBox*>(QStringLiteral("YearsCombo"));
+    if (!years)
+        return;
+    m_energyControlsConnected = true;
+    QObject::connect(years, &QComboBox::currentIndexChanged, &m_form,
+        [this](int index) { YearsComboChange(index); });
 }

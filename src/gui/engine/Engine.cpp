@@ -1,15 +1,608 @@
 #include "engine/Engine.h"
 
+#include "app/AppState.h"
+#include "app/Matrix.h"
+#include "engine/BaseUnits.h"
+#include "engine/CurveModel.h"
+#include "engine/DutyCycle.h"
+#include "engine/Energy.h"
+#include "engine/SystemProfile.h"
+#include "mainwindow/StepTwoFields.h"
+#include "mainwindow/TFANFORM.h"
+#include "services/Services.h"
+#include "text/NumberText.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTabWidget>
+#include <cmath>
+#include <optional>
+
 // The curve model and the comparison systems on the window: reading the
 // system and curve data, recalculating, showing the chosen comparison system.
+//
+// Fields are read with TextToReal and converted to the engine's base units
+// (in wg / ft wg, cfm / GPM, HP) where they are read; values the engine writes
+// back are converted to the selected display unit and shown with 2 decimals
+// (flows and pressures) or 1 decimal (efficiencies in percent).
+
+namespace {
+
+// An arithmetic failure while reading or writing a field: a missing field, a
+// unit without a factor or a value that is not finite. Caught inside the
+// operation that raised it; it never leaves this file.
+struct EngineFailure
+{
+};
+
+Application activeApplication()
+{
+    return appState().PumpActive ? Application::Pump : Application::Fan;
+}
+
+int unitSelection(Application application, Quantity quantity)
+{
+    const AppState& state = appState();
+    switch (quantity) {
+    case Quantity::Pressure:
+        return application == Application::Pump ? state.PumpPressureUnit : state.FanPressureUnit;
+    case Quantity::Flow:
+        return application == Application::Pump ? state.PumpFlowUnit : state.FanFlowUnit;
+    case Quantity::Power:
+        return state.PowerUnit;
+    }
+    return 0;
+}
+
+// The flow steps of the energy calculations, 100 % first, and the suffixes of
+// their labels: POWER100 / SURGE100, POWER90 / SURGE090, ...
+QString stepSuffix(int percent)
+{
+    return QString::number(percent);
+}
+
+QString paddedStepSuffix(int percent)
+{
+    return QStringLiteral("%1").arg(percent, 3, 10, QLatin1Char('0'));
+}
+
+// The names of the comparison systems and of the design-limit note, as the
+// captions of their (hidden) name labels give them.
+struct NameLabel
+{
+    const char* name;
+    const char* english;
+};
+
+constexpr NameLabel ConstantVolumeName
+    = { "Constant_Volume_System", QT_TRANSLATE_NOOP("TFANFORM", "Constant Volume System") };
+constexpr NameLabel CyclingName
+    = { "Cycling_System", QT_TRANSLATE_NOOP("TFANFORM", "Cycling System") };
+constexpr NameLabel OutletDamperName
+    = { "Outlet_Damper_System", QT_TRANSLATE_NOOP("TFANFORM", "Outlet Damper System") };
+constexpr NameLabel ThrottlingValveName
+    = { "Throtteling_Valve_System", QT_TRANSLATE_NOOP("TFANFORM", "Throttling Valve System") };
+constexpr NameLabel GuideVaneName
+    = { "Inlet_Guide_Vane_System", QT_TRANSLATE_NOOP("TFANFORM", "Inlet Guide Vane System") };
+constexpr NameLabel DesignLimitsNote
+    = { "System_Design_Limits", QT_TRANSLATE_NOOP("TFANFORM", " * = System Design Limits") };
+
+// Reads and writes the window's fields and labels for the engine.
+class WindowFields
+{
+public:
+    explicit WindowFields(TFANFORM& form)
+        : m_form(form)
+        , m_application(activeApplication())
+    {
+    }
+
+    Application application() const { return m_application; }
+
+    QLineEdit* field(const char* name) const
+    {
+        auto* edit = m_form.findChild<QLineEdit*>(QLatin1String(name));
+        if (!edit)
+            throw EngineFailure {};
+        return edit;
+    }
+
+    QString text(const char* name) const { return field(name)->text(); }
+
+    // The number a field shows, as entered.
+    double value(const char* name) const
+    {
+        const double number = TextToReal(text(name)).value;
+        if (!std::isfinite(number))
+            throw EngineFailure {};
+        return number;
+    }
+
+    // The number a field shows, in base units.
+    double base(const char* name, Quantity quantity) const
+    {
+        const std::optional<double> converted = toBaseUnits(
+            m_application, quantity, unitSelection(m_application, quantity), value(name));
+        if (!converted || !std::isfinite(*converted))
+            throw EngineFailure {};
+        return *converted;
+    }
+
+    // Writes a base value into a field in the display unit with the decimals.
+    void writeBase(const char* name, Quantity quantity, double baseValue, int decimals) const
+    {
+        const std::optional<double> shown = fromBaseUnits(
+            m_application, quantity, unitSelection(m_application, quantity), baseValue);
+        if (!shown || !std::isfinite(*shown))
+            throw EngineFailure {};
+        field(name)->setText(FormatFixed(decimals, *shown));
+    }
+
+    // Writes a number as entered (no conversion) with the decimals.
+    void write(const char* name, double number, int decimals) const
+    {
+        if (!std::isfinite(number))
+            throw EngineFailure {};
+        field(name)->setText(FormatFixed(decimals, number));
+    }
+
+    bool checked(const char* name) const
+    {
+        auto* button = m_form.findChild<QAbstractButton*>(QLatin1String(name));
+        return button && button->isChecked();
+    }
+
+    void setCaption(const QString& name, const QString& caption) const
+    {
+        if (auto* label = m_form.findChild<QLabel*>(name))
+            label->setText(caption);
+    }
+
+    QString caption(const QString& name) const
+    {
+        const auto* label = m_form.findChild<QLabel*>(name);
+        return label ? label->text() : QString();
+    }
+
+    // The caption of a name label; the window's own text when it has no such label.
+    QString nameCaption(const NameLabel& name) const
+    {
+        if (const auto* label = m_form.findChild<QLabel*>(QLatin1String(name.name)))
+            return label->text();
+        return m_form.table().text(name.english);
+    }
+
+    bool shown(const char* name) const
+    {
+        const auto* widget = m_form.findChild<QWidget*>(QLatin1String(name));
+        return widget && !widget->isHidden();
+    }
+
+    void setShown(std::initializer_list<const char*> names, bool visible) const
+    {
+        for (const char* name : names)
+            if (auto* widget = m_form.findChild<QWidget*>(QLatin1String(name)))
+                widget->setVisible(visible);
+    }
+
+private:
+    TFANFORM& m_form;
+    Application m_application;
+};
+
+// A number as the window shows a power, an energy or an amount: grouped and
+// whole; a value that is not finite shows as 0 (it never should).
+QString grouped(double x)
+{
+    return FormatGrouped(std::isfinite(x) ? x : 0.0);
+}
+
+} // namespace
 
 Engine::Engine(TFANFORM& form)
     : m_form(form)
 {
 }
 
-void Engine::Recalculate() { }
-void Engine::BuildCurveModel() { }
-void Engine::ResetCurveModel() { }
-void Engine::NoteSystemDataChange() { }
-void Engine::ShowComparisonSystem(int) { }
+void Engine::connectEngineControls()
+{
+    if (m_engineControlsConnected)
+        return;
+    m_engineControlsConnected = true;
+
+    const auto onClick = [this](const char* name, void (Engine::*handler)()) {
+        if (auto* button = m_form.findChild<QAbstractButton*>(QLatin1String(name)))
+            QObject::connect(button, &QAbstractButton::clicked, &m_form,
+                [this, handler] { (this->*handler)(); });
+    };
+    // Only a click runs a handler: checking a button from code (reading an
+    // analysis file, starting an analysis) does not.
+    onClick("HORIZ", &Engine::HORIZClick);
+    onClick("R1", &Engine::R1Click);
+    onClick("R2", &Engine::R2Click);
+    onClick("R4", &Engine::R4Click);
+    onClick("R5", &Engine::R5Click);
+}
+
+// ---------------------------------------------------------------------------
+// Recalculation
+
+void Engine::Recalculate()
+{
+    RefreshUnitLabels(&m_form);
+    AppState& state = appState();
+    state.SystemDataInvalid = false;
+    if (!SystemDataComplete(&m_form))
+        return;
+
+    CurveChangeState& change = curveChangeState();
+    if (state.MainFormReady && change.SystemDataChanged) {
+        // The design head or shaft power changed: the curve data starts again
+        // from its defaults and the values that follow from the system data.
+        m_form.inputFields().forgetRememberedCurveTexts();
+        change.SystemDataChanged = false;
+        m_form.inputFields().set_fields5(0);
+        if (!CheckCurveData(false))
+            return;
+        BuildCurveModel();
+        try {
+            const WindowFields fields(m_form);
+            fields.write("A154", 2 * fields.value("A153"), 2);
+            fields.field("A159")->setText(fields.text("A154"));
+            fields.field("A150")->setText(fields.text("A149"));
+            fields.write("A151", 0.5 * fields.value("A150"), 2);
+            fields.write("A155", 1.2 * fields.value("A120"), 2);
+        } catch (const EngineFailure&) {
+            state.SystemDataInvalid = true;
+        }
+    }
+
+    BuildCurveModel();
+    ProcessDutyCycle();
+    DrawCurves();
+    ComputeSystemEnergy();
+    ComputeCostTotals();
+    DrawCurves();
+}
+
+// ---------------------------------------------------------------------------
+// The curve model
+
+void Engine::BuildCurveModel()
+{
+    CurveModel& model = curveModel();
+    try {
+        const WindowFields fields(m_form);
+        const Application application = fields.application();
+        const bool fan = application == Application::Fan;
+
+        CurveInputs inputs;
+        inputs.flowConstant = flowConstant(application);
+        inputs.designHead = fields.base("A120", Quantity::Pressure);
+        inputs.setPointHead = fields.base("A121", Quantity::Pressure);
+        inputs.removedDrop = fields.base("A123", Quantity::Pressure);
+        inputs.startFlow = fields.base("A158", Quantity::Flow);
+        inputs.endFlow = fields.base("A159", Quantity::Flow);
+        inputs.shaftPower = fields.base("A122", Quantity::Power);
+        // The two locks are radio buttons: the design flow is the input only
+        // while its lock is checked.
+        inputs.efficiencyIsInput = fields.checked("LOCKA144") || !fields.checked("LOCKA149");
+        inputs.designEfficiencyPercent = fields.value("A144");
+        inputs.designFlow = fields.base("A149", Quantity::Flow);
+        inputs.peakEfficiencyPercent = fields.value("A145");
+        inputs.additionalEfficiencyPercent = fields.value("A146");
+        inputs.peakEfficiencyFlow = fields.base("A150", Quantity::Flow);
+        inputs.additionalEfficiencyFlow = fields.base("A151", Quantity::Flow);
+        inputs.point1Flow = fields.base("A152", Quantity::Flow);
+        inputs.point2Flow = fields.base("A154", Quantity::Flow);
+        inputs.point1Pressure = fields.base("A155", Quantity::Pressure);
+        inputs.point2Pressure = fields.base("A157", Quantity::Pressure);
+        inputs.horizontalAtPoint1 = fields.checked("HORIZ");
+
+        const CurveBuildResult result = buildCurveModel(model, inputs, Matrices());
+
+        // The end of the curve lies before its start: the start moves.
+        if (result.startMovedToEnd) {
+            askMessage(m_form.services(), m_form.table(),
+                fan ? QStringLiteral("IDS_25") : QStringLiteral("IDS_27"), DialogKind::Information,
+                DialogButton::Ok);
+            fields.field("A158")->setText(fan ? QStringLiteral("0") : fields.text("A159"));
+        }
+
+        if (result.reached == CurveBuildStep::Heads && inputs.efficiencyIsInput) {
+            // The design flow could not be derived; the efficiencies entered stand.
+            model.DesignEfficiency = inputs.designEfficiencyPercent / 100;
+            model.ControlEfficiency = model.DesignEfficiency;
+            model.ReducedControlEfficiency = 0.9 * model.DesignEfficiency;
+            model.PeakEfficiency = inputs.peakEfficiencyPercent / 100;
+            model.AdditionalEfficiency = inputs.additionalEfficiencyPercent / 100;
+        }
+        const bool designPointKnown = result.reached >= CurveBuildStep::DesignPoint;
+        if (!inputs.efficiencyIsInput && designPointKnown) {
+            if (result.efficiencyLimitedToPeak) {
+                ShowCurveNote(GetText(
+                    m_form.table(), fan ? QStringLiteral("IDS_26") : QStringLiteral("IDS_28")));
+                fields.writeBase("A149", Quantity::Flow, model.DesignFlow, 2);
+            } else {
+                ShowCurveNote(QString());
+            }
+            fields.write("A144", model.DesignEfficiency * 100, 1);
+        }
+        if (designPointKnown
+            || (inputs.efficiencyIsInput && result.reached == CurveBuildStep::Heads)) {
+            fields.write("A147", model.ControlEfficiency * 100, 1);
+            fields.write("A148", model.ReducedControlEfficiency * 100, 1);
+        }
+        if (inputs.efficiencyIsInput && designPointKnown)
+            fields.writeBase("A149", Quantity::Flow, model.DesignFlow, 2);
+
+        if (result.reached >= CurveBuildStep::CurvePoints) {
+            fields.writeBase("A153", Quantity::Flow, model.DesignFlow, 2);
+            fields.writeBase("A156", Quantity::Pressure, model.DesignPointPressure, 2);
+        }
+        if (result.reached >= CurveBuildStep::Normalized) {
+            const char* heads[] = { "H1", "H2", "H3" };
+            const char* flows[] = { "Q1", "Q2", "Q3" };
+            for (size_t i = 0; i < 3; ++i) {
+                fields.setCaption(QLatin1String(heads[i]),
+                    FormatFixed(0, model.NormalizedHead[i] * 100) + QLatin1Char('%'));
+                fields.setCaption(QLatin1String(flows[i]),
+                    FormatFixed(0, model.NormalizedFlow[i] * 100) + QLatin1Char('%'));
+            }
+        }
+        if (!result.ok())
+            appState().SystemDataInvalid = true;
+    } catch (const EngineFailure&) {
+        appState().SystemDataInvalid = true;
+    }
+}
+
+void Engine::ResetCurveModel()
+{
+    resetCurveChangeState();
+    m_form.inputFields().forgetRememberedCurveTexts();
+    ClearCurveCharts();
+    setSurgeSeriesActive(false);
+}
+
+void Engine::NoteSystemDataChange()
+{
+    const WindowFields fields(m_form);
+    try {
+        if (noteSystemDataChange(curveChangeState(), fields.value("A120"), fields.value("A122")))
+            m_form.inputFields().forgetRememberedCurveTexts();
+    } catch (const EngineFailure&) {
+        appState().SystemDataInvalid = true;
+    }
+}
+
+void Engine::RememberSystemData()
+{
+    const WindowFields fields(m_form);
+    try {
+        rememberSystemData(curveChangeState(), fields.value("A120"), fields.value("A122"));
+    } catch (const EngineFailure&) {
+        appState().SystemDataInvalid = true;
+    }
+}
+
+namespace {
+
+void setAdvancedTextColour(TFANFORM& form, bool visible)
+{
+    for (int number = 44; number <= 59; ++number) {
+        auto* edit = form.findChild<QLineEdit*>(QStringLiteral("A1%1").arg(number));
+        if (!edit)
+            continue;
+        QPalette palette = edit->palette();
+        for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+            palette.setColor(group, QPalette::Text,
+                visible ? QApplication::palette(edit).color(group, QPalette::Text)
+                        : QColor(Qt::white));
+        edit->setPalette(palette);
+    }
+}
+
+} // namespace
+
+void Engine::HideAdvancedFieldText()
+{
+    setAdvancedTextColour(m_form, false);
+}
+
+void Engine::ShowAdvancedFieldText()
+{
+    setAdvancedTextColour(m_form, true);
+}
+
+void Engine::HORIZClick()
+{
+    if (!CheckCurveData(true))
+        return;
+    BuildCurveModel();
+    DrawCurves();
+}
+
+// ---------------------------------------------------------------------------
+// Power at part flow and the comparison systems
+
+void Engine::ClearLimitMarks()
+{
+    const WindowFields fields(m_form);
+    fields.setCaption(QStringLiteral("SurgeLabel"), QString());
+    fields.setCaption(QStringLiteral("SurgeLabel2"), QString());
+    for (int percent = 100; percent >= 10; percent -= 10) {
+        fields.setCaption(QStringLiteral("SURGE") + paddedStepSuffix(percent), QStringLiteral(" "));
+        fields.setCaption(QStringLiteral("SD") + paddedStepSuffix(percent), QStringLiteral(" "));
+    }
+}
+
+void Engine::ComputeSystemEnergy()
+{
+    AppState& state = appState();
+    try {
+        const WindowFields fields(m_form);
+        const Application application = fields.application();
+        const bool fan = application == Application::Fan;
+
+        const double shaftPower = fields.base("A122", Quantity::Power);
+        const double motorPower = fields.base("A105", Quantity::Power);
+        // The drive power takes part in the system data checks only.
+        fields.base("A125", Quantity::Power);
+        const std::optional<MotorData> motor
+            = motorData(shaftPower, motorPower, fields.value("A106"), fields.value("A107"));
+        if (!motor)
+            throw EngineFailure {};
+        const double electricityPrice = fields.value("A104");
+
+        CurveModel& model = curveModel();
+        const bool horizontal = fields.checked("HORIZ");
+        // Drawing the curves refreshed the surge line's anchor; the same
+        // again here, so that the limits never depend on a stale anchor.
+        updateSurgeReference(model, horizontal);
+
+        SystemProfiles& profiles = systemProfiles();
+        const ProfileStatus status
+            = computeSystemProfiles(application, model, horizontal, *motor, profiles);
+        if (status == ProfileStatus::NegativeSystemHead) {
+            askMessage(m_form.services(), m_form.table(),
+                fan ? QStringLiteral("IDS_16") : QStringLiteral("IDS_17"), DialogKind::Information,
+                DialogButton::Ok);
+            // Back to the basic view of the system data.
+            m_form.navigation().selectPageQuietly(1);
+            fields.setShown({ "CalcPanel", "EnergySavingsPanel", "Step2" }, true);
+            fields.setShown(
+                { "GraphPanel", "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH" }, false);
+            return;
+        }
+        if (status != ProfileStatus::Ok)
+            throw EngineFailure {};
+
+        // Annual energy of every system the application has.
+        std::vector<SystemProfile*> computed = { &profiles.Drive, &profiles.damper(application),
+            &profiles.Cycling, &profiles.ConstantVolume };
+        if (fan)
+            computed.push_back(&profiles.GuideVane);
+        for (SystemProfile* profile : computed) {
+            const AnnualEnergy energy
+                = annualEnergy(profile->InputPower, hoursAtStep(), electricityPrice);
+            if (!energy.ok)
+                throw EngineFailure {};
+            profile->AnnualEnergy = energy.perStep;
+            profile->TotalEnergy = energy.total;
+            profile->EnergyCost = energy.cost;
+        }
+
+        // The drive column of the energy calculations, with its limit marks.
+        const SystemProfile& drive = profiles.Drive;
+        ClearLimitMarks();
+        setSurgeSeriesActive(false);
+        if (hasLimitFlag(drive)) {
+            fields.setCaption(QStringLiteral("SurgeLabel2"), fields.nameCaption(DesignLimitsNote));
+            setSurgeSeriesActive(true);
+        }
+        for (int percent = 100; percent >= 10; percent -= 10) {
+            const size_t step = size_t(percent / 10 - 1);
+            fields.setCaption(QStringLiteral("SD") + paddedStepSuffix(percent),
+                drive.LimitFlag[size_t(percent)] ? QStringLiteral("*") : QStringLiteral(" "));
+            fields.setCaption(QStringLiteral("POWERD") + stepSuffix(percent),
+                grouped(kilowattsFromHorsepower(drive.InputPower[size_t(percent)])));
+            fields.setCaption(
+                QStringLiteral("END") + stepSuffix(percent), grouped(drive.AnnualEnergy[step]));
+        }
+        fields.setCaption(QStringLiteral("DRIVETOTALKWHR"), grouped(drive.TotalEnergy));
+        DrawDrivePowerCharts();
+    } catch (const EngineFailure&) {
+        if (state.PageChangeInProgress)
+            askMessage(m_form.services(), m_form.table(), QStringLiteral("IDS_18"),
+                DialogKind::Information, DialogButton::Ok);
+        ShowCurveNote(GetText(m_form.table(), QStringLiteral("IDS_19")));
+        state.SystemDataInvalid = true;
+    }
+}
+
+void Engine::ShowComparisonSystem(int system)
+{
+    const WindowFields fields(m_form);
+    const Application application = fields.application();
+    SystemProfiles& profiles = systemProfiles();
+
+    const SystemProfile* profile = nullptr;
+    const NameLabel* name = nullptr;
+    switch (system) {
+    case 1:
+        profile = &profiles.ConstantVolume;
+        name = &ConstantVolumeName;
+        break;
+    case 2:
+        profile = &profiles.Cycling;
+        name = &CyclingName;
+        break;
+    case 4:
+        profile = &profiles.damper(application);
+        name = application == Application::Fan ? &OutletDamperName : &ThrottlingValveName;
+        break;
+    case 5:
+        // A pump has no inlet guide vanes: its damper stands in for them.
+        if (application == Application::Pump)
+            return ShowComparisonSystem(4);
+        profile = &profiles.GuideVane;
+        name = &GuideVaneName;
+        break;
+    default:
+        return;
+    }
+
+    fields.setCaption(QStringLiteral("SystemName"), fields.nameCaption(*name));
+    for (int percent = 100; percent >= 10; percent -= 10) {
+        const size_t step = size_t(percent / 10 - 1);
+        fields.setCaption(QStringLiteral("POWER") + stepSuffix(percent),
+            grouped(kilowattsFromHorsepower(profile->InputPower[size_t(percent)])));
+        fields.setCaption(
+            QStringLiteral("ENC") + stepSuffix(percent), grouped(profile->AnnualEnergy[step]));
+    }
+    DrawComparisonPowerCharts(system);
+    fields.setCaption(QStringLiteral("COMPARETOTALKWHR"), grouped(profile->TotalEnergy));
+    m_selectedComparisonEnergy = profile->TotalEnergy;
+    fields.setCaption(QStringLiteral("ENERGYCOSTCOMPARE"),
+        grouped(profile->EnergyCost) + QLatin1Char(' ') + appState().CurrencySymbol);
+
+    // Outlet dampers (throttling valve) and inlet guide vanes mark the steps
+    // outside the system design limits; constant volume and cycling have no
+    // limits, so the marks of a system shown before them go.
+    const bool marked = (system == 4 || system == 5) && hasLimitFlag(*profile);
+    fields.setCaption(
+        QStringLiteral("SurgeLabel"), marked ? fields.nameCaption(DesignLimitsNote) : QString());
+    for (int percent = 100; percent >= 10; percent -= 10)
+        fields.setCaption(QStringLiteral("SURGE") + paddedStepSuffix(percent),
+            marked && profile->LimitFlag[size_t(percent)] ? QStringLiteral("*")
+                                                          : QStringLiteral(" "));
+}
+
+double Engine::selectedComparisonEnergy() const
+{
+    return m_selectedComparisonEnergy;
+}
+
+void Engine::R1Click()
+{
+    ShowComparisonSystem(1);
+}
+
+void Engine::R2Click()
+{
+    ShowComparisonSystem(2);
+}
+
+void Engine::R4Click()
+{
+    ShowComparisonSystem(4);
+}
+
+void Engine::R5Click()
+{
+    ShowComparisonSystem(5);
+}

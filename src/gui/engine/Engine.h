@@ -1,5 +1,13 @@
 #pragma once
 
+#include <array>
+
+// energy: the types of the duty cycle, cost and savings figures
+#include "engine/CostTotals.h"
+#include "engine/DutyCycle.h"
+#include "engine/Savings.h"
+// end energy
+
 class QString;
 class TFANFORM;
 
@@ -32,6 +40,94 @@ public:
 
     // The check note of the curve data: NOTE1, NOTE2 and BEVELNOTE; an empty text hides it.
     void ShowCurveNote(const QString& text);
+
+    // charts: the fill of every chart and the buttons of the graphs.
+    // The duty cycle bars of DutyChart, DutyCycleChart and DutyChart3 from
+    // the fields A110..A119; DutySeries2 shows whether they add up to 100 %.
+    void DrawDutyCharts();
+    // The drive series of the power and energy charts from the drive profile;
+    // the surge series active only while the drive leaves its design limits.
+    void DrawDrivePowerCharts();
+    // The comparison series of the power and energy charts: system 1, 2, 4 or
+    // 5 (R1, R2, R4, R5); 0 takes the checked one.
+    void DrawComparisonPowerCharts(int system = 0);
+    // The payback chart: the net savings after 0..5 years, with its value axis.
+    void DrawPaybackChart(const std::array<double, 6>& series);
+    // Clears the curve, control curve and surge series of the four curve charts.
+    void ClearCurveCharts();
+    void setSurgeSeriesActive(bool active);
+    void GraphClick(); // BitBtn29, GraphStep6, GraphButton
+    void GraphStep5Click(); // GraphStep5
+    void ZoomGraphClick(); // BitBtn37 and a click on Chart1
+    void BitBtn36Click(); // back from the enlarged graph
+    // Connects the buttons above, DrawIt and a click on Chart1. Safe to call again.
+    void connectChartControls();
+    // end charts
+
+    // recalc: the curve model and the comparison systems on the window.
+    // Connects the curve-shape check box (HORIZ) and the comparison system
+    // buttons (R1, R2, R4, R5); safe to call again.
+    void connectEngineControls();
+    // Stores the design head and shaft power as entered, without marking a change
+    // (after an analysis file was read, so that its curve values are kept).
+    void RememberSystemData();
+    // The texts of the curve data fields A144..A159 in white (hidden) and back.
+    void HideAdvancedFieldText();
+    void ShowAdvancedFieldText();
+    // Refits and redraws the curve when the curve at point 1 turns (not) horizontal.
+    void HORIZClick();
+    // The power of the drive and of every comparison system at part flow, the
+    // annual energy, and the drive column of the energy calculations.
+    void ComputeSystemEnergy();
+    void R1Click();
+    void R2Click();
+    void R4Click();
+    void R5Click();
+    // Empties the design-limit notes and marks of the energy calculations.
+    void ClearLimitMarks();
+    // The annual energy (kWh) of the comparison system shown last.
+    double selectedComparisonEnergy() const;
+
+private:
+    bool m_engineControlsConnected = false;
+    double m_selectedComparisonEnergy = 0;
+
+public:
+    // end recalc
+
+    // energy: the duty cycle, operating time, cost totals, savings and payback.
+    // The duty cycle view (BitBtn6 and a click on the step-2 duty chart).
+    void ShowDutyCycleScreen();
+    // The years shown by the payback chart: item 0..4 of YearsCombo is 1..5 years.
+    void YearsComboChange(int index);
+    // Connects YearsCombo; safe to call again.
+    void connectEnergyControls();
+    // The duty cycle and the operating hours as last processed.
+    const DutyCycle& dutyCycle() const { return m_dutyCycle; }
+    qint32 operatingHoursPerYear() const { return m_operatingHours; }
+    // The hours per year at 10 %, 20 %, ..., 100 % flow: what the annual energy is weighted with.
+    const std::array<double, DutyStepCount>& hoursAtStep() const { return m_hoursAtStep; }
+    // The four cost totals as last computed.
+    const CostTotals& costTotals() const { return m_costTotals; }
+    // The savings and payback as last computed, with the cumulative savings
+    // after 0..5 years and the value axis of the payback chart.
+    const Savings& savings() const { return m_savings; }
+    const PaybackSeries& currentPaybackSeries() const { return m_savings.series; }
+    const PaybackAxis& currentPaybackAxis() const { return m_savings.axis; }
+
+private:
+    bool readOperatingTime(OperatingHours& hours) const;
+    bool m_energyControlsConnected = false;
+    DutyCycle m_dutyCycle;
+    qint64 m_dutyTotal = 0;
+    qint32 m_operatingHours = 0;
+    std::array<double, DutyStepCount> m_hoursAtStep {};
+    CostTotals m_costTotals;
+    double m_compareEnergyCost = 0;
+    Savings m_savings;
+
+public:
+    // end energy
 
 private:
     TFANFORM& m_form;

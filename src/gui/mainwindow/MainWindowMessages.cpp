@@ -88,6 +88,10 @@ static constexpr MessageEntry Messages[] = {
     QT_TRANSLATE_NOOP3("TFANFORM",
         "Peak Efficiency must be greater than or equal to the Design Point Efficiency", "IDS_76"),
     QT_TRANSLATE_NOOP3("TFANFORM",
+        "The Static Head Set Point must be smaller or equal to Design Head! Please re-enter Static "
+        "Head Set Point.",
+        "IDS_15"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
         "Total Duty Cycle Percentages entered do not equal 100%. Please adjust the duty cycle "
         "percentages before proceeding.",
         "IDS_14"),
@@ -119,10 +123,35 @@ static constexpr MessageEntry Messages[] = {
         "A fan application analysis is currently active! Would you like to save this analysis "
         "before starting a new Pump Application Analysis?",
         "IDS_51"),
+    // The curve model and the power at part flow.
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "The System Data entered is not valid! Please re-enter the system data in order to "
+        "continue.",
+        "IDS_16"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "The System Data entered is not valid! Please re-enter the system data in order to "
+        "continue.",
+        "IDS_17"),
+    QT_TRANSLATE_NOOP3(
+        "TFANFORM", "The data you have entered is not valid! Please adjust your data.", "IDS_18"),
+    QT_TRANSLATE_NOOP3(
+        "TFANFORM", "The data you have entered is not valid! Please adjust your data.", "IDS_19"),
+    QT_TRANSLATE_NOOP3(
+        "TFANFORM", "Curve end point needs to be greater than the start point.", "IDS_25"),
+    QT_TRANSLATE_NOOP3(
+        "TFANFORM", "Design Point Efficiency has been limited to the Peak Efficiency!", "IDS_26"),
+    QT_TRANSLATE_NOOP3(
+        "TFANFORM", "Curve end point needs to be greater than the start point.", "IDS_27"),
+    QT_TRANSLATE_NOOP3(
+        "TFANFORM", "Design Point Efficiency has been limited to the Peak Efficiency!", "IDS_28"),
     QT_TRANSLATE_NOOP3("TFANFORM", "Exit Program?", "IDS_55"),
     QT_TRANSLATE_NOOP3("TFANFORM", " Fan Application > Project: ", "IDS_56"),
     QT_TRANSLATE_NOOP3("TFANFORM", " Pump Application > Project: ", "IDS_57"),
     QT_TRANSLATE_NOOP3("TFANFORM", "Years", "IDS_89"),
+    QT_TRANSLATE_NOOP3("TFANFORM", "More than 5 years", "IDS_90"),
+    QT_TRANSLATE_NOOP3("TFANFORM", "Immediate", "IDS_91"),
+    QT_TRANSLATE_NOOP3("TFANFORM", "Hours / Year", "IDS_92"),
+    QT_TRANSLATE_NOOP3("TFANFORM", "hours", "IDS_93"),
     QT_TRANSLATE_NOOP3("TFANFORM",
         "This is the first time the program is started, would you like to configure the programs "
         "currency, power and engineering units?",

@@ -52,6 +52,9 @@ TFANFORM::TFANFORM(Services& services, QWidget* parent)
     connectCommands();
     m_inputFields.connectFields();
     m_navigation.connectControls();
+    m_engine.connectEngineControls();
+    m_engine.connectEnergyControls();
+    m_engine.connectChartControls();
     FormCreate();
 }
 
