@@ -250,7 +250,7 @@
     <message>
         <source>Years</source>
         <comment>IDS_89</comment>
-        <translation>Годы</translation>
+        <translation>лет</translation>
     </message>
     <message>
         <source>in wg</source>
