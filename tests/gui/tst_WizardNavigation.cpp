@@ -64,14 +64,9 @@ private:
         QTest::mouseClick(get<QAbstractScrollArea>(name)->viewport(), Qt::LeftButton);
     }
 
-    // The tests below simulate a failed recalculation by setting its flag;
-    // a recalculation that clears the flag first needs a really failing input.
-    bool recalculationKeepsTheInvalidFlag()
-    {
-        appState().SystemDataInvalid = true;
-        m_window->engine().Recalculate();
-        return appState().SystemDataInvalid;
-    }
+    // A motor efficiency of 0 (typed past the entry check) makes every power
+    // a division by zero: the recalculation fails and marks the data invalid.
+    void makeTheRecalculationFail() { setText("A106", QStringLiteral("0")); }
 
     // A duty cycle adding up to 99 %: 90 % flow for 2 instead of 3 % of the time.
     bool dutyCycleOf99()
@@ -176,19 +171,32 @@ private slots:
         QCOMPARE(text("A109"), QStringLiteral("0"));
     }
 
+    // The savings are computed before step 2 is tested again: a move refused
+    // there still leaves the Energy Savings page up to date.
+    void aRefusalAfterTheSavingsLeavesThemUpdated()
+    {
+        setText("A109", QStringLiteral("20000"));
+        setText("A104", QString());
+        wizard()->setCurrentIndex(2);
+        QCOMPARE(wizard()->currentIndex(), 1);
+        QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_22") });
+        QCOMPARE(get<QLabel>("DRIVEPR")->text(), QStringLiteral("20,000 $"));
+    }
+
     void failedRecalculationReturnsToSystemData()
     {
-        if (!recalculationKeepsTheInvalidFlag())
-            QSKIP("the recalculation clears the flag itself");
+        makeTheRecalculationFail();
         setText("PREPFOR", QStringLiteral("Anna Berg"));
         wizard()->setCurrentIndex(3);
         QCOMPARE(wizard()->currentIndex(), 1);
-        QVERIFY(m_services->messages().isEmpty());
+        // Only the engine's message of a failed computation; the page change adds none.
+        QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_18") });
         // The basic view stays on top; the curve data view lies below it.
         QCOMPARE(systemDataViews(), QStringLiteral("Step2 FanAdvanced"));
         QVERIFY(get<QPlainTextEdit>("PREPFORMEMO")->toPlainText().isEmpty());
 
-        appState().SystemDataInvalid = false;
+        QVERIFY(appState().SystemDataInvalid);
+        setText("A106", QStringLiteral("90.0"));
         wizard()->setCurrentIndex(3);
         QCOMPARE(wizard()->currentIndex(), 3);
         QCOMPARE(systemDataViews(), QStringLiteral("Step2"));
@@ -376,9 +384,9 @@ private slots:
     void curveDataStaysOpenAfterAFailedRecalculation()
     {
         get<QAbstractButton>("BitBtn7")->click();
-        if (!recalculationKeepsTheInvalidFlag())
-            QSKIP("the recalculation clears the flag itself");
+        makeTheRecalculationFail();
         get<QAbstractButton>("BitBtn9")->click();
+        QVERIFY(appState().SystemDataInvalid);
         QCOMPARE(systemDataViews(), QStringLiteral("FanAdvanced"));
     }
 
@@ -415,8 +423,7 @@ private slots:
         QFETCH(bool, backButton);
         m_navigation->selectPageQuietly(1);
         get<QAbstractButton>("BitBtn6")->click();
-        if (!dutyCycleOf99())
-            QSKIP("the engine does not add up the duty cycle yet");
+        QVERIFY(dutyCycleOf99());
         if (backButton)
             get<QAbstractButton>("BitBtn3")->click();
         else
