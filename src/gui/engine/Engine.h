@@ -1,12 +1,10 @@
 #pragma once
 
-#include <array>
-
-// energy: the types of the duty cycle, cost and savings figures
 #include "engine/CostTotals.h"
 #include "engine/DutyCycle.h"
 #include "engine/Savings.h"
-// end energy
+
+#include <array>
 
 class QString;
 class TFANFORM;
@@ -41,7 +39,7 @@ public:
     // The check note of the curve data: NOTE1, NOTE2 and BEVELNOTE; an empty text hides it.
     void ShowCurveNote(const QString& text);
 
-    // charts: the fill of every chart and the buttons of the graphs.
+    // The fill of every chart and the buttons of the graphs.
     // The duty cycle bars of DutyChart, DutyCycleChart and DutyChart3 from
     // the fields A110..A119; DutySeries2 shows whether they add up to 100 %.
     void DrawDutyCharts();
@@ -62,9 +60,8 @@ public:
     void BitBtn36Click(); // back from the enlarged graph
     // Connects the buttons above, DrawIt and a click on Chart1. Safe to call again.
     void connectChartControls();
-    // end charts
 
-    // recalc: the curve model and the comparison systems on the window.
+    // The curve model and the comparison systems on the window.
     // Connects the curve-shape check box (HORIZ) and the comparison system
     // buttons (R1, R2, R4, R5); safe to call again.
     void connectEngineControls();
@@ -93,9 +90,8 @@ private:
     double m_selectedComparisonEnergy = 0;
 
 public:
-    // end recalc
 
-    // energy: the duty cycle, operating time, cost totals, savings and payback.
+    // The duty cycle, operating time, cost totals, savings and payback.
     // The duty cycle view (BitBtn6 and a click on the step-2 duty chart).
     void ShowDutyCycleScreen();
     // The years shown by the payback chart: item 0..4 of YearsCombo is 1..5 years.
@@ -127,7 +123,6 @@ private:
     Savings m_savings;
 
 public:
-    // end energy
 
 private:
     TFANFORM& m_form;
