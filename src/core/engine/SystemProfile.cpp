@@ -35,6 +35,27 @@ ProfileStatus fillProportional(
     return ProfileStatus::Ok;
 }
 
+// Stores the input power at p percent of flow and marks the point when its
+// pressure lies above the surge line (only with a start point); false on an
+// arithmetic failure.
+bool storePoint(
+    const CurveModel& model, SystemProfile& profile, int p, double q, double pressure, double input)
+{
+    if (!std::isfinite(input))
+        return false;
+    profile.InputPower[size_t(p)] = input;
+    bool outside = false;
+    if (model.StartFlow > 0) {
+        const std::optional<double> surge = surgeLineHead(model, q);
+        if (!surge)
+            return false;
+        outside = pressure > *surge;
+    }
+    profile.LimitFlag[size_t(p)] = outside;
+    copyAtLimit(profile, p);
+    return true;
+}
+
 } // namespace
 
 bool hasLimitFlag(const SystemProfile& profile)
@@ -111,19 +132,8 @@ ProfileStatus computeDriveProfile(
         const double driveLoss
             = (1 - etaD) / etaD * (Pm + Lm) * (0.5 * motorInput / (Pm + Lm) + 0.5);
         const double input = driveLoss + motorInput;
-        if (!std::isfinite(input))
+        if (!storePoint(model, profile, p, q, *h * Hd, input))
             return ProfileStatus::ArithmeticFailure;
-        profile.InputPower[size_t(p)] = input;
-
-        bool outside = false;
-        if (model.StartFlow > 0) {
-            const std::optional<double> surge = surgeLineHead(model, q);
-            if (!surge)
-                return ProfileStatus::ArithmeticFailure;
-            outside = *h * Hd > *surge;
-        }
-        profile.LimitFlag[size_t(p)] = outside;
-        copyAtLimit(profile, p);
     }
     return ProfileStatus::Ok;
 }
@@ -177,19 +187,8 @@ ProfileStatus computeGuideVaneProfile(
         const double w = 0.45 * (1 - *g * q) + *g * q;
         const double s = w * motor.shaftPower;
         const double input = s + fullSpeedMotorLoss(motor, s);
-        if (!std::isfinite(input))
+        if (!storePoint(model, profile, p, q, *g * model.DesignHead, input))
             return ProfileStatus::ArithmeticFailure;
-        profile.InputPower[size_t(p)] = input;
-
-        bool outside = false;
-        if (model.StartFlow > 0) {
-            const std::optional<double> surge = surgeLineHead(model, q);
-            if (!surge)
-                return ProfileStatus::ArithmeticFailure;
-            outside = *g * model.DesignHead > *surge;
-        }
-        profile.LimitFlag[size_t(p)] = outside;
-        copyAtLimit(profile, p);
     }
     return ProfileStatus::Ok;
 }
