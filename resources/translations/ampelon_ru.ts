@@ -1256,12 +1256,145 @@
         <comment>IDS_93</comment>
         <translation>ч</translation>
     </message>
+    <message>
+        <source>A pumping application analysis is currently active! Would you like to save this analysis before opening a previously saved analysis?</source>
+        <comment>IDS_38</comment>
+        <translation>Открыт анализ насосной установки! Сохранить его, прежде чем открыть ранее сохранённый анализ?</translation>
+    </message>
+    <message>
+        <source>A fan application analysis is currently active! Would you like to save this analysis before opening a previously saved analysis?</source>
+        <comment>IDS_39</comment>
+        <translation>Открыт анализ вентиляторной установки! Сохранить его, прежде чем открыть ранее сохранённый анализ?</translation>
+    </message>
+    <message>
+        <source>A pumping application analysis is currently active! Would you like to save this analysis before opening a previously saved analysis?</source>
+        <comment>IDS_11</comment>
+        <translation>Открыт анализ насосной установки! Сохранить его, прежде чем открыть ранее сохранённый анализ?</translation>
+    </message>
+    <message>
+        <source>A fan application analysis is currently active! Would you like to save this analysis before opening a previously saved analysis?</source>
+        <comment>IDS_12</comment>
+        <translation>Открыт анализ вентиляторной установки! Сохранить его, прежде чем открыть ранее сохранённый анализ?</translation>
+    </message>
+    <message>
+        <source>File does not exist!</source>
+        <comment>IDS_13</comment>
+        <translation>Файл не существует!</translation>
+    </message>
+    <message>
+        <source>This option is only available when a project is active.</source>
+        <comment>IDS_40</comment>
+        <translation>Эта команда доступна только при открытом проекте.</translation>
+    </message>
+    <message>
+        <source>Please fill out all fields in STEP 2 to save this analysis.</source>
+        <comment>IDS_41</comment>
+        <translation>Чтобы сохранить анализ, заполните все поля ШАГА 2.</translation>
+    </message>
+    <message>
+        <source>In order to save a file a project has to be active!</source>
+        <comment>IDS_43</comment>
+        <translation>Чтобы сохранить файл, должен быть открыт проект!</translation>
+    </message>
+    <message>
+        <source>This option is only available when a project is active.</source>
+        <comment>IDS_44</comment>
+        <translation>Эта команда доступна только при открытом проекте.</translation>
+    </message>
+    <message>
+        <source>Please fill out all fields in STEP 2 to save this analysis.</source>
+        <comment>IDS_45</comment>
+        <translation>Чтобы сохранить анализ, заполните все поля ШАГА 2.</translation>
+    </message>
+    <message>
+        <source>File already exists! Do you want to replace it?</source>
+        <comment>IDS_46</comment>
+        <translation> — файл уже существует! Заменить его?</translation>
+    </message>
+    <message>
+        <source>Ampelon Files (*.DMC;*.HEA)|*.DMC;*.HEA|</source>
+        <comment>IDS_100</comment>
+        <translation>Файлы Ampelon (*.DMC;*.HEA)|*.DMC;*.HEA|</translation>
+    </message>
+    <message>
+        <source>Ampelon Files (*.DMC)|*.DMC|</source>
+        <comment>IDS_101</comment>
+        <translation>Файлы Ampelon (*.DMC)|*.DMC|</translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>
     <message>
         <source>Properties</source>
         <translation>Свойства</translation>
+    </message>
+</context>
+<context>
+    <name>TTranslation_Form</name>
+    <message>
+        <source> out of range!</source>
+        <comment>IDS_1</comment>
+        <translation>: значение вне допустимого диапазона!</translation>
+    </message>
+    <message>
+        <source>Minimum: </source>
+        <comment>IDS_2</comment>
+        <translation>Минимум: </translation>
+    </message>
+    <message>
+        <source>Maximum: </source>
+        <comment>IDS_3</comment>
+        <translation>Максимум: </translation>
+    </message>
+    <message>
+        <source>Continue?</source>
+        <comment>IDS_4</comment>
+        <translation>Продолжить?</translation>
+    </message>
+    <message>
+        <source>Parameter in file not found!</source>
+        <comment>IDS_5</comment>
+        <translation>Параметр из файла не найден!</translation>
+    </message>
+    <message>
+        <source>Line/Parameter # out of range!</source>
+        <comment>IDS_6</comment>
+        <translation>Номер строки/параметра вне диапазона!</translation>
+    </message>
+    <message>
+        <source>Error in line : </source>
+        <comment>IDS_8</comment>
+        <translation>Ошибка в строке: </translation>
+    </message>
+    <message>
+        <source>Application Information is Missing or Incorrect! Unable to load this file.</source>
+        <comment>IDS_9</comment>
+        <translation>Сведения о применении отсутствуют или неверны! Загрузить этот файл невозможно.</translation>
+    </message>
+    <message>
+        <source>Curve Information is Missing or Incorrect! Unable to load this file.</source>
+        <comment>IDS_10</comment>
+        <translation>Сведения о характеристике отсутствуют или неверны! Загрузить этот файл невозможно.</translation>
+    </message>
+    <message>
+        <source>Pressure Unit Information is Missing or Incorrect! Unable to load this file.</source>
+        <comment>IDS_11</comment>
+        <translation>Сведения о единицах давления отсутствуют или неверны! Загрузить этот файл невозможно.</translation>
+    </message>
+    <message>
+        <source>Flow Unit Information is Missing or Incorrect! Unable to load this file.</source>
+        <comment>IDS_12</comment>
+        <translation>Сведения о единицах расхода отсутствуют или неверны! Загрузить этот файл невозможно.</translation>
+    </message>
+    <message>
+        <source>Power Unit Information is Missing or Incorrect! Unable to load this file.</source>
+        <comment>IDS_13</comment>
+        <translation>Сведения о единицах мощности отсутствуют или неверны! Загрузить этот файл невозможно.</translation>
+    </message>
+    <message>
+        <source>Currency Information is Missing or Incorrect! Unable to load this file.</source>
+        <comment>IDS_14</comment>
+        <translation>Сведения о валюте отсутствуют или неверны! Загрузить этот файл невозможно.</translation>
     </message>
 </context>
 <context>

@@ -5,9 +5,11 @@
 #include "support/TemporarySettings.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -162,22 +164,30 @@ private slots:
     void closingAModifiedAnalysisAsksToSave_data()
     {
         QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saveDialogAnswered");
         QTest::addColumn<bool>("closed");
-        QTest::newRow("Yes") << int(ResultYes) << true;
-        QTest::newRow("No") << int(ResultNo) << true;
-        QTest::newRow("Cancel") << int(ResultCancel) << false;
+        QTest::newRow("Yes, saved") << int(ResultYes) << true << true;
+        // The work is kept when it was not saved after all.
+        QTest::newRow("Yes, save cancelled") << int(ResultYes) << false << false;
+        QTest::newRow("No") << int(ResultNo) << false << true;
+        QTest::newRow("Cancel") << int(ResultCancel) << false << false;
     }
 
     void closingAModifiedAnalysisAsksToSave()
     {
         QFETCH(int, answer);
+        QFETCH(bool, saveDialogAnswered);
         QFETCH(bool, closed);
+        QTemporaryDir folder;
         QTest::keyClicks(get<QLineEdit>("QNUM"), QStringLiteral("Plant 7"));
         click("SpeedButton7");
         fillRequiredFields();
         appState().Modified = true;
         m_services->setNextAnswer(answer);
+        if (saveDialogAnswered)
+            m_services->setNextFileName(folder.filePath(QStringLiteral("Plant 7")));
         click("CloseStep1");
+        QCOMPARE(QFile::exists(folder.filePath(QStringLiteral("Plant 7.DMC"))), saveDialogAnswered);
         QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_21") });
         QCOMPARE(!appState().FanActive, closed);
         QCOMPARE(visibleViews(),

@@ -33,6 +33,7 @@ struct AppState
     bool MainFormReady = false;
     bool PageChangeInProgress = false;
     bool SystemDataInvalid = false;
+    bool FileLoading = false; // an analysis file's contents are being applied
 
     // Units, currency and number notation
     int FanPressureUnit = 0; // in wg, cm wg, Pa, kPa, mBar

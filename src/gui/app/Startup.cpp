@@ -6,6 +6,7 @@
 #include "app/ProgramWindows.h"
 #include "engine/CurveModel.h"
 #include "engine/SystemProfile.h"
+#include "files/AnalysisFileReader.h"
 #include "mainwindow/TFANFORM.h"
 #include "params/ParameterTable.h"
 
@@ -19,6 +20,7 @@ void resetGlobalState()
     resetCurveModelValues();
     resetCurveChangeState();
     resetSystemProfiles();
+    analysisFileReader().reset();
 }
 
 int runProgram(QApplication& application, Services& services)

@@ -4,8 +4,8 @@ class QApplication;
 class Services;
 
 // Every item of the global state gets its start value: the analysis state,
-// the curve-fit matrices, the engine's curve model and system profiles, and
-// the empty parameter table.
+// the curve-fit matrices, the engine's curve model and system profiles, the
+// empty parameter table and the analysis file reader.
 void resetGlobalState();
 
 // Starts the program in its fixed order: start values, the loading window

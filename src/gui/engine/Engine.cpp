@@ -420,6 +420,8 @@ void Engine::ShowAdvancedFieldText()
 
 void Engine::HORIZClick()
 {
+    if (appState().FileLoading)
+        return;
     if (!CheckCurveData(true))
         return;
     BuildCurveModel();

@@ -90,7 +90,6 @@ private:
     double m_selectedComparisonEnergy = 0;
 
 public:
-
     // The duty cycle, operating time, cost totals, savings and payback.
     // The duty cycle view (BitBtn6 and a click on the step-2 duty chart).
     void ShowDutyCycleScreen();
@@ -122,8 +121,5 @@ private:
     double m_compareEnergyCost = 0;
     Savings m_savings;
 
-public:
-
-private:
     TFANFORM& m_form;
 };

@@ -65,8 +65,8 @@ bool TFANFORM::askToSaveBeforeStarting(bool fan)
         DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
     if (answer == ResultCancel)
         return false;
-    if (answer == ResultYes)
-        SaveFileClick();
+    if (answer == ResultYes && !SaveFileClick())
+        return false;
     state.CurrentFileName.clear();
     return true;
 }
@@ -167,7 +167,8 @@ void TFANFORM::CloseAnalysisClick()
             return;
         if (answer == ResultYes) {
             m_navigation.CalcPanelChange();
-            SaveAnalysisButtonClick();
+            if (!SaveAnalysisButtonClick())
+                return;
         }
     }
     state.FanActive = false;
@@ -179,10 +180,10 @@ void TFANFORM::CloseAnalysisClick()
     state.CurrentFileName.clear();
 }
 
-void TFANFORM::SaveAnalysisButtonClick()
+bool TFANFORM::SaveAnalysisButtonClick()
 {
     m_inputFields.set_fields(1);
-    SaveFileClick();
+    return SaveFileClick();
 }
 
 // The introduction's choice holds at once and at the next start.

@@ -2,7 +2,6 @@
 #include "mainwindow/TFANFORM.h"
 
 #include <QAbstractButton>
-#include <QAction>
 
 void TFANFORM::connectCommands()
 {
@@ -14,7 +13,8 @@ void TFANFORM::connectCommands()
     onCommand({ "BitBtn23" }, &TFANFORM::BitBtn23Click);
     onCommand({ "BitBtn22" }, &TFANFORM::BitBtn22Click);
     onCommand({ "BitBtn8" }, &TFANFORM::BitBtn8Click);
-    onCommand({ "SaveAnalysisButton" }, &TFANFORM::SaveAnalysisButtonClick);
+    connect(findChild<QAbstractButton*>(QStringLiteral("SaveAnalysisButton")),
+        &QAbstractButton::clicked, this, [this] { SaveAnalysisButtonClick(); });
 
     onCommand({ "dxNavBar1Item3", "dxBarButton7" }, &TFANFORM::ExitClick);
     onCommand({ "dxNavBar1Item6", "BtnCalc", "SpeedButton1" }, &TFANFORM::CalculatorClick);
@@ -34,14 +34,4 @@ void TFANFORM::connectCommands()
         if (auto* button = findChild<QAbstractButton*>(QLatin1String(name)))
             connect(button, &QAbstractButton::clicked, this,
                 [this, step = step] { StepHelpClick(step); });
-
-    // Analyses are opened and saved by the file commands, which this build does not have yet.
-    for (const char* name : { "dxNavBar1Item4", "dxNavBar1Item5", "dxNavBar1Item9", "SpeedButton2",
-             "SpeedButton4", "btnOpen", "btnSave", "SaveAs", "SaveAnalysisButton" }) {
-        const QString objectName = QLatin1String(name);
-        if (auto* action = findChild<QAction*>(objectName))
-            action->setEnabled(false);
-        else if (auto* button = findChild<QAbstractButton*>(objectName))
-            button->setEnabled(false);
-    }
 }

@@ -144,6 +144,36 @@ static constexpr MessageEntry Messages[] = {
         "TFANFORM", "Curve end point needs to be greater than the start point.", "IDS_27"),
     QT_TRANSLATE_NOOP3(
         "TFANFORM", "Design Point Efficiency has been limited to the Peak Efficiency!", "IDS_28"),
+    // Opening and saving analysis files.
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "A pumping application analysis is currently active! Would you like to save this analysis "
+        "before opening a previously saved analysis?",
+        "IDS_38"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "A fan application analysis is currently active! Would you like to save this analysis "
+        "before opening a previously saved analysis?",
+        "IDS_39"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "A pumping application analysis is currently active! Would you like to save this analysis "
+        "before opening a previously saved analysis?",
+        "IDS_11"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "A fan application analysis is currently active! Would you like to save this analysis "
+        "before opening a previously saved analysis?",
+        "IDS_12"),
+    QT_TRANSLATE_NOOP3("TFANFORM", "File does not exist!", "IDS_13"),
+    QT_TRANSLATE_NOOP3(
+        "TFANFORM", "This option is only available when a project is active.", "IDS_40"),
+    QT_TRANSLATE_NOOP3(
+        "TFANFORM", "Please fill out all fields in STEP 2 to save this analysis.", "IDS_41"),
+    QT_TRANSLATE_NOOP3("TFANFORM", "In order to save a file a project has to be active!", "IDS_43"),
+    QT_TRANSLATE_NOOP3(
+        "TFANFORM", "This option is only available when a project is active.", "IDS_44"),
+    QT_TRANSLATE_NOOP3(
+        "TFANFORM", "Please fill out all fields in STEP 2 to save this analysis.", "IDS_45"),
+    QT_TRANSLATE_NOOP3("TFANFORM", "File already exists! Do you want to replace it?", "IDS_46"),
+    QT_TRANSLATE_NOOP3("TFANFORM", "Ampelon Files (*.DMC;*.HEA)|*.DMC;*.HEA|", "IDS_100"),
+    QT_TRANSLATE_NOOP3("TFANFORM", "Ampelon Files (*.DMC)|*.DMC|", "IDS_101"),
     QT_TRANSLATE_NOOP3("TFANFORM", "Exit Program?", "IDS_55"),
     QT_TRANSLATE_NOOP3("TFANFORM", " Fan Application > Project: ", "IDS_56"),
     QT_TRANSLATE_NOOP3("TFANFORM", " Pump Application > Project: ", "IDS_57"),

@@ -74,9 +74,3 @@ void TFANFORM::Timer1Timer()
     else
         tellMessage(m_services, m_table, QStringLiteral("IDS_59"));
 }
-
-// Saving arrives with the analysis files; until then nothing is saved.
-bool TFANFORM::SaveFileClick()
-{
-    return false;
-}

@@ -28,6 +28,7 @@ TFANFORM::TFANFORM(Services& services, QWidget* parent)
     , m_engine(*this)
     , m_inputFields(*this, m_engine, services)
     , m_navigation(*this)
+    , m_fileCommands(*this)
     , m_timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("Fan"));
@@ -52,6 +53,7 @@ TFANFORM::TFANFORM(Services& services, QWidget* parent)
     connectCommands();
     m_inputFields.connectFields();
     m_navigation.connectControls();
+    m_fileCommands.connectControls();
     m_engine.connectEngineControls();
     m_engine.connectEnergyControls();
     m_engine.connectChartControls();
@@ -84,7 +86,8 @@ void TFANFORM::showEvent(QShowEvent* event)
 }
 
 // The first show: the first-start flag, the program version, the recent
-// analyses and the command-line file, then the window's language.
+// analyses, the folder of the file dialogs and the command-line file, then
+// the window's language.
 void TFANFORM::FormShow()
 {
     AppState& state = appState();
@@ -98,6 +101,7 @@ void TFANFORM::FormShow()
         state.RecentFiles[i]
             = m_store.readString(QStringLiteral("FHIS"), QStringLiteral("H%1").arg(i + 1));
     m_store.close();
+    m_fileCommands.setDialogFolder(state.ProgramFolder);
 
     state.OpenStartFile = startFileExists(state.StartFileName);
 
@@ -118,7 +122,9 @@ void TFANFORM::FormShow()
         m_inputFields.set_fieldsA(0);
     findChild<QWidget*>(QStringLiteral("DutyCyclePanel"))->hide();
 
-    // The file named on the command line opens with the analysis files.
+    if (state.OpenStartFile)
+        m_fileCommands.OpenAnalysis(state.StartFileName);
+    m_fileCommands.RefreshRecentMenu();
     m_translation.setLanguage(languageNumberFor(state.Language));
 }
 
@@ -159,8 +165,8 @@ bool TFANFORM::FormCloseQuery()
             DialogKind::Confirmation, DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
         if (answer == ResultCancel)
             return false;
-        if (answer == ResultYes)
-            SaveFileClick();
+        if (answer == ResultYes && !SaveFileClick())
+            return false;
     }
     const int answer = askMessage(m_services, m_table, QStringLiteral("IDS_55"),
         DialogKind::Confirmation, DialogButton::Yes | DialogButton::Cancel);
@@ -212,6 +218,11 @@ void TFANFORM::updateCaption()
     const QString application = GetText(
         m_table, appState().PumpActive ? QStringLiteral("IDS_57") : QStringLiteral("IDS_56"));
     setWindowTitle(tr("Ampelon®") + application + name);
+}
+
+bool TFANFORM::SaveFileClick()
+{
+    return m_fileCommands.SaveFileClick();
 }
 
 void TFANFORM::onCommand(std::initializer_list<const char*> controls, void (TFANFORM::*command)())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "files/AnalysisFileCommands.h"
 #include "mainwindow/InputFields.h"
 #include "mainwindow/WizardNavigation.h"
 #include "settings/RegistryStore.h"
@@ -50,6 +51,7 @@ public:
     Engine& engine() { return m_engine; }
     InputFields& inputFields() { return m_inputFields; }
     WizardNavigation& navigation() { return m_navigation; }
+    AnalysisFileCommands& fileCommands() { return m_fileCommands; }
 
     // The views: exactly the named ones shown (PROJECTPANEL, MAINMENU,
     // GUIDEPANEL, CalcPanel, GraphPanel).
@@ -71,7 +73,7 @@ public:
     void BitBtn23Click(); // cancel analysis from the introduction
     void BitBtn22Click(); // continue to step 1 from the introduction
     void BitBtn8Click(); // back from the graphs
-    void SaveAnalysisButtonClick();
+    bool SaveAnalysisButtonClick();
 
     // Commands of the program.
     void ExitClick();
@@ -83,7 +85,7 @@ public:
     void ProgramSetupClick();
     void AboutClick();
 
-    // The analysis file commands; they report whether the analysis was saved.
+    // Save Analysis (see AnalysisFileCommands); true when the analysis was saved.
     bool SaveFileClick();
 
     // The one-shot first-start prompt.
@@ -117,6 +119,7 @@ private:
     Engine m_engine;
     InputFields m_inputFields;
     WizardNavigation m_navigation;
+    AnalysisFileCommands m_fileCommands;
     MainWindowDialogs m_dialogs;
     QTimer* m_timer1;
     bool m_created = false;

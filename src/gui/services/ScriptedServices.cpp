@@ -13,6 +13,7 @@ QStringList ScriptedServices::messageKeys() const
 void ScriptedServices::clearRecords()
 {
     m_messages.clear();
+    m_fileDialogs.clear();
     m_helpTopics.clear();
     m_urls.clear();
     m_mails.clear();
@@ -48,13 +49,15 @@ void ScriptedServices::showMessageBox(const QString& key, const QString& text)
     record({ key, text, DialogKind::Information, DialogButton::Ok, true });
 }
 
-QString ScriptedServices::openFileName(const FileDialogRequest&)
+QString ScriptedServices::openFileName(const FileDialogRequest& request)
 {
+    m_fileDialogs.append(request);
     return m_fileNames.isEmpty() ? QString() : m_fileNames.dequeue();
 }
 
-QString ScriptedServices::saveFileName(const FileDialogRequest&)
+QString ScriptedServices::saveFileName(const FileDialogRequest& request)
 {
+    m_fileDialogs.append(request);
     return m_fileNames.isEmpty() ? QString() : m_fileNames.dequeue();
 }
 

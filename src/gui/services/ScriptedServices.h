@@ -32,6 +32,8 @@ public:
     QStringList messageKeys() const;
     void clearRecords();
 
+    // The open and save dialogs asked for, in order.
+    const QList<FileDialogRequest>& fileDialogs() const { return m_fileDialogs; }
     const QStringList& helpTopics() const { return m_helpTopics; } // "file#topic"
     const QList<QUrl>& openedUrls() const { return m_urls; }
     const QList<MailMessage>& mails() const { return m_mails; }
@@ -60,6 +62,7 @@ private:
     bool m_echo = false;
 
     QList<ShownMessage> m_messages;
+    QList<FileDialogRequest> m_fileDialogs;
     QStringList m_helpTopics;
     QList<QUrl> m_urls;
     QList<MailMessage> m_mails;

@@ -47,7 +47,9 @@ LocalizedDialog::LocalizedDialog(const MessageRequest& request, QWidget* parent)
     if (parent)
         setFont(parent->window()->font());
 
-    auto* text = new QLabel(request.text, this);
+    // Messages break their lines with carriage returns; the label breaks at new lines.
+    auto* text
+        = new QLabel(QString(request.text).replace(QLatin1Char('\r'), QLatin1Char('\n')), this);
     text->setObjectName(QStringLiteral("Message"));
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);

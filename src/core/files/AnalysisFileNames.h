@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The name the save dialog proposes: the current file, else the project name
+// of step 1 with ".DMC", else "QVRProject.DMC".
+QString proposedAnalysisFileName(const QString& currentFileName, const QString& projectName);
+
+// Every analysis is saved as *.DMC: the extension of the chosen name (from the
+// last "." of its file-name part) is replaced by ".DMC".
+QString forcedAnalysisFileName(const QString& chosenName);

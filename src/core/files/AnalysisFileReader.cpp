@@ -1,0 +1,579 @@
+#include "files/AnalysisFileReader.h"
+
+#include "app/AppState.h"
+#include "files/AnalysisFileDialogs.h"
+#include "params/ParameterTable.h"
+#include "settings/SettingChoices.h"
+#include "text/NumberText.h"
+#include "text/SharedStringTable.h"
+#include "text/TranslationTable.h"
+
+#include <QFile>
+#include <QIODevice>
+#include <QStringDecoder>
+#include <optional>
+
+namespace {
+
+constexpr int CustomerLinesTaken = 14;
+constexpr int CustomerLineLength = 60;
+constexpr int CostLineLength = 15;
+constexpr int ValueStart = 12; // position of a parameter value, counted from 1
+constexpr int ValueEnd = 30; // the ";" must come by this position
+constexpr int ElectricityCost = 4;
+
+QString text(const char* key)
+{
+    return GetText(sharedStringTable(), QLatin1String(key));
+}
+
+// The line without leading and trailing spaces; only the space character
+// counts, tabs and other blanks stay.
+QString trimSpaces(const QString& line)
+{
+    qsizetype first = 0;
+    qsizetype last = line.size();
+    while (first < last && line[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && line[last - 1] == QLatin1Char(' '))
+        --last;
+    return line.mid(first, last - first);
+}
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The first character of a settings line lies in first..last.
+bool startsWithin(const QString& line, char first, char last)
+{
+    return !line.isEmpty() && line[0] >= QLatin1Char(first) && line[0] <= QLatin1Char(last);
+}
+
+// The decimal integer a settings line starts with. The program writes the bare
+// number; characters after the leading digits are not part of it. Nullopt when
+// the number does not fit an int.
+std::optional<int> leadingInteger(const QString& line)
+{
+    qsizetype end = 0;
+    while (end < line.size() && isDigit(line[end]))
+        ++end;
+    bool ok = false;
+    const int value = line.left(end).toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+} // namespace
+
+QString AnalysisFileReader::lineKey() const
+{
+    return QString(m_keyLetter) + m_keyDigit + QLatin1Char('-')
+        + QStringLiteral("%1").arg(m_keyNumber, 2, 10, QLatin1Char('0'));
+}
+
+void AnalysisFileReader::reset()
+{
+    *this = AnalysisFileReader();
+}
+
+void AnalysisFileReader::startRead()
+{
+    m_section = NoSection;
+    m_costInfoActive = false;
+    m_seenApplication = m_seenSystem = m_seenCurve = m_seenPressure = m_seenFlow = m_seenPower
+        = m_seenCurrency = m_seenCurrencySymbol = m_seenFlowLock = m_seenProjectName = false;
+    m_abort = false;
+    m_customerCount = 0;
+    m_costCount = 0;
+    m_customer.fill(QString());
+    // The cost names are cleared as well, so that a file with fewer than ten
+    // cost lines does not inherit the names of a file read earlier.
+    m_cost.fill(QString());
+    m_pressure = m_flow = m_currency = m_power = 0;
+    m_currencySymbol.clear();
+    m_legacy = false;
+    m_lineNumber = 0;
+    m_keyLetter = QChar();
+    m_keyDigit = QChar();
+    m_keyNumber = 0;
+    m_value = 0;
+    // The application kind, comparison system, curve flag and flow lock stay
+    // from the previous file until this one sets them.
+}
+
+bool AnalysisFileReader::ReadAnalysisFile(
+    const QString& fileName, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs)
+{
+    startRead();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showFileError(dialogs);
+        return false;
+    }
+    const bool complete = readLines(file, table, mode, dialogs);
+    file.close();
+    if (!complete)
+        return false;
+    if (file.error() != QFileDevice::NoError) {
+        showFileError(dialogs);
+        return false;
+    }
+    return finishRead(table, mode, dialogs);
+}
+
+bool AnalysisFileReader::read(
+    QIODevice& device, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs)
+{
+    startRead();
+    if (!readLines(device, table, mode, dialogs))
+        return false;
+    return finishRead(table, mode, dialogs);
+}
+
+bool AnalysisFileReader::readLines(
+    QIODevice& device, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs)
+{
+    QStringDecoder decoder("windows-1251");
+    int lineCount = 0;
+    while (!device.atEnd()) {
+        if (m_abort)
+            return false;
+        QByteArray bytes = device.readLine();
+        if (bytes.isEmpty()) {
+            if (device.atEnd())
+                break;
+            showFileError(dialogs);
+            return false;
+        }
+        // A line ends at LF or at CR LF; a lone CR stays in the line.
+        if (bytes.endsWith('\n'))
+            bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);
+        ++lineCount;
+        const QString line = decoder.decode(bytes);
+        act(ClassifyFileLine(line), lineCount, table, mode, dialogs);
+    }
+    // A question answered on the last line stops the read as well.
+    return !m_abort;
+}
+
+bool AnalysisFileReader::finishRead(
+    ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs)
+{
+    if (!requiredSectionsPresent(dialogs))
+        return false;
+    if (mode == ReadMode::SettingsOnly) {
+        takeOverSettings();
+        return true;
+    }
+    // Older files keep the electricity cost in hundredths.
+    if (m_legacy) {
+        if (ParameterRecord* record = table.record(ElectricityCost))
+            record->CurrentValue /= 100.0f;
+    }
+    return true;
+}
+
+LineCode AnalysisFileReader::ClassifyFileLine(const QString& raw)
+{
+    const QString line = trimSpaces(raw);
+    if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+        const LineCode code = classifyHeader(line);
+        if (code != LineIgnored)
+            return code;
+    }
+    return classifyValue(raw, line);
+}
+
+LineCode AnalysisFileReader::classifyHeader(const QString& header)
+{
+    struct Header
+    {
+        const char* text;
+        Section section;
+        bool endsCostInfo;
+    };
+    static constexpr Header Headers[] = {
+        { "[DATA HEAS]", DataHeas, true },
+        { "[APPLICATION]", Application, true },
+        { "[SYSTEM]", System, true },
+        { "[CURVE]", Curve, true },
+        { "[PROJECT NAME]", ProjectName, true },
+        { "[COST INFO]", CostInfo, true },
+        { "[CUSTOMER INFO]", CustomerInfo, false },
+        { "[PRESSURE]", Pressure, false },
+        { "[UNITS]", Pressure, false },
+        { "[FLOW]", Flow, false },
+        { "[POWER]", Power, false },
+        { "[CURRENCY]", Currency, false },
+        { "[CURRENCY-C1]", CurrencySymbol, false },
+        { "[FLOWLOCK]", FlowLock, true },
+        { "[FILE INFO]", FileInfo, true },
+        { "[INFO]", Info, false },
+    };
+    for (const Header& entry : Headers) {
+        if (header != QLatin1String(entry.text))
+            continue;
+        if (entry.endsCostInfo)
+            m_costInfoActive = false;
+        // [COST INFO] runs on under the sections that do not end it.
+        if (entry.section == CostInfo)
+            m_costInfoActive = true;
+        m_section = entry.section;
+        if (header == QLatin1String("[UNITS]"))
+            m_legacy = true;
+        if (entry.section == FileInfo)
+            return LineFileInfo;
+        if (entry.section == Info)
+            return LineInfo;
+        return LineHeader;
+    }
+    return LineIgnored;
+}
+
+LineCode AnalysisFileReader::classifyValue(const QString& raw, const QString& line)
+{
+    // The sections that decide their own value lines, in the order they are
+    // tested. An open [COST INFO] decides only when none of them is current.
+    switch (m_section) {
+    case Application:
+        if (line == QLatin1String("FAN"))
+            return LineFan;
+        if (line == QLatin1String("PUMP"))
+            return LinePump;
+        if (line == QLatin1String("COOLING TOWER"))
+            return LineCoolingTower;
+        return LineIgnored;
+    case System:
+        if (startsWithin(line, '1', '5')) {
+            if (const auto value = leadingInteger(line)) {
+                m_system = *value;
+                return LineSystem;
+            }
+        }
+        return LineIgnored;
+    case Curve:
+        if (line == QLatin1String("HORIZONTAL") || line == QLatin1String("NON-HORIZONTAL")) {
+            m_horizontal = line == QLatin1String("HORIZONTAL");
+            return LineCurve;
+        }
+        return LineIgnored;
+    case Pressure: {
+        const char last = m_applicationKind == 1 ? '4' : '5';
+        if ((m_applicationKind == 1 || m_applicationKind == 2) && startsWithin(line, '0', last)) {
+            if (const auto value = leadingInteger(line)) {
+                m_pressure = *value;
+                return LinePressure;
+            }
+        }
+        return LineIgnored;
+    }
+    case Flow: {
+        const char last = m_applicationKind == 1 ? '5' : '4';
+        if ((m_applicationKind == 1 || m_applicationKind == 2) && startsWithin(line, '0', last)) {
+            if (const auto value = leadingInteger(line)) {
+                m_flow = *value;
+                return LineFlow;
+            }
+        }
+        return LineIgnored;
+    }
+    case Power:
+        if (startsWithin(line, '0', '1')) {
+            if (const auto value = leadingInteger(line)) {
+                m_power = *value;
+                return LinePower;
+            }
+        }
+        return LineIgnored;
+    case Currency:
+        if (startsWithin(line, '0', '3')) {
+            if (const auto value = leadingInteger(line)) {
+                // Code 1 is read as the user-defined symbol.
+                m_currency = *value == 1 ? 3 : *value;
+                return LineCurrency;
+            }
+        }
+        return LineIgnored;
+    case CurrencySymbol:
+        if (!line.isEmpty()) {
+            m_currencySymbol = line.left(4);
+            return LineCurrencySymbol;
+        }
+        return LineIgnored;
+    case FlowLock:
+        if (startsWithin(line, '0', '1')) {
+            if (const auto value = leadingInteger(line)) {
+                m_flowLock = *value;
+                return LineFlowLock;
+            }
+        }
+        return LineIgnored;
+    case ProjectName:
+        if (!line.isEmpty()) {
+            appState().ProjectName = line;
+            return LineProjectName;
+        }
+        return LineIgnored;
+    case DataHeas:
+        if (line.isEmpty())
+            return LineIgnored;
+        return classifyParameter(line);
+    case CustomerInfo:
+        if (m_customerCount < CustomerLinesTaken) {
+            m_customer[std::size_t(m_customerCount)] = raw.left(CustomerLineLength);
+            ++m_customerCount;
+            return LineCustomer;
+        }
+        return LineIgnored;
+    case CostInfo:
+    case Info:
+    case NoSection:
+        // Where no other section decides, an open [COST INFO] takes the line;
+        // [INFO] lines are otherwise ignored.
+        if (m_costInfoActive && m_costCount < CostSlots) {
+            m_cost[std::size_t(m_costCount)] = raw.left(CostLineLength);
+            ++m_costCount;
+            return LineCost;
+        }
+        return LineIgnored;
+    case FileInfo:
+        return LineIgnored;
+    }
+    return LineIgnored;
+}
+
+LineCode AnalysisFileReader::classifyParameter(const QString& line)
+{
+    // Positions below count from 1, so line[n - 1] is position n.
+    auto at = [&line](int position) {
+        return line[position - 1];
+    };
+
+    if (line.size() < ValueStart || at(1) != QLatin1Char('P') || at(6) != QLatin1Char('A')
+        || at(7) != QLatin1Char('1') || at(8) != QLatin1Char('-') || !isDigit(at(9))
+        || !isDigit(at(10)))
+        return LineSkipped;
+
+    // Line number: digits in positions 2..5, ended by ",", ":" or "=".
+    QString number;
+    int position = 2;
+    for (;; ++position) {
+        if (position > 5)
+            return LineMalformed;
+        const QChar c = at(position);
+        if (c == QLatin1Char(',') || c == QLatin1Char(':') || c == QLatin1Char('='))
+            break;
+        if (!isDigit(c))
+            return LineMalformed;
+        number += c;
+    }
+    // A separator with no digit before it carries no number.
+    if (number.isEmpty())
+        return LineMalformed;
+
+    // Value: "-", "." and digits from position 12 up to a ";" by position 30.
+    QString value;
+    for (position = ValueStart;; ++position) {
+        if (position > ValueEnd || position > line.size())
+            return LineMalformed;
+        const QChar c = at(position);
+        if (c == QLatin1Char(';') && !value.isEmpty())
+            break;
+        if (c != QLatin1Char('-') && c != QLatin1Char('.') && !isDigit(c))
+            return LineMalformed;
+        value += c;
+    }
+
+    m_lineNumber = number.toInt();
+    if (m_lineNumber == 0)
+        return LineNumberZero;
+
+    // A value made of the allowed characters that is still no number ("1.2.3",
+    // "--5", "-") is reported as a malformed line like any other bad value.
+    bool ok = false;
+    const double converted = value.toDouble(&ok);
+    if (!ok)
+        return LineMalformed;
+
+    m_keyLetter = at(6);
+    m_keyDigit = at(7);
+    m_keyNumber = line.mid(8, 2).toInt();
+    m_value = converted;
+    return LineParameter;
+}
+
+void AnalysisFileReader::act(LineCode code, int lineCount, ParameterTable& table, ReadMode mode,
+    AnalysisFileDialogs& dialogs)
+{
+    switch (code) {
+    case LineParameter:
+        if (mode == ReadMode::ApplyValues)
+            ApplyParameterLine(table, dialogs);
+        break;
+    case LineMalformed:
+    case LineNumberZero:
+        dialogs.beep();
+        if (dialogs.ask(QStringLiteral("IDS_8"),
+                text("IDS_8") + QString::number(lineCount) + QStringLiteral(" !"),
+                DialogKind::Confirmation, DialogButton::Ok | DialogButton::Cancel)
+            == ResultCancel)
+            m_abort = true;
+        break;
+    case LineFlowLock:
+        m_seenFlowLock = true;
+        break;
+    case LineCurve:
+        m_seenCurve = true;
+        break;
+    case LineSystem:
+        m_seenSystem = true;
+        break;
+    case LinePressure:
+        m_seenPressure = true;
+        break;
+    case LineFlow:
+        m_seenFlow = true;
+        break;
+    case LinePower:
+        m_seenPower = true;
+        break;
+    case LineCurrency:
+        m_seenCurrency = true;
+        break;
+    case LineCurrencySymbol:
+        m_seenCurrencySymbol = true;
+        break;
+    case LineProjectName:
+        m_seenProjectName = true;
+        break;
+    case LineFan:
+    case LinePump:
+    case LineCoolingTower:
+        m_seenApplication = true;
+        m_applicationKind = code - LineFan + 1;
+        break;
+    case LineSkipped:
+    case LineHeader:
+    case LineFileInfo:
+    case LineInfo:
+    case LineCustomer:
+    case LineIgnored:
+    case LineCost:
+        break;
+    }
+}
+
+void AnalysisFileReader::ApplyParameterLine(ParameterTable& table, AnalysisFileDialogs& dialogs)
+{
+    const QString carriageReturn = QStringLiteral("\r");
+    if (m_lineNumber > parameterCount()) {
+        if (dialogs.ask(QStringLiteral("IDS_6"), text("IDS_6") + carriageReturn + text("IDS_4"),
+                DialogKind::Confirmation, DialogButton::Yes | DialogButton::Abort)
+            == ResultAbort)
+            m_abort = true;
+        return;
+    }
+
+    // The key finds the records; the line number plays no part.
+    bool found = false;
+    for (int number = 1; number <= ParameterTable::Capacity && !m_abort; ++number) {
+        ParameterRecord* record = table.record(number);
+        if (!record || record->FieldLetter != m_keyLetter || record->FieldDigit != m_keyDigit
+            || record->FieldNumber != m_keyNumber)
+            continue;
+        found = true;
+        // Compared at the table's precision, so that a limit written out and
+        // read back (0.2 as "0.2") is still inside; up to one unit above the
+        // maximum is accepted as it is.
+        const float value = float(m_value);
+        if (value >= record->Minimum && value <= record->Maximum + 1.0f) {
+            record->CurrentValue = value;
+            continue;
+        }
+        const QString message = record->Name + text("IDS_1") + carriageReturn + carriageReturn
+            + text("IDS_2") + FormatFixed(2, double(record->Minimum)) + carriageReturn
+            + text("IDS_3") + FormatFixed(2, double(record->Maximum)) + carriageReturn
+            + carriageReturn + text("IDS_4");
+        if (dialogs.ask(QStringLiteral("IDS_1"), message, DialogKind::Error,
+                DialogButton::Yes | DialogButton::Abort)
+            == ResultAbort)
+            m_abort = true;
+    }
+    if (!found) {
+        if (dialogs.ask(QStringLiteral("IDS_5"), text("IDS_5") + carriageReturn + text("IDS_4"),
+                DialogKind::Error, DialogButton::Yes | DialogButton::Abort)
+            == ResultAbort)
+            m_abort = true;
+    }
+}
+
+bool AnalysisFileReader::requiredSectionsPresent(AnalysisFileDialogs& dialogs) const
+{
+    struct Requirement
+    {
+        bool seen;
+        const char* key;
+        bool legacyToo; // also required in a legacy file
+    };
+    const Requirement requirements[] = {
+        { m_seenFlowLock, "IDS_9", true },
+        { m_seenSystem, "IDS_9", true },
+        { m_seenCurve, "IDS_10", true },
+        { m_seenPressure, "IDS_11", true },
+        { m_seenFlow, "IDS_12", false },
+        { m_seenPower, "IDS_13", false },
+        { m_seenCurrency, "IDS_14", false },
+    };
+    for (const Requirement& requirement : requirements) {
+        if (requirement.seen || (m_legacy && !requirement.legacyToo))
+            continue;
+        dialogs.ask(QLatin1String(requirement.key), text(requirement.key), DialogKind::Error,
+            DialogButton::Ok);
+        return false;
+    }
+    // A missing application fails the read without a message of its own.
+    return m_seenApplication;
+}
+
+void AnalysisFileReader::takeOverSettings() const
+{
+    AppState& state = appState();
+    if (m_legacy) {
+        state.PowerUnit = 0;
+        state.CurrencyCode = 0;
+        state.CurrencySymbol = currencyCaption(0);
+        if (m_applicationKind == 1) {
+            state.FanPressureUnit = 0;
+            state.FanFlowUnit = 0;
+        } else if (m_applicationKind == 2) {
+            state.PumpPressureUnit = m_pressure == 1 ? 0 : 1;
+            state.PumpFlowUnit = 0;
+        }
+        return;
+    }
+
+    state.PowerUnit = m_power;
+    state.PowerUnitText = powerUnitCaption(m_power);
+    state.PowerFactor = powerFactorFor(m_power);
+    state.CurrencyCode = m_currency;
+    // Codes 0..2 are the program's own currencies, 3 the file's symbol; any
+    // other code leaves the symbol as it is.
+    if (m_currency >= 0 && m_currency <= 2)
+        state.CurrencySymbol = currencyCaption(m_currency);
+    else if (m_currency == 3)
+        state.CurrencySymbol = m_currencySymbol;
+    if (m_applicationKind == 1) {
+        state.FanPressureUnit = m_pressure;
+        state.FanFlowUnit = m_flow;
+    } else if (m_applicationKind == 2) {
+        state.PumpPressureUnit = m_pressure;
+        state.PumpFlowUnit = m_flow;
+    }
+}
+
+AnalysisFileReader& analysisFileReader()
+{
+    static AnalysisFileReader reader;
+    return reader;
+}

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+class AnalysisFileDialogs;
+class ParameterTable;
+class QIODevice;
+
+// How a file is read: the settings only (into the shadow table, nothing
+// applied) or with every parameter value applied to the table.
+enum class ReadMode { SettingsOnly = 0, ApplyValues = 1 };
+
+// What the line classifier makes of one line.
+enum LineCode {
+    LineSkipped = 0, // not a parameter line of our letter: skipped silently
+    LineHeader = 1, // a section header
+    LineFileInfo = 2, // "[FILE INFO]"
+    LineInfo = 3, // "[INFO]"
+    LineParameter = 4,
+    LineCustomer = 5,
+    LineIgnored = 6,
+    LineCost = 7,
+    LineMalformed = 9,
+    LineNumberZero = 10,
+    LineFlowLock = 51,
+    LineCurve = 53,
+    LineSystem = 55,
+    LineProjectName = 57,
+    LineFan = 58,
+    LinePump = 59,
+    LineCoolingTower = 60,
+    LinePressure = 61,
+    LineFlow = 62,
+    LinePower = 63,
+    LineCurrency = 64,
+    LineCurrencySymbol = 65,
+};
+
+// The reader of analysis files. It keeps its state between files, as one
+// reader of the program does: every read starts by resetting the sections,
+// "seen" flags, counters, customer slots, unit codes and abort flag, but the
+// file's application kind, comparison system, curve flag and flow lock stay
+// from the previous read until the file sets them again.
+class AnalysisFileReader
+{
+public:
+    static constexpr int CustomerSlots = 20; // 14 are ever filled
+    static constexpr int CostSlots = 10;
+
+    // Reads `fileName`. SettingsOnly: `table` is the shadow table, no value is
+    // applied, and after the check of the required sections the file's units,
+    // power and currency become the program's (appState()). ApplyValues: every
+    // parameter line is applied to `table`, and a legacy file's electricity
+    // cost is divided by 100. True when the file was read to its end and every
+    // required section was there. A [PROJECT NAME] line sets the program's
+    // project name (appState().ProjectName). The window then applies the form contents
+    // (flow lock, system, customer data, cost names, curve flag) from the
+    // accessors below.
+    bool ReadAnalysisFile(const QString& fileName, ParameterTable& table, ReadMode mode,
+        AnalysisFileDialogs& dialogs);
+    // The same on an open device.
+    bool read(
+        QIODevice& device, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs);
+
+    // Classifies one line and updates the section state (exposed for tests).
+    LineCode ClassifyFileLine(const QString& line);
+
+    // Forgets everything, as at the start of the program.
+    void reset();
+
+    // What the last read found.
+    int applicationKind() const { return m_applicationKind; } // 1 fan, 2 pump, 3 cooling tower
+    int comparisonSystem() const { return m_system; }
+    bool horizontalCurve() const { return m_horizontal; }
+    bool flowLockSeen() const { return m_seenFlowLock; }
+    int flowLock() const { return m_flowLock; }
+    int pressureCode() const { return m_pressure; }
+    int flowCode() const { return m_flow; }
+    int powerCode() const { return m_power; }
+    int currencyCode() const { return m_currency; }
+    const QString& currencySymbol() const { return m_currencySymbol; }
+    bool LegacyFile() const { return m_legacy; }
+    bool aborted() const { return m_abort; }
+    // Slot n (1-based) of the customer lines and of the cost-line names.
+    const QString& customerSlot(int n) const { return m_customer[n - 1]; }
+    const QString& costSlot(int n) const { return m_cost[n - 1]; }
+
+    // The parameter line just classified (LineParameter).
+    int lineNumber() const { return m_lineNumber; }
+    QString lineKey() const; // as written in the file: "A1-04"
+    double lineValue() const { return m_value; }
+
+private:
+    enum Section {
+        NoSection,
+        Application,
+        System,
+        Curve,
+        ProjectName,
+        CostInfo,
+        CustomerInfo,
+        Pressure,
+        Flow,
+        Power,
+        Currency,
+        CurrencySymbol,
+        FlowLock,
+        DataHeas,
+        FileInfo,
+        Info,
+    };
+
+    void startRead();
+    bool readLines(
+        QIODevice& device, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs);
+    bool finishRead(ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs);
+    LineCode classifyHeader(const QString& header);
+    LineCode classifyValue(const QString& raw, const QString& line);
+    LineCode classifyParameter(const QString& line);
+    void act(LineCode code, int lineCount, ParameterTable& table, ReadMode mode,
+        AnalysisFileDialogs& dialogs);
+    void ApplyParameterLine(ParameterTable& table, AnalysisFileDialogs& dialogs);
+    bool requiredSectionsPresent(AnalysisFileDialogs& dialogs) const;
+    void takeOverSettings() const;
+
+    // Section state
+    Section m_section = NoSection;
+    bool m_costInfoActive = false;
+    bool m_afterInfo = false;
+
+    // Seen flags
+    bool m_seenApplication = false;
+    bool m_seenSystem = false;
+    bool m_seenCurve = false;
+    bool m_seenPressure = false;
+    bool m_seenFlow = false;
+    bool m_seenPower = false;
+    bool m_seenCurrency = false;
+    bool m_seenCurrencySymbol = false;
+    bool m_seenFlowLock = false;
+    bool m_seenProjectName = false;
+
+    // The file's values
+    int m_applicationKind = 0;
+    int m_system = 0;
+    bool m_horizontal = false;
+    int m_flowLock = 0;
+    int m_pressure = 0;
+    int m_flow = 0;
+    int m_power = 0;
+    int m_currency = 0;
+    QString m_currencySymbol;
+    std::array<QString, CustomerSlots> m_customer;
+    std::array<QString, CostSlots> m_cost;
+    int m_customerCount = 0;
+    int m_costCount = 0;
+    bool m_legacy = false;
+    bool m_abort = false;
+
+    // The last parameter line
+    int m_lineNumber = 0;
+    QChar m_keyLetter;
+    QChar m_keyDigit;
+    int m_keyNumber = 0;
+    double m_value = 0;
+};
+
+// The reader of the run.
+AnalysisFileReader& analysisFileReader();

@@ -1,0 +1,189 @@
+#include "files/AnalysisFileWriter.h"
+
+#include "app/AppState.h"
+#include "files/AnalysisFileDialogs.h"
+#include "params/ParameterTable.h"
+#include "text/NumberText.h"
+
+#include <QIODevice>
+#include <QSaveFile>
+#include <QStringEncoder>
+
+namespace {
+
+const QString FileVersion = QStringLiteral("V1.21 BETA 07");
+
+constexpr int ValueWidth = 15; // the value with its ";"
+constexpr int UnitWidth = 7;
+
+// Decimals of a written value: a step of 1, 10, 100 or 1000 gives 0..3
+// decimals, any other step 4.
+int fileDecimals(float step)
+{
+    if (step == 1.0f)
+        return 0;
+    if (step == 10.0f)
+        return 1;
+    if (step == 100.0f)
+        return 2;
+    if (step == 1000.0f)
+        return 3;
+    return 4;
+}
+
+// Writes the lines one by one in Windows-1251, each followed by CR LF.
+class LineWriter
+{
+public:
+    explicit LineWriter(QIODevice& device)
+        : m_device(device)
+        , m_encoder("windows-1251")
+    {
+    }
+
+    void line(const QString& text = QString())
+    {
+        if (!m_ok)
+            return;
+        QByteArray bytes = m_encoder.encode(text);
+        // A character the code page lacks is written as "?", not as the
+        // converter's control character SUB.
+        if (!text.contains(QLatin1Char(Substitute)))
+            bytes.replace(Substitute, '?');
+        bytes.append("\r\n");
+        m_ok = m_encoder.isValid() && m_device.write(bytes) == bytes.size();
+    }
+
+    void header(const QString& header)
+    {
+        line(header);
+        line();
+    }
+
+    bool ok() const { return m_ok; }
+
+private:
+    static constexpr char Substitute = '\x1a';
+
+    QIODevice& m_device;
+    QStringEncoder m_encoder;
+    bool m_ok = true;
+};
+
+} // namespace
+
+QString parameterLine(int slot, const ParameterTable& table)
+{
+    const ParameterRecord* record = table.record(slot);
+    if (!record)
+        return QString();
+    return QLatin1Char('P') + QStringLiteral("%1").arg(slot, 3, 10, QLatin1Char('0'))
+        + QLatin1Char('=') + record->FieldLetter + record->FieldDigit + QLatin1Char('-')
+        + QStringLiteral("%1").arg(record->FieldNumber, 2, 10, QLatin1Char('0')) + QLatin1Char('=')
+        + FieldText(fileDecimals(record->Step), ValueWidth, double(record->CurrentValue))
+        + PadText(record->Unit, UnitWidth) + record->Name;
+}
+
+bool writeAnalysis(
+    QIODevice& device, const ParameterTable& table, int count, const AnalysisFileSettings& settings)
+{
+    LineWriter out(device);
+
+    out.header(QStringLiteral("[FILE INFO]"));
+    out.line(
+        QStringLiteral("FILE TYPE  : ") + appState().FileTypeText + QLatin1Char(' ') + FileVersion);
+    out.line(QStringLiteral("DATE       : ") + settings.date);
+    out.line();
+
+    out.header(QStringLiteral("[APPLICATION]"));
+    out.line(settings.applicationType);
+    out.line();
+
+    out.header(QStringLiteral("[CURVE]"));
+    out.line(
+        settings.horizontalCurve ? QStringLiteral("HORIZONTAL") : QStringLiteral("NON-HORIZONTAL"));
+    out.line();
+
+    out.header(QStringLiteral("[PRESSURE]"));
+    out.line(QString::number(settings.pressureUnit));
+    out.line();
+
+    out.header(QStringLiteral("[FLOW]"));
+    out.line(QString::number(settings.flowUnit));
+    out.line();
+
+    out.header(QStringLiteral("[POWER]"));
+    out.line(QString::number(settings.powerUnit));
+    out.line();
+
+    out.header(QStringLiteral("[CURRENCY]"));
+    out.line(QString::number(settings.currencyCode));
+    out.line();
+
+    out.header(QStringLiteral("[CURRENCY-C1]"));
+    out.line(settings.currencySymbol);
+    out.line();
+
+    // Neither flow-lock button checked, or no comparison system checked:
+    // the section keeps its empty lines but has no value line.
+    out.header(QStringLiteral("[FLOWLOCK]"));
+    if (settings.flowLock)
+        out.line(QString::number(*settings.flowLock));
+    out.line();
+
+    out.header(QStringLiteral("[SYSTEM]"));
+    if (settings.comparisonSystem)
+        out.line(QString::number(*settings.comparisonSystem));
+    out.line();
+
+    out.header(QStringLiteral("[PROJECT NAME]"));
+    out.line(settings.projectName);
+    out.line();
+
+    out.line(QStringLiteral("[CUSTOMER INFO]"));
+    for (const QString& text : settings.customer)
+        out.line(text);
+
+    out.line(QStringLiteral("[COST INFO]"));
+    for (const QString& name : settings.costNames)
+        out.line(name);
+    out.line();
+
+    out.header(QStringLiteral("[DATA HEAS]"));
+    for (int slot = 1; slot <= count; ++slot) {
+        // Only registered parameters have a line.
+        if (table.record(slot))
+            out.line(parameterLine(slot, table));
+    }
+    out.line();
+
+    // The trailer repeats the customer data without the second address line.
+    out.line(QStringLiteral("[INFO]"));
+    for (std::size_t i = 0; i < settings.customer.size(); ++i) {
+        if (i != 4)
+            out.line(settings.customer[i]);
+    }
+    return out.ok();
+}
+
+bool WriteAnalysisFile(const ParameterTable& table, const QString& fileName,
+    const AnalysisFileSettings& settings, AnalysisFileDialogs& dialogs)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        showFileError(dialogs);
+        return false;
+    }
+    // The buffered rest is flushed here: commit() would not report a failure
+    // of that last write and would put the broken file in place.
+    if (!writeAnalysis(file, table, parameterCount(), settings) || !file.flush()) {
+        file.cancelWriting();
+        showFileError(dialogs);
+        return false;
+    }
+    if (!file.commit()) {
+        showFileError(dialogs);
+        return false;
+    }
+    return true;
+}

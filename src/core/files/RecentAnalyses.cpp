@@ -1,0 +1,47 @@
+#include "files/RecentAnalyses.h"
+
+#include "settings/RegistryStore.h"
+
+namespace {
+
+const QString Section = QStringLiteral("FHIS");
+
+QString valueName(int index)
+{
+    return QStringLiteral("H%1").arg(index + 1);
+}
+
+} // namespace
+
+void pushRecentAnalysis(RecentList& list, const QString& fileName)
+{
+    for (std::size_t i = list.size() - 1; i > 0; --i)
+        list[i] = list[i - 1];
+    list[0] = fileName;
+}
+
+void removeRecentDuplicates(RecentList& list)
+{
+    for (std::size_t x = 0; x < list.size(); ++x)
+        for (std::size_t y = 0; y < list.size(); ++y)
+            if (x != y && list[y] == list[x])
+                list[y].clear();
+}
+
+RecentList readRecentAnalyses(RegistryStore& store)
+{
+    RecentList list;
+    store.open();
+    for (int i = 0; i < int(list.size()); ++i)
+        list[i] = store.readString(Section, valueName(i));
+    store.close();
+    return list;
+}
+
+void writeRecentAnalyses(RegistryStore& store, const RecentList& list)
+{
+    store.open();
+    for (int i = 0; i < int(list.size()); ++i)
+        store.writeString(Section, valueName(i), list[i]);
+    store.close();
+}

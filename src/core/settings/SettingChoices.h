@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The captions of the settings window's power and currency choices, which
+// become the power unit text and the currency symbol.
+QString powerUnitCaption(int powerUnit); // PW001 "HP" for 0, PW002 "kW" for 1
+double powerFactorFor(int powerUnit); // 0.746 kW per HP, 1.0 for kW
+QString currencyCaption(int currencyCode); // CUR001 "$", CUR002 "GBP", CUR003 "€"

@@ -1,0 +1,430 @@
+#include "files/AnalysisFileCommands.h"
+
+#include "app/AppState.h"
+#include "engine/CurveModel.h"
+#include "files/AnalysisFileMessages.h"
+#include "files/AnalysisFileNames.h"
+#include "files/AnalysisFileReader.h"
+#include "files/AnalysisFileWriter.h"
+#include "files/RecentAnalyses.h"
+#include "mainwindow/StepTwoFields.h"
+#include "mainwindow/TFANFORM.h"
+#include "params/ParameterTable.h"
+#include "params/ParameterTableSetup.h"
+#include "services/Services.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+namespace {
+
+// The customer fields in the order of the file's [CUSTOMER INFO] lines.
+constexpr const char* CustomerFields[] = { "PREPFOR", "Titlefor", "Companyfor", "AddressFor",
+    "AddressFor2", "ZipFor", "CountryFor", "Telfor", "Faxfor", "EmailFor" };
+
+// The names of the user-defined cost lines in the order of [COST INFO].
+constexpr const char* OtherCostNames[]
+    = { "OTHER1_INI_C", "OTHER2_INI_C", "OTHER1_INI_D", "OTHER2_INI_D", "OTHER1_ANU_C",
+          "OTHER2_ANU_C", "OTHER3_ANU_C", "OTHER1_ANU_D", "OTHER2_ANU_D", "OTHER3_ANU_D" };
+
+constexpr std::pair<const char*, int> ComparisonButtons[]
+    = { { "R1", 1 }, { "R2", 2 }, { "R4", 4 }, { "R5", 5 } };
+
+// A filter of the form "Name (*.A;*.B)|*.A;*.B|" as the file dialogs take
+// it: "Name (*.A *.B *.a *.b)". File names are matched case by case on most
+// systems, so the lower-case patterns are offered too.
+QString dialogFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i];
+        if (const qsizetype bracket = name.indexOf(QLatin1Char('(')); bracket > 0)
+            name = name.left(bracket).trimmed();
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (const QString& pattern : QStringList(patterns))
+            if (pattern.toLower() != pattern)
+                patterns << pattern.toLower();
+        filters << name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+} // namespace
+
+AnalysisFileCommands::AnalysisFileCommands(TFANFORM& form)
+    : m_form(form)
+{
+}
+
+void AnalysisFileCommands::connectControls()
+{
+    if (m_connected)
+        return;
+    m_connected = true;
+    const auto onCommand = [this](std::initializer_list<const char*> names, auto command) {
+        for (const char* name : names) {
+            const QString objectName = QLatin1String(name);
+            if (auto* action = m_form.findChild<QAction*>(objectName))
+                connect(action, &QAction::triggered, this, command);
+            else if (auto* button = m_form.findChild<QAbstractButton*>(objectName))
+                connect(button, &QAbstractButton::clicked, this, command);
+        }
+    };
+    onCommand({ "dxNavBar1Item4", "SpeedButton2", "btnOpen" }, [this] { OpenFileClick(); });
+    onCommand({ "dxNavBar1Item5", "SpeedButton4", "btnSave" }, [this] { SaveFileClick(); });
+    onCommand({ "dxNavBar1Item9", "SaveAs" }, [this] { SaveAsClick(); });
+    onCommand({ "HIS1" }, [this] { HISClick(1); });
+    onCommand({ "HIS2" }, [this] { HISClick(2); });
+    onCommand({ "HIS3" }, [this] { HISClick(3); });
+    onCommand({ "HIS4" }, [this] { HISClick(4); });
+}
+
+void AnalysisFileCommands::setDialogFolder(const QString& folder)
+{
+    m_openFolder = folder;
+    m_saveFolder = folder;
+}
+
+// ---------------------------------------------------------------------------
+// Opening
+
+// With unsaved changes: save first? False when the user cancels or the save
+// did not happen, so the work is never discarded.
+bool AnalysisFileCommands::askToSaveFirst(const char* pumpKey, const char* fanKey)
+{
+    AppState& state = appState();
+    if (!state.Modified || !state.analysisActive())
+        return true;
+    const QString key = QLatin1String(state.PumpActive ? pumpKey : fanKey);
+    const int answer = askMessage(m_form.services(), m_form.table(), key, DialogKind::Confirmation,
+        DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
+    if (answer == ResultCancel)
+        return false;
+    if (answer == ResultYes && !SaveFileClick())
+        return false;
+    state.CurrentFileName.clear();
+    return true;
+}
+
+void AnalysisFileCommands::OpenFileClick()
+{
+    if (!askToSaveFirst("IDS_38", "IDS_39"))
+        return;
+    FileDialogRequest request;
+    request.title = m_form.table().text(QT_TRANSLATE_NOOP("TFANFORM", "Open Analysis"));
+    request.folder = m_openFolder;
+    request.filter = dialogFilter(GetText(m_form.table(), QStringLiteral("IDS_100")));
+    const QString fileName = m_form.services().openFileName(request);
+    if (fileName.isEmpty())
+        return;
+    openFile(fileName, true);
+}
+
+bool AnalysisFileCommands::OpenAnalysis(const QString& fileName)
+{
+    if (!askToSaveFirst("IDS_11", "IDS_12"))
+        return false;
+    if (!QFileInfo::exists(fileName)) {
+        askMessage(m_form.services(), m_form.table(), QStringLiteral("IDS_13"), DialogKind::Error,
+            DialogButton::Ok);
+        return false;
+    }
+    return openFile(fileName, false);
+}
+
+void AnalysisFileCommands::HISClick(int entry)
+{
+    OpenAnalysis(appState().RecentFiles.at(entry - 1));
+}
+
+// The settings first (nothing changes when they cannot be read), then the
+// parameter table of the file's application and units, then the values.
+bool AnalysisFileCommands::openFile(const QString& fileName, bool fromDialog)
+{
+    AnalysisFileMessages messages(m_form.services());
+    AnalysisFileReader& reader = analysisFileReader();
+    if (!reader.ReadAnalysisFile(
+            fileName, shadowParameterTable(), ReadMode::SettingsOnly, messages))
+        return false;
+
+    for (const char* name : { "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH" })
+        m_form.findChild<QWidget*>(QLatin1String(name))->hide();
+    m_form.findChild<QWidget*>(QStringLiteral("Step2"))->show();
+
+    if (loadSequence(fileName, fromDialog) == LoadResult::Aborted)
+        return false;
+    appState().ProjectName.clear();
+    if (!reader.ReadAnalysisFile(fileName, parameterTable(), ReadMode::ApplyValues, messages))
+        return false;
+    applyFormContents();
+    const LoadResult loaded = loadSequence(fileName, fromDialog);
+    if (loaded == LoadResult::Aborted)
+        return false;
+    if (fromDialog)
+        AddRecentAnalysis(fileName);
+    return loaded == LoadResult::Loaded;
+}
+
+AnalysisFileCommands::LoadResult AnalysisFileCommands::loadSequence(
+    const QString& fileName, bool fromDialog)
+{
+    AppState& state = appState();
+    // The open dialog starts where this file was chosen.
+    if (fromDialog)
+        m_openFolder = QFileInfo(fileName).absolutePath();
+    curveChangeState().SystemDataChanged = false;
+    auto* projectName = m_form.findChild<QLineEdit*>(QStringLiteral("QNUM"));
+    projectName->setText(state.ProjectName);
+    m_form.findChild<QLineEdit*>(QStringLiteral("QNUM1"))->setText(projectName->text());
+    state.Modified = false;
+
+    AnalysisFileReader& reader = analysisFileReader();
+    const int kind = reader.applicationKind();
+    if (kind != 1 && kind != 2)
+        return LoadResult::OtherApplication;
+    setApplication(kind);
+
+    if (!registerParameterTable(m_form.services(), m_form.table(), &m_form, true)
+        || !m_form.inputFields().BindParameterFields())
+        return LoadResult::Aborted;
+    AnalysisFileMessages messages(m_form.services());
+    if (reader.ReadAnalysisFile(fileName, parameterTable(), ReadMode::ApplyValues, messages)) {
+        applyFormContents();
+        if (state.MainFormReady) {
+            m_form.inputFields().set_fields(2);
+            m_form.engine().RememberSystemData();
+        }
+    }
+    if (reader.aborted())
+        return LoadResult::Aborted;
+
+    setApplication(kind);
+    m_form.relabelForApplication();
+    RefreshUnitLabels(&m_form);
+    m_form.showWizard();
+    state.CurrentFileName = fileName;
+    return LoadResult::Loaded;
+}
+
+void AnalysisFileCommands::setApplication(int kind)
+{
+    AppState& state = appState();
+    const bool fan = kind == 1;
+    state.AppType = fan ? QStringLiteral("FAN") : QStringLiteral("PUMP");
+    state.FanActive = fan;
+    state.PumpActive = !fan;
+}
+
+// What the file holds besides the parameter values goes to the window. The
+// curve-shape check box is set while the file is loading, so it refits nothing.
+void AnalysisFileCommands::applyFormContents()
+{
+    const AnalysisFileReader& reader = analysisFileReader();
+    const auto button = [this](const char* name) {
+        return m_form.findChild<QAbstractButton*>(QLatin1String(name));
+    };
+    if (reader.flowLockSeen()) {
+        button(reader.flowLock() == 1 ? "LOCKA144" : "LOCKA149")->setChecked(true);
+        m_form.inputFields().LOCKA144Click();
+    }
+
+    AppState& state = appState();
+    state.FileLoading = true;
+    const int system = reader.comparisonSystem() == 3 ? 4 : reader.comparisonSystem();
+    for (const auto& [name, code] : ComparisonButtons)
+        if (code == system)
+            button(name)->setChecked(true);
+    for (int i = 0; i < 10; ++i) {
+        m_form.findChild<QLineEdit*>(QLatin1String(CustomerFields[i]))
+            ->setText(reader.customerSlot(i + 1));
+        m_form.findChild<QLineEdit*>(QLatin1String(OtherCostNames[i]))
+            ->setText(reader.costSlot(i + 1));
+    }
+    button("HORIZ")->setChecked(reader.horizontalCurve());
+    state.FileLoading = false;
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
+// The tests before either save: an analysis is open, its step 2 is complete
+// and consistent.
+bool AnalysisFileCommands::canSave(
+    const char* noProjectKey, const char* incompleteKey, bool incompleteInBox)
+{
+    AppState& state = appState();
+    Services& services = m_form.services();
+    if (!state.analysisActive()) {
+        tellMessage(services, m_form.table(), QLatin1String(noProjectKey));
+        return false;
+    }
+    if (!SystemDataComplete(&m_form)) {
+        if (incompleteInBox)
+            askMessage(services, m_form.table(), QLatin1String(incompleteKey),
+                DialogKind::Information, DialogButton::Ok);
+        else
+            tellMessage(services, m_form.table(), QLatin1String(incompleteKey));
+        return false;
+    }
+    return m_form.engine().CheckSystemData(true);
+}
+
+bool AnalysisFileCommands::SaveFileClick()
+{
+    AppState& state = appState();
+    if (!canSave("IDS_40", "IDS_41", false))
+        return false;
+    if (state.FanActive && state.PumpActive) {
+        askMessage(m_form.services(), m_form.table(), QStringLiteral("IDS_43"),
+            DialogKind::Information, DialogButton::Ok);
+        return false;
+    }
+    if (!state.CurrentFileName.isEmpty()) {
+        m_form.navigation().CalcPanelChange();
+        m_form.inputFields().set_fields(1);
+        if (!writeTo(state.CurrentFileName))
+            return false;
+        state.Modified = false;
+        return true;
+    }
+    const bool saved = SaveAsClick();
+    setSavedCaption();
+    return saved;
+}
+
+bool AnalysisFileCommands::SaveAsClick()
+{
+    AppState& state = appState();
+    if (!canSave("IDS_44", "IDS_45", true))
+        return false;
+
+    FileDialogRequest request;
+    request.title = m_form.table().text(QT_TRANSLATE_NOOP("TFANFORM", "Save Analysis as..."));
+    request.folder = m_saveFolder;
+    request.filter = dialogFilter(GetText(m_form.table(), QStringLiteral("IDS_101")));
+    request.fileName = proposedAnalysisFileName(
+        state.CurrentFileName, m_form.findChild<QLineEdit*>(QStringLiteral("QNUM1"))->text());
+    const QString chosen = m_form.services().saveFileName(request);
+    if (chosen.isEmpty()) {
+        m_form.setWindowTitle(TFANFORM::tr("Ampelon®"));
+        return false;
+    }
+    const QString fileName = forcedAnalysisFileName(chosen);
+    m_saveFolder = QFileInfo(fileName).absolutePath();
+
+    bool write = true;
+    if (QFileInfo::exists(fileName)) {
+        MessageRequest replace;
+        replace.key = QStringLiteral("IDS_46");
+        replace.text = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath())
+            + GetText(m_form.table(), replace.key);
+        replace.kind = DialogKind::Warning;
+        replace.buttons = DialogButton::Yes | DialogButton::No;
+        replace.table = &m_form.table();
+        write = m_form.services().showMessageDialog(replace) == ResultYes;
+    }
+
+    bool saved = false;
+    if (write) {
+        m_form.navigation().CalcPanelChange();
+        m_form.inputFields().set_fields(1);
+        saved = writeTo(fileName);
+        if (saved) {
+            state.Modified = false;
+            AddRecentAnalysis(fileName);
+            state.CurrentFileName = fileName;
+        }
+    }
+    setSavedCaption();
+    return saved;
+}
+
+bool AnalysisFileCommands::writeTo(const QString& fileName)
+{
+    AnalysisFileMessages messages(m_form.services());
+    return WriteAnalysisFile(parameterTable(), fileName, gatherSettings(), messages);
+}
+
+void AnalysisFileCommands::setSavedCaption()
+{
+    const AppState& state = appState();
+    QString caption = TFANFORM::tr("Ampelon®");
+    if (state.analysisActive())
+        caption += GetText(m_form.table(),
+                       state.PumpActive ? QStringLiteral("IDS_57") : QStringLiteral("IDS_56"))
+            + m_form.findChild<QLineEdit*>(QStringLiteral("QNUM"))->text();
+    m_form.setWindowTitle(caption);
+}
+
+AnalysisFileSettings AnalysisFileCommands::gatherSettings() const
+{
+    const AppState& state = appState();
+    const auto checked = [this](const char* name) {
+        return m_form.findChild<QAbstractButton*>(QLatin1String(name))->isChecked();
+    };
+    const auto text = [this](const char* name) {
+        return m_form.findChild<QLineEdit*>(QLatin1String(name))->text();
+    };
+
+    AnalysisFileSettings settings;
+    settings.applicationType = state.AppType;
+    settings.horizontalCurve = checked("HORIZ");
+    settings.pressureUnit = state.PumpActive ? state.PumpPressureUnit : state.FanPressureUnit;
+    settings.flowUnit = state.PumpActive ? state.PumpFlowUnit : state.FanFlowUnit;
+    settings.powerUnit = state.PowerUnit;
+    settings.currencyCode = state.CurrencyCode;
+    settings.currencySymbol = state.CurrencySymbol;
+    if (checked("LOCKA149"))
+        settings.flowLock = 0;
+    else if (checked("LOCKA144"))
+        settings.flowLock = 1;
+    for (const auto& [name, code] : ComparisonButtons)
+        if (checked(name))
+            settings.comparisonSystem = code;
+    settings.projectName = text("QNUM");
+    for (int i = 0; i < 10; ++i)
+        settings.customer[i] = text(CustomerFields[i]);
+    const QString costNames
+        = m_form.findChild<QPlainTextEdit*>(QStringLiteral("COSTMEMO"))->toPlainText();
+    if (!costNames.isEmpty())
+        settings.costNames = costNames.split(QLatin1Char('\n'));
+    settings.date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return settings;
+}
+
+// ---------------------------------------------------------------------------
+// The recent analyses
+
+void AnalysisFileCommands::AddRecentAnalysis(const QString& fileName)
+{
+    RecentList& recent = appState().RecentFiles;
+    pushRecentAnalysis(recent, fileName);
+    writeRecentAnalyses(m_form.store(), recent);
+    RefreshRecentMenu();
+}
+
+void AnalysisFileCommands::RefreshRecentMenu()
+{
+    RecentList& recent = appState().RecentFiles;
+    removeRecentDuplicates(recent);
+    bool anyShown = false;
+    for (int i = 0; i < int(recent.size()); ++i) {
+        auto* entry = m_form.findChild<QAction*>(QStringLiteral("HIS%1").arg(i + 1));
+        const QString& fileName = recent[i];
+        const bool show = !fileName.isEmpty() && !fileName.startsWith(QLatin1Char('*'))
+            && QFileInfo::exists(fileName);
+        if (show)
+            entry->setText(QString(fileName).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        entry->setVisible(show);
+        anyShown = anyShown || show;
+    }
+    m_form.findChild<QMenu*>(QStringLiteral("REOPEN1"))->menuAction()->setVisible(anyShown);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "files/AnalysisFileSettings.h"
+
+#include <QObject>
+#include <QString>
+
+class TFANFORM;
+
+// The commands that move an analysis between the main window and a file:
+// Open Analysis, Save Analysis, Save Analysis as..., and the four recently
+// saved analyses under "Reopen". Opening reads the file once for its
+// settings and three times for its values, and fills the window; saving
+// gathers the window's contents and writes them.
+//
+// The object only keeps a reference to the window, so it can be a member of
+// it: nothing is looked up before connectControls().
+class AnalysisFileCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AnalysisFileCommands(TFANFORM& form);
+
+    // Connects the open, save, save-as and reopen controls. Safe to call again.
+    void connectControls();
+
+    // The open and save dialogs start in this folder until a file was chosen.
+    void setDialogFolder(const QString& folder);
+
+    void OpenFileClick();
+    // Opens a named file without a dialog and without touching the recent
+    // list; true when the analysis was opened.
+    bool OpenAnalysis(const QString& fileName);
+    // True when the analysis was written.
+    bool SaveFileClick();
+    bool SaveAsClick();
+    void HISClick(int entry); // HIS1Click .. HIS4Click: entry 1..4
+
+    void AddRecentAnalysis(const QString& fileName);
+    void RefreshRecentMenu();
+
+    // What the window writes besides the parameter values.
+    AnalysisFileSettings gatherSettings() const;
+
+private:
+    enum class LoadResult { Loaded, OtherApplication, Aborted };
+
+    bool askToSaveFirst(const char* pumpKey, const char* fanKey);
+    bool openFile(const QString& fileName, bool fromDialog);
+    LoadResult loadSequence(const QString& fileName, bool fromDialog);
+    void applyFormContents();
+    bool canSave(const char* noProjectKey, const char* incompleteKey, bool incompleteInBox);
+    bool writeTo(const QString& fileName);
+    void setSavedCaption();
+    void setApplication(int kind);
+
+    TFANFORM& m_form;
+    QString m_openFolder;
+    QString m_saveFolder;
+    bool m_connected = false;
+};

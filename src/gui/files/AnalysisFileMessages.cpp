@@ -1,0 +1,21 @@
+#include "files/AnalysisFileMessages.h"
+
+#include "services/Services.h"
+#include "text/SharedStringTable.h"
+
+int AnalysisFileMessages::ask(
+    const QString& key, const QString& text, DialogKind kind, DialogButtons buttons)
+{
+    MessageRequest request;
+    request.key = key;
+    request.text = text;
+    request.kind = kind;
+    request.buttons = buttons;
+    request.table = &sharedStringTable();
+    return m_services.showMessageDialog(request);
+}
+
+void AnalysisFileMessages::beep()
+{
+    m_services.beep();
+}

@@ -1,0 +1,332 @@
+#include "AnalysisSamples.h"
+#include "ScriptedFileDialogs.h"
+#include "app/AppState.h"
+#include "files/AnalysisFileWriter.h"
+#include "params/ParameterTable.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using namespace AnalysisSamples;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QList<QByteArray> splitLines(const QByteArray& bytes)
+{
+    return bytes.split('\n');
+}
+
+QByteArray written(const AnalysisFileSettings& s)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!writeAnalysis(buffer, parameterTable(), parameterCount(), s))
+        return {};
+    return buffer.data();
+}
+
+// The lines of a written analysis as text (CR LF removed).
+QStringList writtenLines(const AnalysisFileSettings& s)
+{
+    QStringList lines;
+    QStringDecoder decoder("windows-1251");
+    for (const QByteArray& line : written(s).split('\n'))
+        lines.append(decoder.decode(line.endsWith('\r') ? line.chopped(1) : line));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // after the last CR LF
+    return lines;
+}
+
+// Accepts `limit` bytes, then refuses every write.
+class FailingDevice : public QIODevice
+{
+public:
+    explicit FailingDevice(qint64 limit)
+        : m_limit(limit)
+    {
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 size) override
+    {
+        if (m_written + size > m_limit)
+            return -1;
+        m_written += size;
+        return size;
+    }
+
+private:
+    qint64 m_limit;
+    qint64 m_written = 0;
+};
+
+} // namespace
+
+class tst_AnalysisFileWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void matchesFixture_data();
+    void matchesFixture();
+    void parameterLine_data();
+    void parameterLine();
+    void everyLineEndsWithCrLf();
+    void codePage();
+    void missingFlowLockAndSystem();
+    void costNamesAsListed();
+    void refusedWriteFails();
+    void missingFolderShowsFileError();
+    void replacesExistingFile();
+    void failedWriteKeepsEarlierFile();
+};
+
+void tst_AnalysisFileWriter::init()
+{
+    resetAppState();
+    resetParameterTables();
+}
+
+void tst_AnalysisFileWriter::matchesFixture_data()
+{
+    QTest::addColumn<Application>("application");
+    QTest::newRow("fan") << Application::Fan;
+    QTest::newRow("pump, Cyrillic texts") << Application::Pump;
+}
+
+void tst_AnalysisFileWriter::matchesFixture()
+{
+    QFETCH(Application, application);
+    const QByteArray fixture = readBytes(dataPath(fixtureName(application)));
+    QVERIFY(!fixture.isEmpty());
+    prepareTable(application);
+    QCOMPARE(parameterCount(), 59);
+
+    const QByteArray bytes = written(settings(application));
+    QCOMPARE(splitLines(bytes), splitLines(fixture)); // shows the first differing line
+    QCOMPARE(bytes, fixture);
+
+    // The file written through the save file is the same.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("analysis.DMC"));
+    ScriptedFileDialogs dialogs;
+    QVERIFY(WriteAnalysisFile(parameterTable(), path, settings(application), dialogs));
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(readBytes(path), fixture);
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("analysis.DMC") });
+}
+
+void tst_AnalysisFileWriter::parameterLine_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("fieldNumber");
+    QTest::addColumn<float>("step");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("electricity cost")
+        << 4 << 4 << 1000.0f << 0.1f << u"ct"_s << u"Electricity cost"_s
+        << u"P004=A1-04=0.100;         ct     Electricity cost"_s;
+    QTest::newRow("step 1: no decimals")
+        << 1 << 1 << 1.0f << 24.0f << QString() << u"Hours per day"_s
+        << u"P001=A1-01=24;                   Hours per day"_s;
+    QTest::newRow("step 10: one decimal") << 2 << 2 << 10.0f << 7.0f << QString() << u"Days"_s
+                                          << u"P002=A1-02=7.0;                  Days"_s;
+    QTest::newRow("step 100: two decimals") << 21 << 21 << 100.0f << 0.8f << u"in.wg"_s << u"Head"_s
+                                            << u"P021=A1-21=0.80;          in.wg  Head"_s;
+    QTest::newRow("rounded") << 5 << 5 << 10.0f << 75.55f << QString() << u"M"_s
+                             << u"P005=A1-05=75.6;                 M"_s;
+    QTest::newRow("step 2: four decimals")
+        << 7 << 7 << 2.0f << 1.5f << u"%"_s << u"X"_s << u"P007=A1-07=1.5000;        %      X"_s;
+    QTest::newRow("step 50: four decimals")
+        << 7 << 7 << 50.0f << 1.5f << u"%"_s << u"X"_s << u"P007=A1-07=1.5000;        %      X"_s;
+    QTest::newRow("step 10000: four decimals") << 7 << 7 << 10000.0f << 2.0f << QString() << u"X"_s
+                                               << u"P007=A1-07=2.0000;               X"_s;
+    QTest::newRow("negative") << 8 << 8 << 10.0f << -2.5f << QString() << u"N"_s
+                              << u"P008=A1-08=-2.5;                 N"_s;
+    QTest::newRow("long value not cut") << 9 << 9 << 1000.0f << 1.0e12f << u"cfm"_s << u"Flow"_s
+                                        << u"P009=A1-09=999999995904.000;cfm    Flow"_s;
+    QTest::newRow("long unit not cut") << 10 << 10 << 1.0f << 3.0f << u"abcdefghij"_s << u"Name"_s
+                                       << u"P010=A1-10=3;             abcdefghijName"_s;
+    QTest::newRow("key differs from slot") << 120 << 5 << 1.0f << 1.0f << QString() << u"K"_s
+                                           << u"P120=A1-05=1;                    K"_s;
+}
+
+void tst_AnalysisFileWriter::parameterLine()
+{
+    QFETCH(int, slot);
+    QFETCH(int, fieldNumber);
+    QFETCH(float, step);
+    QFETCH(float, value);
+    QFETCH(QString, unit);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+
+    ParameterTable table;
+    ParameterRecord* record = table.create(slot);
+    record->FieldLetter = u'A';
+    record->FieldDigit = u'1';
+    record->FieldNumber = quint16(fieldNumber);
+    record->Step = step;
+    record->CurrentValue = value;
+    record->Unit = unit;
+    record->Name = name;
+    QCOMPARE(::parameterLine(slot, table), expected);
+    QCOMPARE(::parameterLine(slot + 1, table), QString()); // empty slot
+}
+
+void tst_AnalysisFileWriter::everyLineEndsWithCrLf()
+{
+    prepareTable(Application::Fan);
+    const QByteArray bytes = written(settings(Application::Fan));
+    QVERIFY(bytes.endsWith("\r\n"));
+    QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+    QCOMPARE(bytes.count('\r'), bytes.count("\r\n"));
+}
+
+void tst_AnalysisFileWriter::codePage()
+{
+    prepareTable(Application::Fan);
+    AnalysisFileSettings s = settings(Application::Fan);
+    s.projectName = u"Tête № 5 中 €"_s;
+    const QByteArray bytes = written(s);
+    QVERIFY(bytes.contains("\r\nT?te \xb9 5 ? \x88\r\n"));
+}
+
+void tst_AnalysisFileWriter::missingFlowLockAndSystem()
+{
+    prepareTable(Application::Fan);
+    AnalysisFileSettings s = settings(Application::Fan);
+    s.flowLock.reset();
+    s.comparisonSystem.reset();
+    const QStringList lines = writtenLines(s);
+    const qsizetype flowLock = lines.indexOf(u"[FLOWLOCK]"_s);
+    QCOMPARE(flowLock, 33); // line 34 of the file
+    const QStringList expected { u"[FLOWLOCK]"_s, QString(), QString(), u"[SYSTEM]"_s, QString(),
+        QString(), u"[PROJECT NAME]"_s, QString(), u"Test Fan 7"_s };
+    QCOMPARE(lines.mid(flowLock, expected.size()), expected);
+}
+
+void tst_AnalysisFileWriter::costNamesAsListed()
+{
+    prepareTable(Application::Fan);
+    AnalysisFileSettings s = settings(Application::Fan);
+    s.costNames = QStringList { u"One"_s, QString(), u"Three"_s };
+    const QStringList lines = writtenLines(s);
+    const qsizetype cost = lines.indexOf(u"[COST INFO]"_s);
+    const QStringList expected { u"[COST INFO]"_s, u"One"_s, QString(), u"Three"_s, QString(),
+        u"[DATA HEAS]"_s, QString(), u"P001=A1-01=24;                   Hours per day"_s };
+    QCOMPARE(lines.mid(cost, expected.size()), expected);
+
+    // The trailer: customer data without the second address line.
+    const qsizetype info = lines.indexOf(u"[INFO]"_s);
+    QCOMPARE(info, lines.size() - 10);
+    QCOMPARE(lines.mid(info + 1, 5),
+        (QStringList { u"John Smith"_s, u"Chief Engineer"_s, u"Acme Ventilation Ltd"_s,
+            u"12 High Street"_s, u"AB1 2CD"_s }));
+}
+
+void tst_AnalysisFileWriter::refusedWriteFails()
+{
+    prepareTable(Application::Fan);
+    for (qint64 limit : { qint64(0), qint64(100), qint64(3000) }) {
+        FailingDevice device(limit);
+        QVERIFY(device.open(QIODevice::WriteOnly));
+        QVERIFY2(
+            !writeAnalysis(device, parameterTable(), parameterCount(), settings(Application::Fan)),
+            qPrintable(QString::number(limit)));
+    }
+    QBuffer readOnly;
+    QVERIFY(readOnly.open(QIODevice::ReadOnly));
+    QVERIFY(
+        !writeAnalysis(readOnly, parameterTable(), parameterCount(), settings(Application::Fan)));
+}
+
+void tst_AnalysisFileWriter::missingFolderShowsFileError()
+{
+    prepareTable(Application::Fan);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"missing/analysis.DMC"_s);
+    ScriptedFileDialogs dialogs;
+    QVERIFY(!WriteAnalysisFile(parameterTable(), path, settings(Application::Fan), dialogs));
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].key, QString());
+    QCOMPARE(dialogs.messages[0].text, u"FILE ERROR !"_s);
+    QCOMPARE(dialogs.messages[0].kind, DialogKind::Warning);
+    QCOMPARE(dialogs.messages[0].buttons, DialogButtons(DialogButton::Ok));
+    QVERIFY(!QFile::exists(path));
+}
+
+void tst_AnalysisFileWriter::replacesExistingFile()
+{
+    prepareTable(Application::Pump);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"analysis.DMC"_s);
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(20000, 'x')); // longer than the new file
+    }
+    ScriptedFileDialogs dialogs;
+    QVERIFY(WriteAnalysisFile(parameterTable(), path, settings(Application::Pump), dialogs));
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(readBytes(path), readBytes(dataPath(u"pump.DMC"_s)));
+}
+
+void tst_AnalysisFileWriter::failedWriteKeepsEarlierFile()
+{
+#ifdef Q_OS_UNIX
+    prepareTable(Application::Fan);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"analysis.DMC"_s);
+    const QByteArray earlier = "the earlier analysis\r\n";
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(earlier);
+    }
+
+    // Files of this process may not grow beyond 1000 bytes: the new file
+    // breaks off in the middle, as on a full disk.
+    rlimit saved {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    ScriptedFileDialogs dialogs;
+    const bool result
+        = WriteAnalysisFile(parameterTable(), path, settings(Application::Fan), dialogs);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!result);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].text, u"FILE ERROR !"_s);
+    QCOMPARE(readBytes(path), earlier);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { u"analysis.DMC"_s });
+#else
+    QSKIP("needs a file size limit of the process");
+#endif
+}
+
+QTEST_GUILESS_MAIN(tst_AnalysisFileWriter)
+#include "tst_AnalysisFileWriter.moc"

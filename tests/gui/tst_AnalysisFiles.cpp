@@ -1,0 +1,494 @@
+#include "files/AnalysisFileCommands.h"
+#include "support/MainWindowFixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Opening, saving and the recent analyses, on the real main window: files
+// are written and read in a temporary folder, dialogs are answered by the
+// scripted services.
+class tst_AnalysisFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    MainWindowFixture m_program;
+    std::unique_ptr<QTemporaryDir> m_folder;
+
+    AnalysisFileCommands& files() const { return m_program.window().fileCommands(); }
+    ScriptedServices& services() const { return m_program.services(); }
+    QString path(const QString& name) const { return m_folder->filePath(name); }
+
+    // A fan analysis with every kind of content: step-2 data, customer data,
+    // a named cost line, outlet dampers, a curve not horizontal at point 1
+    // and the flow lock on the efficiency.
+    void startFanAnalysis()
+    {
+        m_program.window().FanAnalysisClick();
+        m_program.window().showWizard();
+        m_program.enter("QNUM1", QStringLiteral("North wing"));
+        for (const auto& [name, value] :
+            { std::pair { "A122", "40" }, { "A105", "50" }, { "A125", "50" }, { "A109", "15000" },
+                { "A104", "0.12" }, { "A101", "16" }, { "A102", "5.5" }, { "A126", "1200" } })
+            m_program.enter(name, QLatin1String(value));
+        m_program.get<QLineEdit>("PREPFOR")->setText(QStringLiteral("Anna Petrova"));
+        m_program.get<QLineEdit>("EmailFor")->setText(QStringLiteral("anna@example.org"));
+        m_program.get<QLineEdit>("AddressFor2")->setText(QStringLiteral("Building 2"));
+        m_program.get<QLineEdit>("OTHER1_INI_C")->setText(QStringLiteral("Crane hire"));
+        m_program.get<QAbstractButton>("R4")->click();
+        m_program.get<QAbstractButton>("HORIZ")->setChecked(false);
+        m_program.get<QAbstractButton>("LOCKA144")->setChecked(true);
+        QVERIFY(appState().Modified);
+        services().clearRecords();
+    }
+
+    // Everything the window shows of an analysis that a file keeps.
+    QStringList windowContents() const
+    {
+        QStringList contents;
+        for (int number = 101; number <= 159; ++number)
+            if (auto* field
+                = m_program.window().findChild<QLineEdit*>(QStringLiteral("A%1").arg(number)))
+                contents << field->objectName() + QLatin1Char('=') + field->text();
+        for (const char* name : { "QNUM", "QNUM1", "PREPFOR", "Titlefor", "Companyfor",
+                 "AddressFor", "AddressFor2", "ZipFor", "CountryFor", "Telfor", "Faxfor",
+                 "EmailFor", "OTHER1_INI_C", "OTHER2_INI_C", "OTHER1_INI_D", "OTHER3_ANU_D" })
+            contents << QLatin1String(name) + QLatin1Char('=') + m_program.text(name);
+        for (const char* name : { "HORIZ", "LOCKA144", "LOCKA149", "R1", "R2", "R4", "R5" })
+            contents << QLatin1String(name) + QLatin1Char('=')
+                    + QString::number(m_program.checked(name));
+        contents << QStringLiteral("fan=%1 pump=%2")
+                        .arg(appState().FanActive)
+                        .arg(appState().PumpActive);
+        return contents;
+    }
+
+    bool saveAs(const QString& name)
+    {
+        services().setNextFileName(name);
+        return files().SaveAsClick();
+    }
+
+    QByteArray contentsOf(const QString& fileName) const
+    {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList visibleRecentEntries() const
+    {
+        QStringList entries;
+        for (int i = 1; i <= 4; ++i) {
+            auto* entry = m_program.get<QAction>(QStringLiteral("HIS%1").arg(i));
+            if (entry->isVisible())
+                entries << QStringLiteral("HIS%1 %2").arg(i).arg(entry->text());
+        }
+        return entries;
+    }
+
+    // A saved fan analysis with one line changed by `edit`.
+    QString savedFileWith(const QByteArray& from, const QByteArray& to)
+    {
+        startFanAnalysis();
+        const QString fileName = path(QStringLiteral("edited.DMC"));
+        if (!saveAs(fileName))
+            return {};
+        QByteArray bytes = contentsOf(fileName);
+        bytes.replace(from, to);
+        QFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return {};
+        return fileName;
+    }
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        m_program.start();
+    }
+
+    void cleanup()
+    {
+        m_program.finish();
+        m_folder.reset();
+    }
+
+    void fanAndPumpAnalysesComeBackAsSaved_data()
+    {
+        QTest::addColumn<bool>("pump");
+        QTest::newRow("fan, Pa and l/s, kW, euro") << false;
+        QTest::newRow("pump, m wg and m3/h") << true;
+    }
+
+    void fanAndPumpAnalysesComeBackAsSaved()
+    {
+        QFETCH(bool, pump);
+        AppState& state = appState();
+        state.FanPressureUnit = 2;
+        state.FanFlowUnit = 3;
+        state.PumpPressureUnit = 2;
+        state.PumpFlowUnit = 2;
+        state.PowerUnit = 1;
+        state.PowerUnitText = QStringLiteral("kW");
+        state.PowerFactor = 1.0;
+        state.CurrencyCode = 2;
+        state.CurrencySymbol = QStringLiteral("€");
+        if (pump) {
+            m_program.window().PumpAnalysisClick();
+            m_program.window().showWizard();
+            m_program.enter("QNUM1", QStringLiteral("Chiller loop"));
+            for (const auto& [name, value] :
+                { std::pair { "A120", "30" }, { "A121", "10" }, { "A123", "5" }, { "A122", "30" },
+                    { "A105", "30" }, { "A125", "30" }, { "A109", "9000" }, { "A104", "0.15" } })
+                m_program.enter(name, QLatin1String(value));
+            m_program.get<QAbstractButton>("R1")->click();
+            m_program.get<QLineEdit>("Companyfor")->setText(QStringLiteral("ООО «Тепло»"));
+        } else {
+            startFanAnalysis();
+        }
+        const QStringList saved = windowContents();
+
+        const QString fileName = path(QStringLiteral("analysis"));
+        QVERIFY2(saveAs(fileName), qPrintable(services().messageKeys().join(QLatin1Char(' '))));
+        QVERIFY(QFile::exists(fileName + QStringLiteral(".DMC")));
+        QVERIFY(!state.Modified);
+
+        // A freshly started program with other settings opens the file.
+        m_program.stop();
+        m_program.start();
+        QCOMPARE(appState().PowerUnit, 0);
+        QVERIFY(files().OpenAnalysis(fileName + QStringLiteral(".DMC")));
+        QCOMPARE(services().messageKeys(), QStringList());
+        QCOMPARE(windowContents(), saved);
+        QCOMPARE(appState().PowerUnit, 1);
+        QCOMPARE(appState().PowerUnitText, QStringLiteral("kW"));
+        QCOMPARE(appState().CurrencyCode, 2);
+        QCOMPARE(appState().CurrencySymbol, QStringLiteral("€"));
+        QCOMPARE(pump ? appState().PumpPressureUnit : appState().FanPressureUnit, 2);
+        QCOMPARE(pump ? appState().PumpFlowUnit : appState().FanFlowUnit, pump ? 2 : 3);
+        QCOMPARE(appState().CurrentFileName, fileName + QStringLiteral(".DMC"));
+        QVERIFY(!appState().Modified);
+        QCOMPARE(m_program.window().windowTitle(),
+            QStringLiteral("Ampelon®") + QLatin1String(pump ? " Pump" : " Fan")
+                + QStringLiteral(" Application > Project: ") + m_program.text("QNUM"));
+        // The first wizard step is shown, with the step-2 view on top.
+        QCOMPARE(m_program.get<QTabWidget>("CalcPanel")->currentIndex(), 0);
+        QVERIFY(!m_program.get("CalcPanel")->isHidden());
+        QVERIFY(!m_program.get("Step2")->isHidden());
+        // Saving it again writes the same file, apart from the date line.
+        const QByteArray first = contentsOf(fileName + QStringLiteral(".DMC"));
+        QVERIFY(files().SaveFileClick());
+        QCOMPARE(contentsOf(fileName + QStringLiteral(".DMC")), first);
+    }
+
+    void saveAsProposesAName_data()
+    {
+        QTest::addColumn<QString>("currentFile");
+        QTest::addColumn<QString>("projectName");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("project name") << QString() << "North wing"
+                                      << "North wing.DMC";
+        QTest::newRow("no project name") << QString() << QString() << "QVRProject.DMC";
+        QTest::newRow("current file") << "/plans/a.DMC"
+                                      << "North wing"
+                                      << "/plans/a.DMC";
+    }
+
+    void saveAsProposesAName()
+    {
+        QFETCH(QString, currentFile);
+        QFETCH(QString, projectName);
+        QFETCH(QString, proposed);
+        startFanAnalysis();
+        m_program.get<QLineEdit>("QNUM1")->setText(projectName);
+        appState().CurrentFileName = currentFile;
+        // The dialog is cancelled: nothing is written, the caption loses the project.
+        QVERIFY(!files().SaveAsClick());
+        QCOMPARE(services().fileDialogs().size(), 1);
+        QCOMPARE(services().fileDialogs().front().fileName, proposed);
+        QVERIFY(services().fileDialogs().front().filter.contains(QLatin1String("*.DMC")));
+        QCOMPARE(m_program.window().windowTitle(), QStringLiteral("Ampelon®"));
+        QVERIFY(appState().Modified);
+    }
+
+    void saveOfAnUnsavedAnalysisAsksForAName()
+    {
+        startFanAnalysis();
+        QVERIFY(!files().SaveFileClick());
+        QCOMPARE(services().fileDialogs().front().fileName, QStringLiteral("North wing.DMC"));
+        // Save Analysis shows the project caption again after a cancelled dialog.
+        QCOMPARE(m_program.window().windowTitle(),
+            QStringLiteral("Ampelon® Fan Application > Project: North wing"));
+        QVERIFY(appState().Modified);
+    }
+
+    void everyAnalysisIsSavedAsDMC_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("report.txt") << "report.txt"
+                                    << "report.DMC";
+        QTest::newRow("plant") << "plant"
+                               << "plant.DMC";
+        QTest::newRow("lower-case dmc") << "plant.dmc"
+                                        << "plant.DMC";
+        QTest::newRow("dot in the folder") << "v1.2/plant"
+                                           << "v1.2/plant.DMC";
+    }
+
+    void everyAnalysisIsSavedAsDMC()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("v1.2")));
+        startFanAnalysis();
+        QVERIFY(saveAs(path(chosen)));
+        QVERIFY(QFile::exists(path(written)));
+        QVERIFY(chosen == written || !QFile::exists(path(chosen)));
+        QCOMPARE(appState().CurrentFileName, path(written));
+        QCOMPARE(appState().RecentFiles[0], path(written));
+    }
+
+    void replacingAFileAsksFirst()
+    {
+        const QString fileName = path(QStringLiteral("plant.DMC"));
+        QFile old(fileName);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier analysis\r\n");
+        old.close();
+        startFanAnalysis();
+
+        services().setNextAnswer(ResultNo);
+        QVERIFY(!saveAs(fileName));
+        QCOMPARE(services().messages().size(), 1);
+        QCOMPARE(services().messages().front().key, QStringLiteral("IDS_46"));
+        QCOMPARE(services().messages().front().text,
+            QDir::toNativeSeparators(fileName)
+                + QStringLiteral("File already exists! Do you want to replace it?"));
+        QCOMPARE(services().messages().front().kind, DialogKind::Warning);
+        QCOMPARE(contentsOf(fileName), QByteArray("earlier analysis\r\n"));
+        QVERIFY(appState().Modified);
+        // The caption is updated even so.
+        QCOMPARE(m_program.window().windowTitle(),
+            QStringLiteral("Ampelon® Fan Application > Project: North wing"));
+
+        services().setNextAnswer(ResultYes);
+        QVERIFY(saveAs(fileName));
+        QVERIFY(contentsOf(fileName).startsWith("[FILE INFO]\r\n"));
+        QVERIFY(!appState().Modified);
+    }
+
+    // A write that fails leaves the earlier file, the modified flag and the
+    // recent list as they were, and says so.
+    void aFailedWriteKeepsTheWork()
+    {
+        startFanAnalysis();
+        const QString missingFolder = path(QStringLiteral("gone/plant.DMC"));
+        QVERIFY(!saveAs(missingFolder));
+        QCOMPARE(services().messages().size(), 1);
+        QCOMPARE(services().messages().front().text, QStringLiteral("FILE ERROR !"));
+        QVERIFY(appState().Modified);
+        QCOMPARE(appState().RecentFiles[0], QString());
+        QCOMPARE(appState().CurrentFileName, QString());
+
+        // Save Analysis to a bound name that cannot be written (a folder).
+        const QString folder = path(QStringLiteral("plant.DMC"));
+        QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("plant.DMC")));
+        appState().CurrentFileName = folder;
+        services().clearRecords();
+        QVERIFY(!files().SaveFileClick());
+        QVERIFY(services().messageKeys().contains(QString()));
+        QVERIFY(appState().Modified);
+        QCOMPARE(appState().RecentFiles[0], QString());
+    }
+
+    void recentListKeepsEachNameOnce()
+    {
+        startFanAnalysis();
+        const QString fileName = path(QStringLiteral("plant.DMC"));
+        QVERIFY(saveAs(fileName));
+        QVERIFY(saveAs(fileName));
+        // The second save pushed it again; the refresh emptied the copy.
+        QCOMPARE(appState().RecentFiles[0], fileName);
+        QCOMPARE(appState().RecentFiles[1], QString());
+        QCOMPARE(visibleRecentEntries(), QStringList { QStringLiteral("HIS1 ") + fileName });
+        QVERIFY(m_program.get<QMenu>("REOPEN1")->menuAction()->isVisible());
+        // The store holds both until the next addition cleans it.
+        QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VELMORA/KRV"),
+            QStringLiteral("SETUP"));
+        QCOMPARE(store.value(QStringLiteral("FHIS/H2")).toString(), fileName);
+    }
+
+    void reopeningKeepsTheOrderOpeningMovesToTheTop()
+    {
+        startFanAnalysis();
+        const QString first = path(QStringLiteral("first.DMC"));
+        const QString second = path(QStringLiteral("second.DMC"));
+        QVERIFY(saveAs(first));
+        QVERIFY(saveAs(second));
+        QCOMPARE(visibleRecentEntries(),
+            QStringList({ QStringLiteral("HIS1 ") + second, QStringLiteral("HIS2 ") + first }));
+
+        m_program.get<QAction>("HIS2")->trigger();
+        QCOMPARE(appState().CurrentFileName, first);
+        QCOMPARE(appState().RecentFiles[0], second);
+
+        services().setNextFileName(first);
+        m_program.get<QAction>("btnOpen")->trigger();
+        QCOMPARE(appState().CurrentFileName, first);
+        QCOMPARE(appState().RecentFiles[0], first);
+        QCOMPARE(services().fileDialogs().last().title, QStringLiteral("Open Analysis"));
+        QCOMPARE(services().fileDialogs().last().filter,
+            QStringLiteral("Ampelon Files (*.DMC *.HEA *.dmc *.hea)"));
+
+        // An entry whose file is gone is not shown; choosing it anyway says so.
+        QVERIFY(QFile::remove(second));
+        files().RefreshRecentMenu();
+        QCOMPARE(visibleRecentEntries(), QStringList { QStringLiteral("HIS1 ") + first });
+        services().clearRecords();
+        files().HISClick(2);
+        QCOMPARE(services().messageKeys(), QStringList { QStringLiteral("IDS_13") });
+        QCOMPARE(services().messages().front().kind, DialogKind::Error);
+    }
+
+    // A range problem is asked once per pass that applies values; a line that
+    // cannot be read is reported in every pass, the settings pass included.
+    void questionsPerReadingPass_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("times");
+        QTest::newRow("out of range")
+            << QByteArray("P004=A1-04=0.120;") << QByteArray("P004=A1-04=1001.5;") << "IDS_1" << 3;
+        QTest::newRow("malformed")
+            << QByteArray("P004=A1-04=0.120;") << QByteArray("P004=A1-04=0.120") << "IDS_8" << 4;
+    }
+
+    void questionsPerReadingPass()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, key);
+        QFETCH(int, times);
+        const QString fileName = savedFileWith(from, to);
+        QVERIFY(!fileName.isEmpty());
+        m_program.stop();
+        m_program.start();
+        QVERIFY(files().OpenAnalysis(fileName));
+        QCOMPARE(services().messageKeys(), QStringList(times, key));
+        // The answers were the default ones: the reading went on.
+        QCOMPARE(m_program.text("A122"), QStringLiteral("40.0"));
+    }
+
+    void abortingAReadStopsTheOpening()
+    {
+        const QString fileName
+            = savedFileWith(QByteArray("P004=A1-04=0.120;"), QByteArray("P004=A1-04=1001.5;"));
+        m_program.stop();
+        m_program.start();
+        services().setNextAnswer(ResultAbort);
+        QVERIFY(!files().OpenAnalysis(fileName));
+        QCOMPARE(services().messageKeys(), QStringList { QStringLiteral("IDS_1") });
+        QCOMPARE(appState().CurrentFileName, QString());
+    }
+
+    void unsavedPumpWorkIsOfferedForSaving()
+    {
+        m_program.window().PumpAnalysisClick();
+        m_program.enter("A105", QStringLiteral("30"));
+        QVERIFY(appState().Modified);
+        const QStringList before = windowContents();
+        services().clearRecords();
+
+        services().setNextAnswer(ResultCancel);
+        files().OpenFileClick();
+        QCOMPARE(services().messageKeys(), QStringList { QStringLiteral("IDS_38") });
+        QVERIFY(services().fileDialogs().isEmpty());
+        QCOMPARE(windowContents(), before);
+        QVERIFY(appState().Modified);
+    }
+
+    // Yes to "save first?" goes on only when the analysis was saved.
+    void saveFirstGoesOnOnlyWhenSaved_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("open") << "open"
+                              << "IDS_39";
+        QTest::newRow("reopen") << "reopen"
+                                << "IDS_12";
+        QTest::newRow("close analysis") << "close"
+                                        << "IDS_21";
+        QTest::newRow("new pump analysis") << "pump"
+                                           << "IDS_51";
+        QTest::newRow("exit") << "exit"
+                              << "IDS_21";
+    }
+
+    void saveFirstGoesOnOnlyWhenSaved()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, question);
+        startFanAnalysis();
+        const QStringList before = windowContents();
+        services().setNextAnswer(ResultYes); // save first; the save dialog is then cancelled
+        TFANFORM& window = m_program.window();
+        if (command == QLatin1String("open"))
+            files().OpenFileClick();
+        else if (command == QLatin1String("reopen"))
+            files().OpenAnalysis(path(QStringLiteral("any.DMC")));
+        else if (command == QLatin1String("close"))
+            window.CloseAnalysisClick();
+        else if (command == QLatin1String("pump"))
+            window.PumpAnalysisClick();
+        else
+            QVERIFY(!window.close());
+        QCOMPARE(services().messageKeys().value(0), question);
+        QVERIFY(appState().FanActive);
+        QVERIFY(appState().Modified);
+        QCOMPARE(windowContents(), before);
+        // Only the save dialog was asked for, and no second question followed.
+        QCOMPARE(services().fileDialogs().size(), 1);
+        QCOMPARE(services().messageKeys().size(), 1);
+    }
+
+    void savingNeedsAnOpenCompleteAnalysis()
+    {
+        QVERIFY(!files().SaveFileClick());
+        QVERIFY(!files().SaveAsClick());
+        m_program.window().FanAnalysisClick();
+        QVERIFY(!files().SaveFileClick());
+        QVERIFY(!files().SaveAsClick());
+        QCOMPARE(services().messageKeys(),
+            QStringList({ QStringLiteral("IDS_40"), QStringLiteral("IDS_44"),
+                QStringLiteral("IDS_41"), QStringLiteral("IDS_45") }));
+        QVERIFY(services().messages()[0].plainBox);
+        QVERIFY(!services().messages()[3].plainBox);
+        QVERIFY(services().fileDialogs().isEmpty());
+    }
+
+    void theCommandLineFileOpensAtTheFirstShow()
+    {
+        startFanAnalysis();
+        const QString fileName = path(QStringLiteral("start.DMC"));
+        QVERIFY(saveAs(fileName));
+        const QStringList saved = windowContents();
+        m_program.stop();
+        m_program.start(fileName);
+        QCOMPARE(appState().CurrentFileName, fileName);
+        QCOMPARE(windowContents(), saved);
+        // It was opened, not added to the recent list a second time.
+        QCOMPARE(appState().RecentFiles[1], QString());
+    }
+};
+
+QTEST_MAIN(tst_AnalysisFiles)
+#include "tst_AnalysisFiles.moc"
