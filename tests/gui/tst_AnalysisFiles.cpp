@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -223,6 +224,8 @@ private slots:
         startFanAnalysis();
         QVERIFY(!files().SaveFileClick());
         QCOMPARE(services().fileDialogs().front().fileName, QStringLiteral("North wing.DMC"));
+        QCOMPARE(services().fileDialogs().front().folder,
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         // Save Analysis shows the project caption again after a cancelled dialog.
         QCOMPARE(m_program.window().windowTitle(),
             QStringLiteral("Ampelon® Fan Application > Project: North wing"));

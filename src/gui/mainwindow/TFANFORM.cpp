@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -101,7 +102,10 @@ void TFANFORM::FormShow()
         state.RecentFiles[i]
             = m_store.readString(QStringLiteral("FHIS"), QStringLiteral("H%1").arg(i + 1));
     m_store.close();
-    m_fileCommands.setDialogFolder(state.ProgramFolder);
+    // Analyses are the user's documents: the file dialogs start there, not in
+    // the program's own folder.
+    m_fileCommands.setDialogFolder(
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 
     state.OpenStartFile = startFileExists(state.StartFileName);
 
