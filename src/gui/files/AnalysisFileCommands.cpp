@@ -7,6 +7,7 @@
 #include "files/AnalysisFileReader.h"
 #include "files/AnalysisFileWriter.h"
 #include "files/RecentAnalyses.h"
+#include "mainwindow/AnalysisComponents.h"
 #include "mainwindow/StepTwoFields.h"
 #include "mainwindow/TFANFORM.h"
 #include "params/ParameterTable.h"
@@ -24,18 +25,6 @@
 #include <QPlainTextEdit>
 
 namespace {
-
-// The customer fields in the order of the file's [CUSTOMER INFO] lines.
-constexpr const char* CustomerFields[] = { "PREPFOR", "Titlefor", "Companyfor", "AddressFor",
-    "AddressFor2", "ZipFor", "CountryFor", "Telfor", "Faxfor", "EmailFor" };
-
-// The names of the user-defined cost lines in the order of [COST INFO].
-constexpr const char* OtherCostNames[]
-    = { "OTHER1_INI_C", "OTHER2_INI_C", "OTHER1_INI_D", "OTHER2_INI_D", "OTHER1_ANU_C",
-          "OTHER2_ANU_C", "OTHER3_ANU_C", "OTHER1_ANU_D", "OTHER2_ANU_D", "OTHER3_ANU_D" };
-
-constexpr std::pair<const char*, int> ComparisonButtons[]
-    = { { "R1", 1 }, { "R2", 2 }, { "R4", 4 }, { "R5", 5 } };
 
 // A filter of the form "Name (*.A;*.B)|*.A;*.B|" as the file dialogs take
 // it: "Name (*.A *.B *.a *.b)". File names are matched case by case on most
@@ -239,7 +228,7 @@ void AnalysisFileCommands::applyFormContents()
     AppState& state = appState();
     state.FileLoading = true;
     const int system = reader.comparisonSystem() == 3 ? 4 : reader.comparisonSystem();
-    for (const auto& [name, code] : ComparisonButtons)
+    for (const auto& [name, code] : ComparisonSystems)
         if (code == system)
             button(name)->setChecked(true);
     for (int i = 0; i < 10; ++i) {
@@ -386,7 +375,7 @@ AnalysisFileSettings AnalysisFileCommands::gatherSettings() const
         settings.flowLock = 0;
     else if (checked("LOCKA144"))
         settings.flowLock = 1;
-    for (const auto& [name, code] : ComparisonButtons)
+    for (const auto& [name, code] : ComparisonSystems)
         if (checked(name))
             settings.comparisonSystem = code;
     settings.projectName = text("QNUM");

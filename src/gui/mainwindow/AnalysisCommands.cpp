@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "dialogs/TAPPSEL2.h"
 #include "dialogs/TEngForm.h"
+#include "mainwindow/AnalysisComponents.h"
 #include "mainwindow/StepTwoFields.h"
 #include "mainwindow/TFANFORM.h"
 #include "params/ParameterTableSetup.h"
@@ -13,13 +14,6 @@
 #include <QTabWidget>
 
 namespace {
-
-constexpr const char* CustomerFields[] = { "PREPFOR", "Titlefor", "Companyfor", "AddressFor",
-    "AddressFor2", "ZipFor", "Telfor", "Faxfor", "CountryFor", "EmailFor" };
-
-constexpr const char* OtherCostNames[]
-    = { "OTHER1_INI_C", "OTHER2_INI_C", "OTHER1_INI_D", "OTHER2_INI_D", "OTHER1_ANU_C",
-          "OTHER2_ANU_C", "OTHER3_ANU_C", "OTHER1_ANU_D", "OTHER2_ANU_D", "OTHER3_ANU_D" };
 
 template<std::size_t N> void clearFields(QWidget* form, const char* const (&names)[N])
 {

@@ -1,6 +1,7 @@
 #include "mainwindow/WizardNavigation.h"
 
 #include "app/AppState.h"
+#include "mainwindow/AnalysisComponents.h"
 #include "mainwindow/StepTwoFields.h"
 #include "mainwindow/TFANFORM.h"
 #include "services/Services.h"
@@ -14,15 +15,6 @@
 #include <QTabWidget>
 
 namespace {
-
-// The comparison systems and the number by which the engine knows each.
-constexpr std::pair<const char*, int> ComparisonSystems[]
-    = { { "R1", 1 }, { "R2", 2 }, { "R4", 4 }, { "R5", 5 } };
-
-// The names of the "other" costs of step 4, in the order the report lists them.
-constexpr const char* OtherCostNames[]
-    = { "OTHER1_INI_C", "OTHER2_INI_C", "OTHER1_INI_D", "OTHER2_INI_D", "OTHER1_ANU_C",
-          "OTHER2_ANU_C", "OTHER3_ANU_C", "OTHER1_ANU_D", "OTHER2_ANU_D", "OTHER3_ANU_D" };
 
 constexpr int SystemDataPage = 1;
 
