@@ -12,6 +12,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "$(uname -s)" != 
   echo "Ampelon is built (build/src/app/ampelon), but this machine has no display to show it on."
   echo "Start it from a desktop session, or under a virtual display:"
   echo "  xvfb-run -a build/src/app/ampelon"
+  echo
+  echo "Meanwhile its headless companion analyses the bundled examples:"
+  echo "  build/src/cli/ampelon-cli analyze --table --language en resources/examples/*.DMC"
+  echo
+  build/src/cli/ampelon-cli analyze --table --language en resources/examples/*.DMC
   exit 0
 fi
 

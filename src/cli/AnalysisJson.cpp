@@ -1,0 +1,289 @@
+#include "AnalysisJson.h"
+
+#include "app/AppState.h"
+#include "engine/CurveModel.h"
+#include "engine/SystemProfile.h"
+#include "mainwindow/TFANFORM.h"
+
+#include <QAbstractButton>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QTabWidget>
+
+namespace AnalysisJson {
+
+namespace {
+
+constexpr int FirstField = 101;
+constexpr int LastField = 159;
+
+// The flow steps of the energy tables, from 100 % down to 10 %.
+constexpr int FlowSteps[] = { 100, 90, 80, 70, 60, 50, 40, 30, 20, 10 };
+
+template<class Container> QJsonArray numbers(const Container& values)
+{
+    QJsonArray array;
+    for (const auto value : values)
+        array.append(QJsonValue(static_cast<double>(value)));
+    return array;
+}
+
+template<class Container> QJsonArray flags(const Container& values)
+{
+    QJsonArray array;
+    for (const bool value : values)
+        array.append(value);
+    return array;
+}
+
+QJsonObject profileJson(const SystemProfile& profile)
+{
+    return {
+        { QStringLiteral("inputPower"), numbers(profile.InputPower) },
+        { QStringLiteral("limitFlag"), flags(profile.LimitFlag) },
+        { QStringLiteral("annualEnergy"), numbers(profile.AnnualEnergy) },
+        { QStringLiteral("totalEnergy"), profile.TotalEnergy },
+        { QStringLiteral("energyCost"), profile.EnergyCost },
+    };
+}
+
+QJsonObject profilesJson(bool pump)
+{
+    SystemProfiles& profiles = systemProfiles();
+    QJsonObject json {
+        { QStringLiteral("drive"), profileJson(profiles.Drive) },
+        { QStringLiteral("damper"),
+            profileJson(profiles.damper(pump ? Application::Pump : Application::Fan)) },
+        { QStringLiteral("cycling"), profileJson(profiles.Cycling) },
+        { QStringLiteral("constantVolume"), profileJson(profiles.ConstantVolume) },
+    };
+    if (!pump)
+        json.insert(QStringLiteral("guideVane"), profileJson(profiles.GuideVane));
+    return json;
+}
+
+QJsonObject savingsJson(const Savings& savings)
+{
+    return {
+        { QStringLiteral("initialCostDifference"), savings.initialCostDifference },
+        { QStringLiteral("annualCostSavings"), savings.annualCostSavings },
+        { QStringLiteral("energyCostSavings"), savings.energyCostSavings },
+        { QStringLiteral("utilityIncentive"), savings.utilityIncentive },
+        { QStringLiteral("paybackYears"), savings.payback.years },
+        { QStringLiteral("paybackSeries"), numbers(savings.series) },
+    };
+}
+
+QJsonObject curveJson(const CurveModel& model)
+{
+    return {
+        { QStringLiteral("DesignFlow"), model.DesignFlow },
+        { QStringLiteral("DesignHead"), model.DesignHead },
+        { QStringLiteral("SetPointHead"), model.SetPointHead },
+        { QStringLiteral("RemovedDrop"), model.RemovedDrop },
+        { QStringLiteral("ShaftPower"), model.ShaftPower },
+        { QStringLiteral("DesignEfficiency"), model.DesignEfficiency },
+        { QStringLiteral("PeakEfficiency"), model.PeakEfficiency },
+        { QStringLiteral("AdditionalEfficiency"), model.AdditionalEfficiency },
+        { QStringLiteral("PeakEfficiencyFlow"), model.PeakEfficiencyFlow },
+        { QStringLiteral("AdditionalEfficiencyFlow"), model.AdditionalEfficiencyFlow },
+        { QStringLiteral("CurveCoefficients"), numbers(model.CurveCoefficients) },
+        { QStringLiteral("StartRatio"), model.StartRatio },
+        { QStringLiteral("EndRatio"), model.EndRatio },
+        { QStringLiteral("SurgeReferencePressure"), model.SurgeReferencePressure },
+        { QStringLiteral("EfficiencyWidth"), model.EfficiencyWidth },
+    };
+}
+
+QJsonArray messagesJson(const QList<ScriptedServices::ShownMessage>& messages)
+{
+    QJsonArray array;
+    for (const ScriptedServices::ShownMessage& message : messages)
+        array.append(QJsonObject {
+            { QStringLiteral("key"), message.key },
+            { QStringLiteral("text"), message.text },
+        });
+    return array;
+}
+
+// The window's components of one type by name, found in one walk over the
+// window rather than one walk per name. A name that more than one component
+// bears is left to findChild, so the component found is the one it finds.
+template<class T> class ComponentsByName
+{
+public:
+    explicit ComponentsByName(TFANFORM& form)
+        : m_form(form)
+    {
+        for (T* component : form.findChildren<T*>()) {
+            const QString name = component->objectName();
+            if (name.isEmpty())
+                continue;
+            if (m_components.contains(name))
+                m_shared.insert(name);
+            else
+                m_components.insert(name, component);
+        }
+    }
+
+    T* find(const QString& name) const
+    {
+        if (m_shared.contains(name))
+            return m_form.findChild<T*>(name);
+        return m_components.value(name);
+    }
+
+private:
+    TFANFORM& m_form;
+    QHash<QString, T*> m_components;
+    QSet<QString> m_shared;
+};
+
+QJsonObject fieldsJson(TFANFORM& form)
+{
+    const ComponentsByName<QLineEdit> fields(form);
+    QJsonObject json;
+    for (int number = FirstField; number <= LastField; ++number) {
+        const QString name = QStringLiteral("A%1").arg(number);
+        if (auto* field = fields.find(name))
+            json.insert(name, field->text());
+    }
+    return json;
+}
+
+QJsonObject checksJson(TFANFORM& form)
+{
+    const ComponentsByName<QAbstractButton> buttons(form);
+    QJsonObject json;
+    for (const QString& name : checkNames())
+        if (auto* button = buttons.find(name))
+            json.insert(name, button->isChecked());
+    return json;
+}
+
+QJsonObject captionsJson(TFANFORM& form)
+{
+    const ComponentsByName<QLabel> labels(form);
+    QJsonObject json;
+    for (const QString& name : captionNames())
+        if (auto* label = labels.find(name))
+            json.insert(name, label->text());
+    return json;
+}
+
+QJsonValue applicationJson()
+{
+    const AppState& state = appState();
+    if (state.FanActive && !state.PumpActive)
+        return QStringLiteral("fan");
+    if (state.PumpActive && !state.FanActive)
+        return QStringLiteral("pump");
+    return QJsonValue::Null;
+}
+
+} // namespace
+
+QStringList captionNames()
+{
+    QStringList names {
+        // Energy Calculations
+        QStringLiteral("SystemName"),
+        QStringLiteral("SurgeLabel"),
+        QStringLiteral("SurgeLabel2"),
+        QStringLiteral("TOTHOURS2"),
+        QStringLiteral("COMPARETOTALKWHR"),
+        QStringLiteral("DRIVETOTALKWHR"),
+        // Energy Savings
+        QStringLiteral("SystemCompareLabel2"),
+        QStringLiteral("INITCOSTCOMPARE"),
+        QStringLiteral("ENERGYCOSTCOMPARE"),
+        QStringLiteral("OTHERCOSTCOMPARE"),
+        QStringLiteral("DRIVEPR"),
+        QStringLiteral("INITCOSTDRIVE"),
+        QStringLiteral("ENERGYCOSTDRIVE"),
+        QStringLiteral("OTHERCOSTDRIVE"),
+        QStringLiteral("INITIALCOSTSAVINGS"),
+        QStringLiteral("UTILITYINCENTIVE"),
+        QStringLiteral("ENERGYCOSTSAVINGS"),
+        QStringLiteral("ANNUALCOSTSAVINGS"),
+        QStringLiteral("PAYBACKLABEL"),
+        // The cost totals, the duty cycle, the operating time and the curve data's note
+        QStringLiteral("TOTAL_INI_COST_COMPARE"),
+        QStringLiteral("TOTAL_INI_COST_DRIVE"),
+        QStringLiteral("TOTAL_ANU_COST_COMPARE"),
+        QStringLiteral("TOTAL_ANU_COST_DRIVE"),
+        QStringLiteral("DUTYTOTAL"),
+        QStringLiteral("SYSTEMFLOWTOTAL"),
+        QStringLiteral("TOTHOURS"),
+        QStringLiteral("NOTE2"),
+    };
+    for (const int step : FlowSteps) {
+        const QString padded = QStringLiteral("%1").arg(step, 3, 10, QLatin1Char('0'));
+        names << QStringLiteral("OT%1P").arg(step) << QStringLiteral("OT%1H").arg(step)
+              << QStringLiteral("POWER%1").arg(step) << QStringLiteral("ENC%1").arg(step)
+              << QStringLiteral("SURGE%1").arg(padded) << QStringLiteral("POWERD%1").arg(step)
+              << QStringLiteral("END%1").arg(step) << QStringLiteral("SD%1").arg(padded);
+    }
+    for (int number = FirstField; number <= LastField; ++number)
+        names << QStringLiteral("A%1Ext").arg(number);
+    return names;
+}
+
+QStringList checkNames()
+{
+    return { QStringLiteral("HORIZ"), QStringLiteral("LOCKA144"), QStringLiteral("LOCKA149"),
+        QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R4"), QStringLiteral("R5") };
+}
+
+int shownPage(TFANFORM& form)
+{
+    auto* wizard = form.findChild<QTabWidget*>(QStringLiteral("CalcPanel"));
+    if (!wizard || wizard->isHidden())
+        return -1;
+    return wizard->currentIndex();
+}
+
+bool reachedEnergySavings(TFANFORM& form)
+{
+    return shownPage(form) == EnergySavingsPage;
+}
+
+QJsonObject gather(
+    TFANFORM& form, const QJsonValue& file, const QList<ScriptedServices::ShownMessage>& messages)
+{
+    const AppState& state = appState();
+    const Engine& engine = form.engine();
+    const int page = shownPage(form);
+    return {
+        { QStringLiteral("file"), file },
+        { QStringLiteral("ok"), page == EnergySavingsPage },
+        { QStringLiteral("application"), applicationJson() },
+        { QStringLiteral("page"), page < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(page) },
+        { QStringLiteral("systemDataInvalid"), state.SystemDataInvalid },
+        { QStringLiteral("messages"), messagesJson(messages) },
+        { QStringLiteral("fields"), fieldsJson(form) },
+        { QStringLiteral("checks"), checksJson(form) },
+        { QStringLiteral("captions"), captionsJson(form) },
+        { QStringLiteral("profiles"), profilesJson(state.PumpActive && !state.FanActive) },
+        { QStringLiteral("savings"), savingsJson(engine.savings()) },
+        { QStringLiteral("operatingHours"), engine.operatingHoursPerYear() },
+        { QStringLiteral("dutyPercent"), numbers(engine.dutyCycle().percent) },
+        { QStringLiteral("curve"), curveJson(curveModel()) },
+    };
+}
+
+QByteArray toText(const QList<QJsonObject>& analyses)
+{
+    if (analyses.size() == 1)
+        return QJsonDocument(analyses.front()).toJson(QJsonDocument::Indented);
+    QJsonArray array;
+    for (const QJsonObject& analysis : analyses)
+        array.append(analysis);
+    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+}
+
+} // namespace AnalysisJson

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "services/ScriptedServices.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QStringList>
+
+class TFANFORM;
+
+// The results of one analysis as JSON, gathered from the main window (the
+// texts its fields and labels show, its check boxes, its wizard page) and
+// from the engine's values (the profiles in HP and kWh, the savings, the
+// duty cycle and the curve model in base units).
+//
+// Keys: "file", "ok", "application", "page", "systemDataInvalid",
+// "messages", "fields", "checks", "captions", "profiles", "savings",
+// "operatingHours", "dutyPercent", "curve".
+namespace AnalysisJson {
+
+// The wizard page of Energy Savings.
+inline constexpr int EnergySavingsPage = 4;
+
+// The labels gathered under "captions": every figure of Energy Calculations
+// and Energy Savings, the cost totals, the duty cycle and operating time
+// totals, the curve data's check note and the unit labels beside the fields.
+QStringList captionNames();
+
+// The check boxes and comparison buttons gathered under "checks".
+QStringList checkNames();
+
+// The wizard page shown, or -1 when the wizard is not shown.
+int shownPage(TFANFORM& form);
+
+// True when the wizard shows Energy Savings.
+bool reachedEnergySavings(TFANFORM& form);
+
+// `file` is written as given (null when it is null); `messages` in the order shown.
+QJsonObject gather(
+    TFANFORM& form, const QJsonValue& file, const QList<ScriptedServices::ShownMessage>& messages);
+
+// The JSON text of one object, or of an array of several.
+QByteArray toText(const QList<QJsonObject>& analyses);
+
+} // namespace AnalysisJson

@@ -1,0 +1,33 @@
+#include "AnalyzeCommand.h"
+
+#include "AnalysisJson.h"
+#include "AnalysisTable.h"
+#include "CliProgram.h"
+#include "files/AnalysisFileCommands.h"
+#include "mainwindow/TFANFORM.h"
+
+#include <QFileInfo>
+#include <QIODevice>
+
+QJsonObject analyzeFile(const QString& fileName, std::optional<int> language)
+{
+    CliProgram program(language);
+    TFANFORM& form = program.window();
+    if (program.created()
+        && form.fileCommands().OpenAnalysis(QFileInfo(fileName).absoluteFilePath()))
+        program.chooseEnergySavings();
+    return AnalysisJson::gather(form, fileName, program.services().messages());
+}
+
+int runAnalyze(const AnalyzeCommandLine& command, QIODevice& out)
+{
+    QList<QJsonObject> analyses;
+    analyses.reserve(command.files.size());
+    bool allReached = true;
+    for (const QString& fileName : command.files) {
+        analyses.append(analyzeFile(fileName, command.language));
+        allReached = allReached && analyses.back().value(QStringLiteral("ok")).toBool();
+    }
+    out.write(command.table ? analysisTable(analyses).toUtf8() : AnalysisJson::toText(analyses));
+    return allReached ? 0 : 1;
+}

@@ -1,0 +1,108 @@
+#include "CliProgram.h"
+
+#include "AnalysisJson.h"
+#include "app/AppState.h"
+#include "app/ProgramWindows.h"
+#include "app/Startup.h"
+#include "files/AnalysisFileReader.h"
+#include "mainwindow/StepTwoFields.h"
+#include "mainwindow/TFANFORM.h"
+#include "settings/RegistryStore.h"
+#include "text/SharedStringTable.h"
+#include "text/TranslationTable.h"
+
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+const QString FirstStartSection = QStringLiteral("PRG");
+const QString FirstStartName = QStringLiteral("MC");
+
+// The help file of a Language: English, German, or the Russian edition's.
+QString helpFileFor(int language)
+{
+    switch (language) {
+    case 0:
+        return QStringLiteral("AMPEL32.HLP");
+    case 1:
+        return QStringLiteral("AMPEL32G.HLP");
+    default:
+        return QStringLiteral("AMPEL32R.HLP");
+    }
+}
+
+} // namespace
+
+CliProgram::CliProgram(std::optional<int> language)
+{
+    m_services.setEchoToStderr(true);
+
+    resetGlobalState();
+    analysisFileReader().reset();
+    appState().HelpFileName = QStringLiteral("AMPEL32R.HLP");
+
+    // The first show marks the desktop program's first start as done; a run
+    // without a display is not that start, so the flag is kept as it was.
+    RegistryStore mainWindowStore(RegistryStore::MainWindowKey);
+    const bool firstStart = mainWindowStore.readBoolean(FirstStartSection, FirstStartName, true);
+
+    m_windows = std::make_unique<ProgramWindows>(m_services);
+    if (!created())
+        return;
+    TFANFORM& form = window();
+    form.show();
+
+    // Nobody is there to answer the first-start prompt.
+    if (auto* timer = form.findChild<QTimer*>(QStringLiteral("Timer1")))
+        timer->stop();
+    if (firstStart)
+        mainWindowStore.writeBoolean(FirstStartSection, FirstStartName, true);
+
+    // Nobody reads the introduction or the setup overview either; the stored
+    // options stay as they are.
+    AppState& state = appState();
+    state.ShowIntroScreen = false;
+    state.ShowSetupOverview = false;
+
+    if (language) {
+        state.Language = *language;
+        state.HelpFileName = helpFileFor(*language);
+        const int languageNumber = languageNumberFor(*language);
+        sharedStringTable().setLanguage(languageNumber);
+        // Through English, so a text the language has no entry for shows in
+        // English rather than in the language the window had before.
+        form.translation().setLanguage(EnglishLanguage);
+        form.translation().setLanguage(languageNumber);
+        RefreshUnitLabels(&form);
+    }
+    m_services.clearRecords();
+}
+
+CliProgram::~CliProgram()
+{
+    // The windows go before the services they hold on to.
+    m_windows.reset();
+}
+
+bool CliProgram::created() const
+{
+    return m_windows && m_windows->created();
+}
+
+TFANFORM& CliProgram::window()
+{
+    return m_windows->mainWindow();
+}
+
+void CliProgram::chooseEnergySavings()
+{
+    TFANFORM& form = window();
+    auto* wizard = form.findChild<QTabWidget*>(QStringLiteral("CalcPanel"));
+    if (!wizard)
+        return;
+    if (wizard->currentIndex() == AnalysisJson::EnergySavingsPage)
+        form.navigation().CalcPanelChange();
+    else
+        wizard->setCurrentIndex(AnalysisJson::EnergySavingsPage);
+}

@@ -1,0 +1,127 @@
+#include "CliProgram.h"
+#include "app/AppState.h"
+#include "engine/CurveModel.h"
+#include "engine/SystemProfile.h"
+#include "files/AnalysisFileReader.h"
+#include "mainwindow/TFANFORM.h"
+#include "support/TemporarySettings.h"
+#include "text/SharedStringTable.h"
+#include "text/TranslationTable.h"
+
+#include <QLabel>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+// The freshly started program each command of ampelon-cli works in.
+class tst_CliProgram : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QSettings mainWindowStore()
+    {
+        return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VELMORA/KRV"),
+            QStringLiteral("SETUP"));
+    }
+
+private slots:
+    // A run without a person is not the desktop program's first start: the
+    // prompt is not waiting and the stored flag stays as it was.
+    void theFirstStartIsLeftToTheDesktopProgram_data()
+    {
+        QTest::addColumn<QString>("stored"); // empty: nothing stored yet
+        QTest::addColumn<bool>("firstStartAfter");
+        QTest::newRow("never started") << QString() << true;
+        QTest::newRow("started before") << QStringLiteral("0") << false;
+        QTest::newRow("flag set") << QStringLiteral("1") << true;
+    }
+
+    void theFirstStartIsLeftToTheDesktopProgram()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, firstStartAfter);
+        TemporarySettings settings;
+        if (!stored.isEmpty())
+            mainWindowStore().setValue(QStringLiteral("PRG/MC"), stored);
+        {
+            CliProgram program;
+            QVERIFY(program.created());
+            const auto* timer = program.window().findChild<QTimer*>(QStringLiteral("Timer1"));
+            QVERIFY(timer);
+            QVERIFY(!timer->isActive());
+            QVERIFY(program.services().messages().isEmpty());
+        }
+        const QString after = mainWindowStore().value(QStringLiteral("PRG/MC")).toString();
+        QCOMPARE(after.startsWith(QLatin1Char('1')) || after.isEmpty(), firstStartAfter);
+        // The window's start-up code still wrote what it writes at every start.
+        QCOMPARE(mainWindowStore().value(QStringLiteral("PROGRAM/PROGRAMVERSION")).toString(),
+            QStringLiteral("V1.21 BETA 07"));
+    }
+
+    void theLanguageFollowsTheOption_data()
+    {
+        QTest::addColumn<int>("option"); // -1: none
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("tableLanguage");
+        QTest::addColumn<QString>("helpFile");
+        QTest::newRow("the program's")
+            << -1 << 2 << int(RussianLanguage) << QStringLiteral("AMPEL32R.HLP");
+        QTest::newRow("en") << 0 << 0 << int(EnglishLanguage) << QStringLiteral("AMPEL32.HLP");
+        QTest::newRow("de") << 1 << 1 << int(GermanLanguage) << QStringLiteral("AMPEL32G.HLP");
+        QTest::newRow("ru") << 2 << 2 << int(RussianLanguage) << QStringLiteral("AMPEL32R.HLP");
+    }
+
+    void theLanguageFollowsTheOption()
+    {
+        QFETCH(int, option);
+        QFETCH(int, language);
+        QFETCH(int, tableLanguage);
+        QFETCH(QString, helpFile);
+        TemporarySettings settings;
+        CliProgram program(option < 0 ? std::nullopt : std::optional<int>(option));
+        QCOMPARE(appState().Language, language);
+        QCOMPARE(appState().HelpFileName, helpFile);
+        QCOMPARE(sharedStringTable().language(), tableLanguage);
+        QCOMPARE(program.window().table().language(), tableLanguage);
+
+        // A label of the window in that language (English where it has no entry).
+        const auto* label = program.window().findChild<QLabel*>(QStringLiteral("Simple01"));
+        QVERIFY(label);
+        const QString entry = translatedEntry(tableLanguage, "TFANFORM", "Simple Payback Time:");
+        QCOMPARE(label->text(), entry.isEmpty() ? QStringLiteral("Simple Payback Time:") : entry);
+    }
+
+    // Whatever one program left in the global state, the next starts from
+    // the start values: the analysis state, the engine's values, the reader.
+    void eachProgramStartsFromTheStartValues()
+    {
+        TemporarySettings settings;
+        const QString example = qEnvironmentVariable("AMPELON_SOURCE_DIR")
+            + QStringLiteral("/resources/examples/return-fan-inlet-guide-vanes.DMC");
+        {
+            CliProgram first(0);
+            QVERIFY(first.window().fileCommands().OpenAnalysis(example));
+            first.chooseEnergySavings();
+            QVERIFY(appState().FanActive);
+            QVERIFY(systemProfiles().Drive.TotalEnergy > 0);
+            QCOMPARE(analysisFileReader().applicationKind(), 1);
+            QCOMPARE(analysisFileReader().comparisonSystem(), 5);
+        }
+        CliProgram second(0);
+        const AppState& state = appState();
+        QVERIFY(!state.FanActive && !state.PumpActive);
+        QVERIFY(!state.Modified);
+        QVERIFY(state.CurrentFileName.isEmpty());
+        QVERIFY(state.ProjectName.isEmpty());
+        QCOMPARE(systemProfiles().Drive.TotalEnergy, 0.0);
+        QCOMPARE(systemProfiles().GuideVane.InputPower[50], 0.0);
+        QCOMPARE(curveModel().DesignHead, CurveModel {}.DesignHead);
+        QCOMPARE(analysisFileReader().applicationKind(), 0);
+        QCOMPARE(analysisFileReader().comparisonSystem(), 0);
+        QVERIFY(second.services().messages().isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_CliProgram)
+#include "tst_CliProgram.moc"
