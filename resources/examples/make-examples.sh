@@ -24,11 +24,6 @@ new() {
   XDG_CONFIG_HOME="$settings" "$cli" new "$@" --language en >/dev/null
 }
 
-# The unit code a saved analysis holds in one of its sections ([PRESSURE], ...).
-unit_code() {
-  tr -d '\r' <"$1" | awk -v section="[$2]" '$0 == section { found = 1; next } found && NF { print; exit }'
-}
-
 rm -f "$here/supply-fan-outlet-dampers.DMC" "$here/return-fan-inlet-guide-vanes.DMC" \
   "$here/chilled-water-pump-throttling-valve.DMC" "$here/exhaust-fan-si-units.DMC"
 
@@ -94,10 +89,3 @@ new fan \
   --set A126=900 --set A127=300 \
   --set A136=120 --set A140=380 \
   --system 4 --save "$here/exhaust-fan-si-units"
-si="$here/exhaust-fan-si-units.DMC"
-if [ "$(unit_code "$si" PRESSURE)" != 2 ] || [ "$(unit_code "$si" FLOW)" != 2 ] \
-  || [ "$(unit_code "$si" POWER)" != 1 ]; then
-  rm -f "$si"
-  echo "make-examples.sh: this build does not take the units from the settings yet;" \
-    "the SI example was not written" >&2
-fi

@@ -1328,6 +1328,11 @@
         <source>Properties</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>руб</source>
+        <comment>IDS_01</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTranslation_Form</name>

@@ -4,9 +4,9 @@
 #include "app/AppState.h"
 #include "app/ProgramWindows.h"
 #include "app/Startup.h"
-#include "files/AnalysisFileReader.h"
 #include "mainwindow/StepTwoFields.h"
 #include "mainwindow/TFANFORM.h"
+#include "settings/ProgramSettings.h"
 #include "settings/RegistryStore.h"
 #include "text/SharedStringTable.h"
 #include "text/TranslationTable.h"
@@ -19,19 +19,6 @@ namespace {
 const QString FirstStartSection = QStringLiteral("PRG");
 const QString FirstStartName = QStringLiteral("MC");
 
-// The help file of a Language: English, German, or the Russian edition's.
-QString helpFileFor(int language)
-{
-    switch (language) {
-    case 0:
-        return QStringLiteral("AMPEL32.HLP");
-    case 1:
-        return QStringLiteral("AMPEL32G.HLP");
-    default:
-        return QStringLiteral("AMPEL32R.HLP");
-    }
-}
-
 } // namespace
 
 CliProgram::CliProgram(std::optional<int> language)
@@ -39,7 +26,6 @@ CliProgram::CliProgram(std::optional<int> language)
     m_services.setEchoToStderr(true);
 
     resetGlobalState();
-    analysisFileReader().reset();
     appState().HelpFileName = QStringLiteral("AMPEL32R.HLP");
 
     // The first show marks the desktop program's first start as done; a run

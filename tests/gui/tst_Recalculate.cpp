@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(text("ENC100"), QStringLiteral("363,053"));
         QCOMPARE(text("ENC50"), QStringLiteral("0"));
         QCOMPARE(text("COMPARETOTALKWHR"), QStringLiteral("363,053"));
-        QCOMPARE(text("ENERGYCOSTCOMPARE"), QStringLiteral("36,305 $"));
+        QCOMPARE(text("ENERGYCOSTCOMPARE"), QStringLiteral("36,305 ") + appState().CurrencySymbol);
         QCOMPARE(qRound(m_window->engine().selectedComparisonEnergy()), 363053);
     }
 

@@ -180,7 +180,7 @@ private slots:
         wizard()->setCurrentIndex(2);
         QCOMPARE(wizard()->currentIndex(), 1);
         QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_22") });
-        QCOMPARE(get<QLabel>("DRIVEPR")->text(), QStringLiteral("20,000 $"));
+        QCOMPARE(get<QLabel>("DRIVEPR")->text(), QStringLiteral("20,000 ") + appState().CurrencySymbol);
     }
 
     void failedRecalculationReturnsToSystemData()

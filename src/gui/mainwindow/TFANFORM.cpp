@@ -10,6 +10,7 @@
 #include "mainwindow/WizardView.h"
 #include "params/ParameterTableSetup.h"
 #include "services/Services.h"
+#include "settings/ProgramSettings.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -87,8 +88,8 @@ void TFANFORM::showEvent(QShowEvent* event)
 }
 
 // The first show: the first-start flag, the program version, the recent
-// analyses, the folder of the file dialogs and the command-line file, then
-// the window's language.
+// analyses, the folder of the file dialogs, the program's units, currency and
+// notation, the command-line file, then the window's language.
 void TFANFORM::FormShow()
 {
     AppState& state = appState();
@@ -106,6 +107,9 @@ void TFANFORM::FormShow()
     // the program's own folder.
     m_fileCommands.setDialogFolder(
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+
+    RegistryStore settings(RegistryStore::SettingsKey);
+    LoadSettings(settings);
 
     state.OpenStartFile = startFileExists(state.StartFileName);
 
