@@ -107,6 +107,18 @@ private slots:
         QCOMPARE(dialog.resultNumber(), int(ResultNo));
     }
 
+    // The file reader's messages break their lines with carriage returns.
+    void carriageReturnsBreakTheLines()
+    {
+        MessageRequest message = request(DialogButton::Yes | DialogButton::Abort);
+        message.text = QStringLiteral("Motor Power out of range!\r\rMinimum: 0.20\rMaximum: "
+                                      "5,000.00\r\rContinue?");
+        LocalizedDialog dialog(message);
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("Message"))->text(),
+            QStringLiteral("Motor Power out of range!\n\nMinimum: 0.20\nMaximum: "
+                           "5,000.00\n\nContinue?"));
+    }
+
     void captionsFollowTheTablesLanguage()
     {
         TranslationTable table("TFANFORM", {});
