@@ -486,7 +486,7 @@ private slots:
         const QStringList saved = windowContents();
         m_program.stop();
         m_program.start(fileName);
-        QCOMPARE(appState().CurrentFileName, fileName);
+        QTRY_COMPARE(appState().CurrentFileName, fileName);
         QCOMPARE(windowContents(), saved);
         // It was opened, not added to the recent list a second time.
         QCOMPARE(appState().RecentFiles[1], QString());

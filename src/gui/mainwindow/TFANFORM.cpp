@@ -130,8 +130,11 @@ void TFANFORM::FormShow()
         m_inputFields.set_fieldsA(0);
     findChild<QWidget*>(QStringLiteral("DutyCyclePanel"))->hide();
 
+    // The file named on the command line opens once the window is on the
+    // screen, so that its questions stand over the window they concern.
     if (state.OpenStartFile)
-        m_fileCommands.OpenAnalysis(state.StartFileName);
+        QTimer::singleShot(
+            0, this, [this] { m_fileCommands.OpenAnalysis(appState().StartFileName); });
     m_fileCommands.RefreshRecentMenu();
     m_translation.setLanguage(languageNumberFor(state.Language));
 }
