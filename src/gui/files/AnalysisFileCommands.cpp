@@ -85,21 +85,24 @@ void AnalysisFileCommands::setDialogFolder(const QString& folder)
 // ---------------------------------------------------------------------------
 // Opening
 
-// With unsaved changes: save first? False when the user cancels or the save
-// did not happen, so the work is never discarded.
+// With unsaved changes: save first? (the pump or the fan question)
 bool AnalysisFileCommands::askToSaveFirst(const char* pumpKey, const char* fanKey)
 {
-    AppState& state = appState();
+    const AppState& state = appState();
     if (!state.Modified || !state.analysisActive())
         return true;
-    const QString key = QLatin1String(state.PumpActive ? pumpKey : fanKey);
+    return saveFirst(QLatin1String(state.PumpActive ? pumpKey : fanKey));
+}
+
+bool AnalysisFileCommands::saveFirst(const QString& key)
+{
     const int answer = askMessage(m_form.services(), m_form.table(), key, DialogKind::Confirmation,
         DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
     if (answer == ResultCancel)
         return false;
     if (answer == ResultYes && !SaveFileClick())
         return false;
-    state.CurrentFileName.clear();
+    appState().CurrentFileName.clear();
     return true;
 }
 

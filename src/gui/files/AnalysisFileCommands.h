@@ -37,6 +37,12 @@ public:
     bool SaveAsClick();
     void HISClick(int entry); // HIS1Click .. HIS4Click: entry 1..4
 
+    // Asks the "save first?" question `key` (Yes, No, Cancel) before the
+    // analysis is replaced. Yes saves; false when the user cancels or the
+    // save did not happen, so the work is never discarded. Otherwise the
+    // analysis is no longer bound to its file.
+    bool saveFirst(const QString& key);
+
     void AddRecentAnalysis(const QString& fileName);
     void RefreshRecentMenu();
 

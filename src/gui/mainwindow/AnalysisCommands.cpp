@@ -45,7 +45,7 @@ void TFANFORM::PumpAnalysisClick()
 // the user cancels.
 bool TFANFORM::askToSaveBeforeStarting(bool fan)
 {
-    AppState& state = appState();
+    const AppState& state = appState();
     if (!SystemDataComplete(this) || !state.Modified)
         return true;
     QString key;
@@ -53,16 +53,7 @@ bool TFANFORM::askToSaveBeforeStarting(bool fan)
         key = fan ? QStringLiteral("IDS_48") : QStringLiteral("IDS_50");
     else if (state.FanActive)
         key = fan ? QStringLiteral("IDS_49") : QStringLiteral("IDS_51");
-    if (key.isEmpty())
-        return true;
-    const int answer = askMessage(m_services, m_table, key, DialogKind::Confirmation,
-        DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
-    if (answer == ResultCancel)
-        return false;
-    if (answer == ResultYes && !SaveFileClick())
-        return false;
-    state.CurrentFileName.clear();
-    return true;
+    return key.isEmpty() || m_fileCommands.saveFirst(key);
 }
 
 // The setup overview before a new analysis; false when the user cancels.
