@@ -1,12 +1,12 @@
 // The headless companion on many analysis files: how many files per second
 // `ampelon-cli analyze` gets through in one call, and what one file costs
 // inside it: a freshly started program, and one OpenAnalysis on the window.
-#include "AnalyzeCommand.h"
-#include "CliArguments.h"
-#include "CliMessageFilter.h"
-#include "CliProgram.h"
-#include "files/AnalysisFileCommands.h"
-#include "mainwindow/TFANFORM.h"
+#include "cli/AnalyzeCommand.h"
+#include "cli/CliArguments.h"
+#include "cli/CliMessageFilter.h"
+#include "cli/CliProgram.h"
+#include "gui/files/AnalysisFileCommands.h"
+#include "gui/mainwindow/TFANFORM.h"
 
 #include <QApplication>
 #include <QBuffer>

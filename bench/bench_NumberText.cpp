@@ -1,6 +1,6 @@
 // Every figure the windows show goes through the number text, so it must stay cheap.
-#include "app/AppState.h"
-#include "text/NumberText.h"
+#include "core/app/AppState.h"
+#include "core/text/NumberText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,16 +1,16 @@
 // Every field the user leaves recalculates the whole analysis, so one pass of
 // the mathematics and one full recalculation on the window must stay cheap.
-#include "app/AppState.h"
-#include "app/Matrix.h"
-#include "app/Startup.h"
-#include "engine/BaseUnits.h"
-#include "engine/CurveModel.h"
-#include "engine/DutyCycle.h"
-#include "engine/Energy.h"
-#include "engine/Savings.h"
-#include "engine/SystemProfile.h"
-#include "mainwindow/TFANFORM.h"
-#include "services/ScriptedServices.h"
+#include "core/app/AppState.h"
+#include "core/app/Matrix.h"
+#include "gui/app/Startup.h"
+#include "core/engine/BaseUnits.h"
+#include "core/engine/CurveModel.h"
+#include "core/engine/DutyCycle.h"
+#include "core/engine/Energy.h"
+#include "core/engine/Savings.h"
+#include "core/engine/SystemProfile.h"
+#include "gui/mainwindow/TFANFORM.h"
+#include "gui/services/ScriptedServices.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "app/Startup.h"
-#include "services/RealServices.h"
+#include "gui/app/Startup.h"
+#include "gui/services/RealServices.h"
 
 #include <QApplication>
 

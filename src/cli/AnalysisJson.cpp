@@ -1,9 +1,9 @@
-#include "AnalysisJson.h"
+#include "cli/AnalysisJson.h"
 
-#include "app/AppState.h"
-#include "engine/CurveModel.h"
-#include "engine/SystemProfile.h"
-#include "mainwindow/TFANFORM.h"
+#include "core/app/AppState.h"
+#include "core/engine/CurveModel.h"
+#include "core/engine/SystemProfile.h"
+#include "gui/mainwindow/TFANFORM.h"
 
 #include <QAbstractButton>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/ScriptedServices.h"
+#include "gui/services/ScriptedServices.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

@@ -1,4 +1,4 @@
-#include "AnalysisTable.h"
+#include "cli/AnalysisTable.h"
 
 #include <QStringList>
 #include <algorithm>

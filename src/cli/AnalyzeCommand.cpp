@@ -1,10 +1,10 @@
-#include "AnalyzeCommand.h"
+#include "cli/AnalyzeCommand.h"
 
-#include "AnalysisJson.h"
-#include "AnalysisTable.h"
-#include "CliProgram.h"
-#include "files/AnalysisFileCommands.h"
-#include "mainwindow/TFANFORM.h"
+#include "cli/AnalysisJson.h"
+#include "cli/AnalysisTable.h"
+#include "cli/CliProgram.h"
+#include "gui/files/AnalysisFileCommands.h"
+#include "gui/mainwindow/TFANFORM.h"
 
 #include <QFileInfo>
 #include <QIODevice>

@@ -1,8 +1,8 @@
-#include "CliCommands.h"
+#include "cli/CliCommands.h"
 
-#include "AnalyzeCommand.h"
-#include "CliArguments.h"
-#include "NewCommand.h"
+#include "cli/AnalyzeCommand.h"
+#include "cli/CliArguments.h"
+#include "cli/NewCommand.h"
 
 #include <QIODevice>
 

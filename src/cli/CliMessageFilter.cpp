@@ -1,4 +1,4 @@
-#include "CliMessageFilter.h"
+#include "cli/CliMessageFilter.h"
 
 #include <QMutex>
 #include <QSet>

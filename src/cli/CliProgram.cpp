@@ -1,15 +1,15 @@
-#include "CliProgram.h"
+#include "cli/CliProgram.h"
 
-#include "AnalysisJson.h"
-#include "app/AppState.h"
-#include "app/ProgramWindows.h"
-#include "app/Startup.h"
-#include "mainwindow/StepTwoFields.h"
-#include "mainwindow/TFANFORM.h"
-#include "settings/ProgramSettings.h"
-#include "settings/RegistryStore.h"
-#include "text/SharedStringTable.h"
-#include "text/TranslationTable.h"
+#include "cli/AnalysisJson.h"
+#include "core/app/AppState.h"
+#include "gui/app/ProgramWindows.h"
+#include "gui/app/Startup.h"
+#include "gui/mainwindow/StepTwoFields.h"
+#include "gui/mainwindow/TFANFORM.h"
+#include "core/settings/ProgramSettings.h"
+#include "core/settings/RegistryStore.h"
+#include "core/text/SharedStringTable.h"
+#include "core/text/TranslationTable.h"
 
 #include <QTabWidget>
 #include <QTimer>

@@ -1,11 +1,11 @@
-#include "NewCommand.h"
+#include "cli/NewCommand.h"
 
-#include "AnalysisJson.h"
-#include "AnalysisTable.h"
-#include "CliProgram.h"
-#include "app/AppState.h"
-#include "files/AnalysisFileCommands.h"
-#include "mainwindow/TFANFORM.h"
+#include "cli/AnalysisJson.h"
+#include "cli/AnalysisTable.h"
+#include "cli/CliProgram.h"
+#include "core/app/AppState.h"
+#include "gui/files/AnalysisFileCommands.h"
+#include "gui/mainwindow/TFANFORM.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "CliCommands.h"
-#include "CliMessageFilter.h"
+#include "cli/CliCommands.h"
+#include "cli/CliMessageFilter.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/AppState.h"
-#include "app/Startup.h"
-#include "engine/CurveModel.h"
-#include "engine/SystemProfile.h"
-#include "files/AnalysisFileReader.h"
-#include "mainwindow/TFANFORM.h"
-#include "services/ScriptedServices.h"
+#include "core/app/AppState.h"
+#include "gui/app/Startup.h"
+#include "core/engine/CurveModel.h"
+#include "core/engine/SystemProfile.h"
+#include "core/files/AnalysisFileReader.h"
+#include "gui/mainwindow/TFANFORM.h"
+#include "gui/services/ScriptedServices.h"
 #include "support/TemporarySettings.h"
-#include "text/SharedStringTable.h"
+#include "core/text/SharedStringTable.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
-#include "AnalysisJson.h"
-#include "CliProgram.h"
-#include "engine/SystemProfile.h"
+#include "cli/AnalysisJson.h"
+#include "cli/CliProgram.h"
+#include "core/engine/SystemProfile.h"
 #include "support/TemporarySettings.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "CliProcess.h"
 #include "WindowComparison.h"
-#include "text/TranslationTable.h"
+#include "core/text/TranslationTable.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

@@ -1,12 +1,12 @@
-#include "CliProgram.h"
-#include "app/AppState.h"
-#include "engine/CurveModel.h"
-#include "engine/SystemProfile.h"
-#include "files/AnalysisFileReader.h"
-#include "mainwindow/TFANFORM.h"
+#include "cli/CliProgram.h"
+#include "core/app/AppState.h"
+#include "core/engine/CurveModel.h"
+#include "core/engine/SystemProfile.h"
+#include "core/files/AnalysisFileReader.h"
+#include "gui/mainwindow/TFANFORM.h"
 #include "support/TemporarySettings.h"
-#include "text/SharedStringTable.h"
-#include "text/TranslationTable.h"
+#include "core/text/SharedStringTable.h"
+#include "core/text/TranslationTable.h"
 
 #include <QLabel>
 #include <QSettings>

@@ -1,7 +1,7 @@
-#include "app/AppState.h"
-#include "app/Startup.h"
-#include "mainwindow/TFANFORM.h"
-#include "services/ScriptedServices.h"
+#include "core/app/AppState.h"
+#include "gui/app/Startup.h"
+#include "gui/mainwindow/TFANFORM.h"
+#include "gui/services/ScriptedServices.h"
 #include "support/TemporarySettings.h"
 
 #include <QAbstractButton>

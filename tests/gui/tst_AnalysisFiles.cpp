@@ -1,4 +1,4 @@
-#include "files/AnalysisFileCommands.h"
+#include "gui/files/AnalysisFileCommands.h"
 #include "support/MainWindowFixture.h"
 
 #include <QAction>

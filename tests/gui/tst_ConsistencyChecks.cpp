@@ -1,8 +1,8 @@
-#include "app/AppState.h"
-#include "app/Startup.h"
-#include "engine/CurveModel.h"
-#include "mainwindow/TFANFORM.h"
-#include "services/ScriptedServices.h"
+#include "core/app/AppState.h"
+#include "gui/app/Startup.h"
+#include "core/engine/CurveModel.h"
+#include "gui/mainwindow/TFANFORM.h"
+#include "gui/services/ScriptedServices.h"
 #include "support/TemporarySettings.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
-#include "services/Services.h"
-#include "text/LocalizedDialog.h"
-#include "text/TranslationTable.h"
+#include "gui/services/Services.h"
+#include "gui/text/LocalizedDialog.h"
+#include "core/text/TranslationTable.h"
 
 #include <QLabel>
 #include <QPushButton>

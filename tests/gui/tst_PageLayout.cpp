@@ -1,9 +1,9 @@
 // Every view and wizard page of the main window, in Russian, at the window's
 // fixed size: no caption or button text may be cut off. With the environment
 // variable AMPELON_SCREENSHOT_DIR set, each view is also saved there as a PNG.
-#include "app/Startup.h"
-#include "mainwindow/TFANFORM.h"
-#include "services/ScriptedServices.h"
+#include "gui/app/Startup.h"
+#include "gui/mainwindow/TFANFORM.h"
+#include "gui/services/ScriptedServices.h"
 #include "support/TemporarySettings.h"
 
 #include <QAbstractButton>

@@ -1,11 +1,11 @@
-#include "app/AppState.h"
-#include "app/Startup.h"
-#include "engine/CurveModel.h"
-#include "engine/SystemProfile.h"
-#include "mainwindow/TFANFORM.h"
-#include "services/ScriptedServices.h"
+#include "core/app/AppState.h"
+#include "gui/app/Startup.h"
+#include "core/engine/CurveModel.h"
+#include "core/engine/SystemProfile.h"
+#include "gui/mainwindow/TFANFORM.h"
+#include "gui/services/ScriptedServices.h"
 #include "support/TemporarySettings.h"
-#include "text/NumberText.h"
+#include "core/text/NumberText.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/RescaleWindow.h"
+#include "gui/app/RescaleWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/AppState.h"
-#include "app/Startup.h"
-#include "mainwindow/TFANFORM.h"
-#include "services/ScriptedServices.h"
+#include "core/app/AppState.h"
+#include "gui/app/Startup.h"
+#include "gui/mainwindow/TFANFORM.h"
+#include "gui/services/ScriptedServices.h"
 #include "support/TemporarySettings.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
-#include "app/AppState.h"
+#include "core/app/AppState.h"
 
-#include "app/Separators.h"
+#include "core/app/Separators.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

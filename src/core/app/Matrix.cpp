@@ -1,4 +1,4 @@
-#include "app/Matrix.h"
+#include "core/app/Matrix.h"
 
 MatrixSet& Matrices()
 {

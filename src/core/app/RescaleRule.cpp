@@ -1,4 +1,4 @@
-#include "app/RescaleRule.h"
+#include "core/app/RescaleRule.h"
 
 int scaleLength(int length, int screenPpi, int designPpi)
 {

@@ -1,6 +1,6 @@
-#include "app/Separators.h"
+#include "core/app/Separators.h"
 
-#include "app/AppState.h"
+#include "core/app/AppState.h"
 
 #include <QLocale>
 

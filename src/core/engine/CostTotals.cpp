@@ -1,4 +1,4 @@
-#include "engine/CostTotals.h"
+#include "core/engine/CostTotals.h"
 
 #include <cmath>
 #include <cstddef>

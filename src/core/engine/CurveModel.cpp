@@ -1,6 +1,6 @@
-#include "engine/CurveModel.h"
+#include "core/engine/CurveModel.h"
 
-#include "text/NumberText.h"
+#include "core/text/NumberText.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Matrix.h"
+#include "core/app/Matrix.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "engine/Energy.h"
+#include "core/engine/Energy.h"
 
-#include "engine/BaseUnits.h"
+#include "core/engine/BaseUnits.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/DutyCycle.h"
-#include "engine/SystemProfile.h"
+#include "core/engine/DutyCycle.h"
+#include "core/engine/SystemProfile.h"
 
 #include <array>
 #include <span>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/CostTotals.h"
-#include "engine/Payback.h"
+#include "core/engine/CostTotals.h"
+#include "core/engine/Payback.h"
 
 // The savings of the drive system over the chosen comparison system, the
 // simple payback time and the cumulative savings.

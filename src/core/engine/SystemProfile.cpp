@@ -1,4 +1,4 @@
-#include "engine/SystemProfile.h"
+#include "core/engine/SystemProfile.h"
 
 #include <cmath>
 

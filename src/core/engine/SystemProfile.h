@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/BaseUnits.h"
-#include "engine/CurveModel.h"
+#include "core/engine/BaseUnits.h"
+#include "core/engine/CurveModel.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "files/AnalysisFileDialogs.h"
+#include "core/files/AnalysisFileDialogs.h"
 
 void showFileError(AnalysisFileDialogs& dialogs)
 {

@@ -1,4 +1,4 @@
-#include "files/AnalysisFileNames.h"
+#include "core/files/AnalysisFileNames.h"
 
 QString proposedAnalysisFileName(const QString& currentFileName, const QString& projectName)
 {

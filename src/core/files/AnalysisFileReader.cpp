@@ -1,12 +1,12 @@
-#include "files/AnalysisFileReader.h"
+#include "core/files/AnalysisFileReader.h"
 
-#include "app/AppState.h"
-#include "files/AnalysisFileDialogs.h"
-#include "params/ParameterTable.h"
-#include "settings/SettingChoices.h"
-#include "text/NumberText.h"
-#include "text/SharedStringTable.h"
-#include "text/TranslationTable.h"
+#include "core/app/AppState.h"
+#include "core/files/AnalysisFileDialogs.h"
+#include "core/params/ParameterTable.h"
+#include "core/settings/SettingChoices.h"
+#include "core/text/NumberText.h"
+#include "core/text/SharedStringTable.h"
+#include "core/text/TranslationTable.h"
 
 #include <QFile>
 #include <QIODevice>

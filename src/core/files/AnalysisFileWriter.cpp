@@ -1,9 +1,9 @@
-#include "files/AnalysisFileWriter.h"
+#include "core/files/AnalysisFileWriter.h"
 
-#include "app/AppState.h"
-#include "files/AnalysisFileDialogs.h"
-#include "params/ParameterTable.h"
-#include "text/NumberText.h"
+#include "core/app/AppState.h"
+#include "core/files/AnalysisFileDialogs.h"
+#include "core/params/ParameterTable.h"
+#include "core/text/NumberText.h"
 
 #include <QIODevice>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
-#include "files/RecentAnalyses.h"
+#include "core/files/RecentAnalyses.h"
 
-#include "settings/RegistryStore.h"
+#include "core/settings/RegistryStore.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "params/ParameterData.h"
+#include "core/params/ParameterData.h"
 
 // clang-format off
 

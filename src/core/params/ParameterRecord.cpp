@@ -1,4 +1,4 @@
-#include "params/ParameterRecord.h"
+#include "core/params/ParameterRecord.h"
 
 int ParameterRecord::decimals() const
 {

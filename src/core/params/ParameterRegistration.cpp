@@ -1,8 +1,8 @@
-#include "params/ParameterRegistration.h"
+#include "core/params/ParameterRegistration.h"
 
-#include "app/AppState.h"
-#include "params/ParameterData.h"
-#include "params/ParameterTable.h"
+#include "core/app/AppState.h"
+#include "core/params/ParameterData.h"
+#include "core/params/ParameterTable.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "params/ParameterTable.h"
+#include "core/params/ParameterTable.h"
 
 static bool inRange(int number)
 {

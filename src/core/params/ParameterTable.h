@@ -1,6 +1,6 @@
 #pragma once
 
-#include "params/ParameterRecord.h"
+#include "core/params/ParameterRecord.h"
 
 #include <array>
 #include <memory>

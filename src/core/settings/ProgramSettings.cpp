@@ -1,11 +1,11 @@
-#include "settings/ProgramSettings.h"
+#include "core/settings/ProgramSettings.h"
 
-#include "app/AppState.h"
-#include "app/Separators.h"
-#include "settings/RegistryStore.h"
-#include "settings/SettingChoices.h"
-#include "text/SharedStringTable.h"
-#include "text/TranslationTable.h"
+#include "core/app/AppState.h"
+#include "core/app/Separators.h"
+#include "core/settings/RegistryStore.h"
+#include "core/settings/SettingChoices.h"
+#include "core/text/SharedStringTable.h"
+#include "core/text/TranslationTable.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "settings/SettingChoices.h"
+#include "core/settings/SettingChoices.h"
 
 QString powerUnitCaption(int powerUnit)
 {

@@ -1,6 +1,6 @@
-#include "text/NumberText.h"
+#include "core/text/NumberText.h"
 
-#include "app/AppState.h"
+#include "core/app/AppState.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "text/SharedStringTable.h"
+#include "core/text/SharedStringTable.h"
 
-#include "text/TranslationTable.h"
+#include "core/text/TranslationTable.h"
 
 #include <QtGlobal>
 #include <span>

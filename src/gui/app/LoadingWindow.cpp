@@ -1,9 +1,9 @@
-#include "app/LoadingWindow.h"
+#include "gui/app/LoadingWindow.h"
 
-#include "app/AppState.h"
-#include "app/CommandLine.h"
-#include "app/RescaleWindow.h"
-#include "app/WindowPlacement.h"
+#include "core/app/AppState.h"
+#include "core/app/CommandLine.h"
+#include "gui/app/RescaleWindow.h"
+#include "gui/app/WindowPlacement.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "app/Printers.h"
+#include "gui/app/Printers.h"
 
 #include <QPageSize>
 #include <QPrinterInfo>

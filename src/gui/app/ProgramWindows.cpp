@@ -1,14 +1,14 @@
-#include "app/ProgramWindows.h"
+#include "gui/app/ProgramWindows.h"
 
-#include "dialogs/TAPPSEL2.h"
-#include "dialogs/TAboutBox.h"
-#include "dialogs/TCLG.h"
-#include "dialogs/TEMAILREPORT.h"
-#include "dialogs/TEngForm.h"
-#include "dialogs/TExportForm.h"
-#include "dialogs/TMULTIP.h"
-#include "dialogs/TTranslation_Form.h"
-#include "mainwindow/TFANFORM.h"
+#include "gui/dialogs/TAPPSEL2.h"
+#include "gui/dialogs/TAboutBox.h"
+#include "gui/dialogs/TCLG.h"
+#include "gui/dialogs/TEMAILREPORT.h"
+#include "gui/dialogs/TEngForm.h"
+#include "gui/dialogs/TExportForm.h"
+#include "gui/dialogs/TMULTIP.h"
+#include "gui/dialogs/TTranslation_Form.h"
+#include "gui/mainwindow/TFANFORM.h"
 
 ProgramWindows::ProgramWindows(Services& services)
     : m_main(std::make_unique<TFANFORM>(services))

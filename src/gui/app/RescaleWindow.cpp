@@ -1,6 +1,6 @@
-#include "app/RescaleWindow.h"
+#include "gui/app/RescaleWindow.h"
 
-#include "app/RescaleRule.h"
+#include "core/app/RescaleRule.h"
 
 #include <QLayout>
 #include <QLineEdit>

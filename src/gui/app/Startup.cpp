@@ -1,14 +1,14 @@
-#include "app/Startup.h"
+#include "gui/app/Startup.h"
 
-#include "app/AppState.h"
-#include "app/LoadingWindow.h"
-#include "app/Matrix.h"
-#include "app/ProgramWindows.h"
-#include "engine/CurveModel.h"
-#include "engine/SystemProfile.h"
-#include "files/AnalysisFileReader.h"
-#include "mainwindow/TFANFORM.h"
-#include "params/ParameterTable.h"
+#include "core/app/AppState.h"
+#include "gui/app/LoadingWindow.h"
+#include "core/app/Matrix.h"
+#include "gui/app/ProgramWindows.h"
+#include "core/engine/CurveModel.h"
+#include "core/engine/SystemProfile.h"
+#include "core/files/AnalysisFileReader.h"
+#include "gui/mainwindow/TFANFORM.h"
+#include "core/params/ParameterTable.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "dialogs/ProgramDialog.h"
+#include "gui/dialogs/ProgramDialog.h"
 
-#include "app/RescaleWindow.h"
+#include "gui/app/RescaleWindow.h"
 
 ProgramDialog::ProgramDialog(const char* context, QWidget* parent)
     : QDialog(parent)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "text/TranslationTable.h"
-#include "text/WindowTranslation.h"
+#include "core/text/TranslationTable.h"
+#include "gui/text/WindowTranslation.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "dialogs/TAPPSEL2.h"
+#include "gui/dialogs/TAPPSEL2.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/ProgramDialog.h"
+#include "gui/dialogs/ProgramDialog.h"
 
 // Chooses between a fan and a pump analysis when a new analysis starts from
 // the main menu. exec() returns the choice.

@@ -1,4 +1,4 @@
-#include "dialogs/TAboutBox.h"
+#include "gui/dialogs/TAboutBox.h"
 
 TAboutBox::TAboutBox(QWidget* parent)
     : ProgramDialog("TAboutBox", parent)

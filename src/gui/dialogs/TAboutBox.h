@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/ProgramDialog.h"
+#include "gui/dialogs/ProgramDialog.h"
 
 // The about box: the program's version and the maker's address.
 class TAboutBox : public ProgramDialog

@@ -1,4 +1,4 @@
-#include "dialogs/TCLG.h"
+#include "gui/dialogs/TCLG.h"
 
 TCLG::TCLG(QWidget* parent)
     : ProgramDialog("TCLG", parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/ProgramDialog.h"
+#include "gui/dialogs/ProgramDialog.h"
 
 // Chooses and previews the company logo of the report.
 class TCLG : public ProgramDialog

@@ -1,4 +1,4 @@
-#include "dialogs/TEMAILREPORT.h"
+#include "gui/dialogs/TEMAILREPORT.h"
 
 TEMAILREPORT::TEMAILREPORT(QWidget* parent)
     : ProgramDialog("TEMAILREPORT", parent)

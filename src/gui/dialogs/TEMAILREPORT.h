@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/ProgramDialog.h"
+#include "gui/dialogs/ProgramDialog.h"
 
 // Sends the analysis report by e-mail as a PDF attachment.
 class TEMAILREPORT : public ProgramDialog

@@ -1,4 +1,4 @@
-#include "dialogs/TEngForm.h"
+#include "gui/dialogs/TEngForm.h"
 
 TEngForm::TEngForm(QWidget* parent)
     : ProgramDialog("TEngForm", parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/ProgramDialog.h"
+#include "gui/dialogs/ProgramDialog.h"
 
 // Shows the current units and currency before a new analysis starts.
 class TEngForm : public ProgramDialog

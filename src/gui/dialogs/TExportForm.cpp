@@ -1,4 +1,4 @@
-#include "dialogs/TExportForm.h"
+#include "gui/dialogs/TExportForm.h"
 
 TExportForm::TExportForm(QWidget* parent)
     : ProgramDialog("TExportForm", parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/ProgramDialog.h"
+#include "gui/dialogs/ProgramDialog.h"
 
 // Chooses the format the analysis report is exported to.
 class TExportForm : public ProgramDialog

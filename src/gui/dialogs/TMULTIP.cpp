@@ -1,4 +1,4 @@
-#include "dialogs/TMULTIP.h"
+#include "gui/dialogs/TMULTIP.h"
 
 TMULTIP::TMULTIP(QWidget* parent)
     : ProgramDialog("TMULTIP", parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/ProgramDialog.h"
+#include "gui/dialogs/ProgramDialog.h"
 
 // The program's settings: preferences, report layout, units, currency and number notation.
 class TMULTIP : public ProgramDialog

@@ -1,8 +1,8 @@
-#include "dialogs/TTranslation_Form.h"
+#include "gui/dialogs/TTranslation_Form.h"
 
-#include "app/RescaleWindow.h"
-#include "text/SharedStringTable.h"
-#include "text/TranslationTable.h"
+#include "gui/app/RescaleWindow.h"
+#include "core/text/SharedStringTable.h"
+#include "core/text/TranslationTable.h"
 
 TTranslation_Form::TTranslation_Form(QWidget* parent)
     : QWidget(parent)

@@ -1,10 +1,10 @@
-#include "app/AppState.h"
-#include "engine/BaseUnits.h"
-#include "engine/CurveModel.h"
-#include "engine/Engine.h"
-#include "mainwindow/TFANFORM.h"
-#include "services/Services.h"
-#include "text/NumberText.h"
+#include "core/app/AppState.h"
+#include "core/engine/BaseUnits.h"
+#include "core/engine/CurveModel.h"
+#include "gui/engine/Engine.h"
+#include "gui/mainwindow/TFANFORM.h"
+#include "gui/services/Services.h"
+#include "core/text/NumberText.h"
 
 #include <QAbstractButton>
 #include <QLabel>

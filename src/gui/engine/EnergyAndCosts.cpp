@@ -1,10 +1,10 @@
-#include "app/AppState.h"
-#include "engine/BaseUnits.h"
-#include "engine/Energy.h"
-#include "engine/Engine.h"
-#include "engine/SystemProfile.h"
-#include "mainwindow/TFANFORM.h"
-#include "text/NumberText.h"
+#include "core/app/AppState.h"
+#include "core/engine/BaseUnits.h"
+#include "core/engine/Energy.h"
+#include "gui/engine/Engine.h"
+#include "core/engine/SystemProfile.h"
+#include "gui/mainwindow/TFANFORM.h"
+#include "core/text/NumberText.h"
 
 #include <QAbstractButton>
 #include <QChart>

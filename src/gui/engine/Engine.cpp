@@ -1,16 +1,16 @@
-#include "engine/Engine.h"
+#include "gui/engine/Engine.h"
 
-#include "app/AppState.h"
-#include "app/Matrix.h"
-#include "engine/BaseUnits.h"
-#include "engine/CurveModel.h"
-#include "engine/DutyCycle.h"
-#include "engine/Energy.h"
-#include "engine/SystemProfile.h"
-#include "mainwindow/StepTwoFields.h"
-#include "mainwindow/TFANFORM.h"
-#include "services/Services.h"
-#include "text/NumberText.h"
+#include "core/app/AppState.h"
+#include "core/app/Matrix.h"
+#include "core/engine/BaseUnits.h"
+#include "core/engine/CurveModel.h"
+#include "core/engine/DutyCycle.h"
+#include "core/engine/Energy.h"
+#include "core/engine/SystemProfile.h"
+#include "gui/mainwindow/StepTwoFields.h"
+#include "gui/mainwindow/TFANFORM.h"
+#include "gui/services/Services.h"
+#include "core/text/NumberText.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/CostTotals.h"
-#include "engine/DutyCycle.h"
-#include "engine/Savings.h"
+#include "core/engine/CostTotals.h"
+#include "core/engine/DutyCycle.h"
+#include "core/engine/Savings.h"
 
 #include <array>
 

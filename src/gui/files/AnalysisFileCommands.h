@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/AnalysisFileSettings.h"
+#include "core/files/AnalysisFileSettings.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "files/AnalysisFileMessages.h"
+#include "gui/files/AnalysisFileMessages.h"
 
-#include "services/Services.h"
-#include "text/SharedStringTable.h"
+#include "gui/services/Services.h"
+#include "core/text/SharedStringTable.h"
 
 int AnalysisFileMessages::ask(
     const QString& key, const QString& text, DialogKind kind, DialogButtons buttons)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/AnalysisFileDialogs.h"
+#include "core/files/AnalysisFileDialogs.h"
 
 class Services;
 

@@ -1,13 +1,13 @@
 // The main window's analysis commands: starting a fan or pump analysis, the
 // introduction, moving through the wizard, and closing the analysis.
-#include "app/AppState.h"
-#include "dialogs/TAPPSEL2.h"
-#include "dialogs/TEngForm.h"
-#include "mainwindow/AnalysisComponents.h"
-#include "mainwindow/StepTwoFields.h"
-#include "mainwindow/TFANFORM.h"
-#include "params/ParameterTableSetup.h"
-#include "services/Services.h"
+#include "core/app/AppState.h"
+#include "gui/dialogs/TAPPSEL2.h"
+#include "gui/dialogs/TEngForm.h"
+#include "gui/mainwindow/AnalysisComponents.h"
+#include "gui/mainwindow/StepTwoFields.h"
+#include "gui/mainwindow/TFANFORM.h"
+#include "gui/params/ParameterTableSetup.h"
+#include "gui/services/Services.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

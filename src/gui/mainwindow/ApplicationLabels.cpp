@@ -1,8 +1,8 @@
 // Labels the main window for the active kind of analysis: fan or pump words
 // from the hidden translation panel, the chart titles and axis captions, and
 // the comparison system choices.
-#include "app/AppState.h"
-#include "mainwindow/TFANFORM.h"
+#include "core/app/AppState.h"
+#include "gui/mainwindow/TFANFORM.h"
 
 #include <QAbstractButton>
 #include <QAbstractSeries>

@@ -1,5 +1,5 @@
 // Which controls of the main window run which command.
-#include "mainwindow/TFANFORM.h"
+#include "gui/mainwindow/TFANFORM.h"
 
 #include <QAbstractButton>
 

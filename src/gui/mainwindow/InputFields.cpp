@@ -1,11 +1,11 @@
-#include "mainwindow/InputFields.h"
+#include "gui/mainwindow/InputFields.h"
 
-#include "app/AppState.h"
-#include "engine/Engine.h"
-#include "mainwindow/TFANFORM.h"
-#include "params/ParameterTable.h"
-#include "services/Services.h"
-#include "text/NumberText.h"
+#include "core/app/AppState.h"
+#include "gui/engine/Engine.h"
+#include "gui/mainwindow/TFANFORM.h"
+#include "core/params/ParameterTable.h"
+#include "gui/services/Services.h"
+#include "core/text/NumberText.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "mainwindow/MainMenuView.h"
+#include "gui/mainwindow/MainMenuView.h"
 
-#include "mainwindow/NavigationBar.h"
-#include "mainwindow/TFANFORM.h"
+#include "gui/mainwindow/NavigationBar.h"
+#include "gui/mainwindow/TFANFORM.h"
 
 #include <QApplication>
 #include <QFrame>

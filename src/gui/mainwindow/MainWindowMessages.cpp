@@ -1,4 +1,4 @@
-#include "mainwindow/MainWindowMessages.h"
+#include "gui/mainwindow/MainWindowMessages.h"
 
 #include <QtGlobal>
 

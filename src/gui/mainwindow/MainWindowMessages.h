@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/TranslationTable.h"
+#include "core/text/TranslationTable.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/MakerAddresses.h"
+#include "gui/mainwindow/MakerAddresses.h"
 
 QUrl makerWebSite()
 {

@@ -1,4 +1,4 @@
-#include "mainwindow/NavigationBar.h"
+#include "gui/mainwindow/NavigationBar.h"
 
 #include <QLabel>
 #include <QToolButton>

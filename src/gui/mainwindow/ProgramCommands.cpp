@@ -1,12 +1,12 @@
 // The main window's program commands: exit, calculator, help, web site,
 // program setup, about, and the first-start prompt.
-#include "app/AppState.h"
-#include "dialogs/TAboutBox.h"
-#include "dialogs/TMULTIP.h"
-#include "mainwindow/MakerAddresses.h"
-#include "mainwindow/StepTwoFields.h"
-#include "mainwindow/TFANFORM.h"
-#include "services/Services.h"
+#include "core/app/AppState.h"
+#include "gui/dialogs/TAboutBox.h"
+#include "gui/dialogs/TMULTIP.h"
+#include "gui/mainwindow/MakerAddresses.h"
+#include "gui/mainwindow/StepTwoFields.h"
+#include "gui/mainwindow/TFANFORM.h"
+#include "gui/services/Services.h"
 
 #include <QAbstractButton>
 #include <QTimer>

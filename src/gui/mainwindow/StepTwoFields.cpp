@@ -1,7 +1,7 @@
-#include "mainwindow/StepTwoFields.h"
+#include "gui/mainwindow/StepTwoFields.h"
 
-#include "app/AppState.h"
-#include "mainwindow/TFANFORM.h"
+#include "core/app/AppState.h"
+#include "gui/mainwindow/TFANFORM.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -1,16 +1,16 @@
-#include "mainwindow/TFANFORM.h"
+#include "gui/mainwindow/TFANFORM.h"
 
-#include "app/AppState.h"
-#include "app/CommandLine.h"
-#include "app/RescaleWindow.h"
-#include "app/WindowPlacement.h"
-#include "mainwindow/MainMenuView.h"
-#include "mainwindow/MainWindowMessages.h"
-#include "mainwindow/StepTwoFields.h"
-#include "mainwindow/WizardView.h"
-#include "params/ParameterTableSetup.h"
-#include "services/Services.h"
-#include "settings/ProgramSettings.h"
+#include "core/app/AppState.h"
+#include "core/app/CommandLine.h"
+#include "gui/app/RescaleWindow.h"
+#include "gui/app/WindowPlacement.h"
+#include "gui/mainwindow/MainMenuView.h"
+#include "gui/mainwindow/MainWindowMessages.h"
+#include "gui/mainwindow/StepTwoFields.h"
+#include "gui/mainwindow/WizardView.h"
+#include "gui/params/ParameterTableSetup.h"
+#include "gui/services/Services.h"
+#include "core/settings/ProgramSettings.h"
 
 #include <QAbstractButton>
 #include <QAction>

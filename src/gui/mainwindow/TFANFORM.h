@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/Engine.h"
-#include "files/AnalysisFileCommands.h"
-#include "mainwindow/InputFields.h"
-#include "mainwindow/WizardNavigation.h"
-#include "settings/RegistryStore.h"
-#include "text/TranslationTable.h"
-#include "text/WindowTranslation.h"
+#include "gui/engine/Engine.h"
+#include "gui/files/AnalysisFileCommands.h"
+#include "gui/mainwindow/InputFields.h"
+#include "gui/mainwindow/WizardNavigation.h"
+#include "core/settings/RegistryStore.h"
+#include "core/text/TranslationTable.h"
+#include "gui/text/WindowTranslation.h"
 
 #include <QMainWindow>
 

@@ -1,10 +1,10 @@
-#include "mainwindow/WizardNavigation.h"
+#include "gui/mainwindow/WizardNavigation.h"
 
-#include "app/AppState.h"
-#include "mainwindow/AnalysisComponents.h"
-#include "mainwindow/StepTwoFields.h"
-#include "mainwindow/TFANFORM.h"
-#include "services/Services.h"
+#include "core/app/AppState.h"
+#include "gui/mainwindow/AnalysisComponents.h"
+#include "gui/mainwindow/StepTwoFields.h"
+#include "gui/mainwindow/TFANFORM.h"
+#include "gui/services/Services.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

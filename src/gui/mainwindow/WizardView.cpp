@@ -1,7 +1,7 @@
-#include "mainwindow/WizardView.h"
+#include "gui/mainwindow/WizardView.h"
 
-#include "mainwindow/TFANFORM.h"
-#include "mainwindow/pages/Pages.h"
+#include "gui/mainwindow/TFANFORM.h"
+#include "gui/mainwindow/pages/Pages.h"
 
 #include <QLayout>
 #include <QTabWidget>

@@ -1,8 +1,8 @@
-#include "params/ParameterTableSetup.h"
+#include "gui/params/ParameterTableSetup.h"
 
-#include "app/AppState.h"
-#include "params/ParameterRegistration.h"
-#include "services/Services.h"
+#include "core/app/AppState.h"
+#include "core/params/ParameterRegistration.h"
+#include "gui/services/Services.h"
 
 #include <QLabel>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "services/HelpBrowser.h"
+#include "gui/services/HelpBrowser.h"
 
 #include <QFileInfo>
 #include <QTextBrowser>

@@ -1,7 +1,7 @@
-#include "services/RealServices.h"
+#include "gui/services/RealServices.h"
 
-#include "services/HelpBrowser.h"
-#include "text/LocalizedDialog.h"
+#include "gui/services/HelpBrowser.h"
+#include "gui/text/LocalizedDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>

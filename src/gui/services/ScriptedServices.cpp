@@ -1,4 +1,4 @@
-#include "services/ScriptedServices.h"
+#include "gui/services/ScriptedServices.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "services/Services.h"
+#include "gui/services/Services.h"
 
-#include "text/TranslationTable.h"
+#include "core/text/TranslationTable.h"
 
 int askMessage(Services& services, const TranslationTable& table, const QString& key,
     DialogKind kind, DialogButtons buttons)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/DialogRules.h"
+#include "core/text/DialogRules.h"
 
 #include <QString>
 #include <QUrl>

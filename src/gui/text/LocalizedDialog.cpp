@@ -1,7 +1,7 @@
-#include "text/LocalizedDialog.h"
+#include "gui/text/LocalizedDialog.h"
 
-#include "app/WindowPlacement.h"
-#include "text/TranslationTable.h"
+#include "gui/app/WindowPlacement.h"
+#include "core/text/TranslationTable.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/Services.h"
+#include "gui/services/Services.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "text/WindowTranslation.h"
+#include "gui/text/WindowTranslation.h"
 
-#include "text/TranslationTable.h"
+#include "core/text/TranslationTable.h"
 
 #include <QAbstractAxis>
 #include <QAbstractButton>

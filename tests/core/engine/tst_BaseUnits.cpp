@@ -1,4 +1,4 @@
-#include "engine/BaseUnits.h"
+#include "core/engine/BaseUnits.h"
 
 #include <QTest>
 

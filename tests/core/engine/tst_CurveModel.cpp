@@ -1,5 +1,5 @@
-#include "engine/BaseUnits.h"
-#include "engine/CurveModel.h"
+#include "core/engine/BaseUnits.h"
+#include "core/engine/CurveModel.h"
 
 #include <QTest>
 #include <cmath>

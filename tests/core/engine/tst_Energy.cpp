@@ -1,4 +1,4 @@
-#include "engine/Energy.h"
+#include "core/engine/Energy.h"
 
 #include <QTest>
 #include <cmath>

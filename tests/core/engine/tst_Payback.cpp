@@ -1,4 +1,4 @@
-#include "engine/Payback.h"
+#include "core/engine/Payback.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/Savings.h"
+#include "core/engine/Savings.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "engine/BaseUnits.h"
-#include "engine/CurveModel.h"
-#include "engine/SystemProfile.h"
-#include "text/NumberText.h"
+#include "core/engine/BaseUnits.h"
+#include "core/engine/CurveModel.h"
+#include "core/engine/SystemProfile.h"
+#include "core/text/NumberText.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/AppState.h"
-#include "files/AnalysisFileSettings.h"
-#include "params/ParameterRegistration.h"
-#include "params/ParameterTable.h"
+#include "core/app/AppState.h"
+#include "core/files/AnalysisFileSettings.h"
+#include "core/params/ParameterRegistration.h"
+#include "core/params/ParameterTable.h"
 
 #include <QFile>
 #include <QMap>

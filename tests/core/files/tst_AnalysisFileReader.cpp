@@ -1,10 +1,10 @@
 #include "AnalysisSamples.h"
 #include "ScriptedFileDialogs.h"
-#include "app/AppState.h"
-#include "files/AnalysisFileReader.h"
-#include "files/AnalysisFileWriter.h"
-#include "params/ParameterRegistration.h"
-#include "params/ParameterTable.h"
+#include "core/app/AppState.h"
+#include "core/files/AnalysisFileReader.h"
+#include "core/files/AnalysisFileWriter.h"
+#include "core/params/ParameterRegistration.h"
+#include "core/params/ParameterTable.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "AnalysisSamples.h"
 #include "ScriptedFileDialogs.h"
-#include "app/AppState.h"
-#include "files/AnalysisFileWriter.h"
-#include "params/ParameterTable.h"
+#include "core/app/AppState.h"
+#include "core/files/AnalysisFileWriter.h"
+#include "core/params/ParameterTable.h"
 
 #include <QBuffer>
 #include <QDir>

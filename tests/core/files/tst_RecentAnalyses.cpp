@@ -1,5 +1,5 @@
-#include "files/AnalysisFileNames.h"
-#include "files/RecentAnalyses.h"
+#include "core/files/AnalysisFileNames.h"
+#include "core/files/RecentAnalyses.h"
 
 #include <QTest>
 

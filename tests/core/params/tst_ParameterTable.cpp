@@ -1,6 +1,6 @@
-#include "app/AppState.h"
-#include "params/ParameterRegistration.h"
-#include "params/ParameterTable.h"
+#include "core/app/AppState.h"
+#include "core/params/ParameterRegistration.h"
+#include "core/params/ParameterTable.h"
 
 #include <QtTest>
 

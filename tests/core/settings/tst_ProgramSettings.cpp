@@ -1,9 +1,9 @@
-#include "app/AppState.h"
-#include "settings/ProgramSettings.h"
-#include "settings/RegistryStore.h"
+#include "core/app/AppState.h"
+#include "core/settings/ProgramSettings.h"
+#include "core/settings/RegistryStore.h"
 #include "support/TemporarySettings.h"
-#include "text/SharedStringTable.h"
-#include "text/TranslationTable.h"
+#include "core/text/SharedStringTable.h"
+#include "core/text/TranslationTable.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "settings/RegistryStore.h"
+#include "core/settings/RegistryStore.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,4 +1,4 @@
-#include "text/DialogRules.h"
+#include "core/text/DialogRules.h"
 
 #include <QTest>
 

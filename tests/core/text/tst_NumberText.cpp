@@ -1,5 +1,5 @@
-#include "app/AppState.h"
-#include "text/NumberText.h"
+#include "core/app/AppState.h"
+#include "core/text/NumberText.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "text/TranslationTable.h"
+#include "core/text/TranslationTable.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "mainwindow/TFANFORM.h"
-#include "mainwindow/pages/FormBuilder.h"
-#include "mainwindow/pages/IntroductionViewSteps.h"
-#include "mainwindow/pages/Pages.h"
+#include "gui/mainwindow/TFANFORM.h"
+#include "gui/mainwindow/pages/FormBuilder.h"
+#include "gui/mainwindow/pages/IntroductionViewSteps.h"
+#include "gui/mainwindow/pages/Pages.h"
 
 #include <QFrame>
 #include <QGridLayout>

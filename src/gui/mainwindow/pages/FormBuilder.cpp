@@ -1,4 +1,4 @@
-#include "mainwindow/pages/FormBuilder.h"
+#include "gui/mainwindow/pages/FormBuilder.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
-#include "app/AppState.h"
-#include "mainwindow/TFANFORM.h"
-#include "mainwindow/pages/FormBuilder.h"
-#include "mainwindow/pages/Pages.h"
+#include "core/app/AppState.h"
+#include "gui/mainwindow/TFANFORM.h"
+#include "gui/mainwindow/pages/FormBuilder.h"
+#include "gui/mainwindow/pages/Pages.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

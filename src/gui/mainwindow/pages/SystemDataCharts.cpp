@@ -1,6 +1,6 @@
-#include "mainwindow/pages/SystemDataCharts.h"
+#include "gui/mainwindow/pages/SystemDataCharts.h"
 
-#include "mainwindow/TFANFORM.h"
+#include "gui/mainwindow/TFANFORM.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

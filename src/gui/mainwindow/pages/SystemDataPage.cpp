@@ -1,7 +1,7 @@
-#include "mainwindow/TFANFORM.h"
-#include "mainwindow/pages/FormBuilder.h"
-#include "mainwindow/pages/Pages.h"
-#include "mainwindow/pages/SystemDataViews.h"
+#include "gui/mainwindow/TFANFORM.h"
+#include "gui/mainwindow/pages/FormBuilder.h"
+#include "gui/mainwindow/pages/Pages.h"
+#include "gui/mainwindow/pages/SystemDataViews.h"
 
 #include <QFrame>
 #include <QGridLayout>
