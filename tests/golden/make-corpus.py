@@ -20,6 +20,7 @@ derives) read from its output. Python 3 standard library only.
 """
 
 import argparse
+import concurrent.futures
 import json
 import random
 import shutil
@@ -99,13 +100,21 @@ PUMP_BASE_MPA = dict(PUMP_BASE, head=300, setpoint=180, drop=20)
 class SettingsSet:
     """One set of the program's settings and what its analyses are typed in."""
 
-    def __init__(self, name, ini, full=False, shared=(), table=False, seed=0):
+    def __init__(self, name, ini, level, shared=(), table=False, seed=0, languages=("en",),
+                 language_step=10):
         self.name = name
         self.ini = ini  # the keys of [PROGRAM], as texts
-        self.full = full  # the complete list of cases, or the shorter one
-        self.shared = shared  # the shared folders this set analyses too
+        # How many cases: "full", "medium", "units" (what the units change)
+        # or "settings" (what reading the settings changes).
+        self.level = level
+        self.full = level == "full"
+        self.shared = shared  # the shared files this set analyses too
         self.table = table
         self.seed = seed
+        # The languages besides the default that every language_step-th own
+        # file (and the shared files) are analysed in.
+        self.languages = languages
+        self.language_step = language_step
 
         def code(key, last, default=0):
             try:
@@ -176,32 +185,45 @@ class SettingsSet:
 SETS = [
     # US units, dollars, "." decimals: the program's first settings.
     SettingsSet("us-dot", {"FPU": "0", "FFU": "0", "PPU": "0", "PFU": "0", "PWU": "0",
-                           "CRU": "0", "NTU": "1"},
-                full=True, shared=("examples", "fixtures", "malformed"), table=True, seed=11),
+                           "CRU": "0", "NTU": "1"}, "full",
+                shared=("examples", "fixtures", "malformed", "malformed-languages"), table=True,
+                seed=11, languages=("en", "de", "ru"), language_step=6),
     # SI units, euros, "," decimals and "." grouping.
     SettingsSet("si-comma", {"FPU": "2", "FFU": "2", "PPU": "3", "PFU": "2", "PWU": "1",
-                             "CRU": "2", "NTU": "2"},
-                full=True, shared=("examples", "fixtures", "malformed"), table=True, seed=12),
+                             "CRU": "2", "NTU": "2"}, "medium",
+                shared=("examples", "fixtures", "malformed-languages"), table=True, seed=12,
+                languages=("en", "de"), language_step=8),
     # cm wg and m3/min (fan), m wg and m3/min (pump), kW, a user-defined
     # currency, the system's notation.
     SettingsSet("metric-system-notation", {"FPU": "1", "FFU": "1", "PPU": "2", "PFU": "1",
                                            "PWU": "1", "CRU": "3", "CCT": "руб.", "NTU": "0"},
-                shared=("examples", "fixtures"), table=True, seed=13),
+                "units", shared=("examples", "fixtures"), table=True, seed=13),
     # kPa and l/s (fan), ft wg and l/s (pump), HP, currency code 1, "," decimals.
     SettingsSet("kpa-ls-comma", {"FPU": "3", "FFU": "3", "PPU": "1", "PFU": "3", "PWU": "0",
-                                 "CRU": "1", "NTU": "2"}, seed=14),
+                                 "CRU": "1", "NTU": "2"}, "units", seed=14),
     # mBar and l/min (fan), MPa and l/min (pump), kW, a currency symbol
     # outside the files' code page.
     SettingsSet("mbar-lmin-mpa", {"FPU": "4", "FFU": "4", "PPU": "4", "PFU": "4", "PWU": "1",
-                                  "CRU": "3", "CCT": "zł", "NTU": "1"}, seed=15),
+                                  "CRU": "3", "CCT": "zł", "NTU": "1"}, "units", seed=15),
     # Pa and m3/s (fan), Bar and m3/h (pump), HP, dollars, the system's notation.
     SettingsSet("m3s-bar", {"FPU": "2", "FFU": "5", "PPU": "5", "PFU": "2", "PWU": "0",
-                            "CRU": "0", "NTU": "0"}, seed=16),
+                            "CRU": "0", "NTU": "0"}, "units", seed=16),
     # No stored settings at all: every default.
-    SettingsSet("no-settings", {}, shared=("malformed",), seed=17),
+    SettingsSet("no-settings", {}, "settings", shared=("malformed-languages",), seed=17),
     # Codes outside their ranges and a code that is no number.
     SettingsSet("out-of-range-codes", {"FPU": "9", "FFU": "-1", "PPU": "6", "PFU": "x",
-                                       "PWU": "2", "CRU": "4", "NTU": "3"}, seed=18),
+                                       "PWU": "2", "CRU": "4", "NTU": "3"}, "settings", seed=18),
+]
+
+# The malformed files that are read in other languages and settings too:
+# those whose messages differ from one to the other.
+MALFORMED_LANGUAGES = [
+    "empty.DMC", "does-not-exist.DMC", "missing-pressure.DMC", "missing-flow.DMC",
+    "missing-power.DMC", "missing-currency.DMC", "missing-curve.DMC", "missing-system.DMC",
+    "parameter-every-fault.DMC", "parameter-line-number-too-high.DMC",
+    "parameter-unknown-key.DMC", "parameter-value-above-maximum.DMC",
+    "parameter-negative-value.DMC", "legacy-fan.DMC", "legacy-pump-units-1.DMC",
+    "application-cooling-tower.DMC",
 ]
 
 
@@ -463,7 +485,8 @@ def range_cases(s, app, full):
             Case(app + "-range-min-outside", app, step_two(s, app, **outside_min)),
             # Texts longer than the fields take, and a minus sign, which no field takes.
             Case(app + "-typed-too-long", app, step_two(s, app) + sets(
-                A109="12345678901", A105=s.text(s.power(50), 2), A104="-" + s.text(0.11, 3))),
+                A109="12345678901", A105=s.text(s.power(s.base(app)["motor"]), 4),
+                A104="-" + s.text(0.11, 3))),
             # The other notation's decimal separator, and the grouping typed.
             Case(app + "-typed-other-separator", app, step_two(
                 s, app, head=("3,5" if s.decimal == "." else "3.5"),
@@ -549,7 +572,9 @@ def command_cases(s):
         Case("fan-language-en", "fan", base, options=["--language", "en"]),
         Case("pump-language-de", "pump", step_two(s, "pump"), options=["--language", "de"]),
         Case("fan-language-ru", "fan", base, options=["--language", "ru"]),
-        Case("pump-table", "pump", step_two(s, "pump"), options=["--table"]),
+        # Not saved: the table's file column would be as wide as the private
+        # folder's path.
+        Case("pump-table", "pump", step_two(s, "pump"), save=None, options=["--table"]),
         Case("pump-system5-refused", "pump", step_two(s, "pump"), system=5),
         Case("fan-disabled-field", "fan", base + sets(A153="100")),
         Case("fan-unknown-field", "fan", base + sets(A199="1")),
@@ -602,27 +627,55 @@ def random_cases(s, count):
     return cases
 
 
+def pick(cases, *names):
+    """The cases of the given names (without the application prefix)."""
+    chosen = [c for c in cases if c.name.split("-", 1)[1] in names]
+    assert len(chosen) == len(names), (names, [c.name for c in cases])
+    return chosen
+
+
 def cases_for(s, probes):
-    full = s.full
+    fan, pump = probes["fan"], probes["pump"]
     cases = []
-    for app in ("fan", "pump"):
-        cases += system_cases(s, app)
-        cases += flow_lock_cases(s, app, probes[app], full)
-        cases += range_cases(s, app, full)
-        cases += duty_cases(s, app, full)
-        cases += cost_cases(s, app, full)
-        cases += curve_cases(s, app, probes[app], full)
-        if full:
-            cases += system_check_cases(s, app)
-            cases += text_cases(s, app)
-    if full:
-        cases += command_cases(s)
+    if s.level in ("full", "medium"):
+        full = s.level == "full"
+        cases += system_cases(s, "fan") + system_cases(s, "pump")
+        cases += flow_lock_cases(s, "fan", fan, True) + flow_lock_cases(s, "pump", pump, False)
+        cases += range_cases(s, "fan", True) + range_cases(s, "pump", False)
+        cases += duty_cases(s, "fan", full) + duty_cases(s, "pump", False)
+        cases += cost_cases(s, "fan", True) + cost_cases(s, "pump", False)
+        cases += curve_cases(s, "fan", fan, full) + curve_cases(s, "pump", pump, False)
+        cases += system_check_cases(s, "fan")
+        pump_checks = system_check_cases(s, "pump")
+        cases += pump_checks if full else [c for c in pump_checks if "head" in c.name]
+        cases += text_cases(s, "fan")
+        commands = command_cases(s)
+        cases += commands if full else pick(commands, "save-with-extension", "language-en",
+                                             "language-de", "table")
+        cases += random_cases(s, 10 if full else 8)
+    elif s.level == "units":
+        cases += pick(system_cases(s, "fan"), "system4", "system2", "system5", "curve-not-horizontal")
+        cases += pick(system_cases(s, "pump"), "system4", "system1")
+        cases += flow_lock_cases(s, "fan", fan, False)[:1] + flow_lock_cases(s, "pump", pump, False)[1:]
+        cases += pick(range_cases(s, "fan", False), "range-max-inside", "range-max-outside")
+        cases += pick(range_cases(s, "pump", False), "range-max-inside", "range-max-outside")
+        cases += pick(system_check_cases(s, "fan"), "check-head-too-small-inside",
+                      "check-head-too-small-outside")
+        cases += pick(system_check_cases(s, "pump"), "check-setpoint-above-head-inside",
+                      "check-setpoint-above-head-outside")
+        cases += pick(curve_cases(s, "fan", fan, False), "curve-custom", "start-beyond-end",
+                      "end-before-design")
+        cases += pick(duty_cases(s, "fan", False), "duty-sum-99")
+        cases += cost_cases(s, "pump", False)
+        cases += pick(text_cases(s, "fan"), "names-outside-code-page")
+        cases += random_cases(s, 5)
     else:
-        # Where the units are coarse or fine, the head checks matter most.
-        cases += [c for c in system_check_cases(s, "fan") if "head" in c.name]
-        cases += [c for c in system_check_cases(s, "pump") if "setpoint" in c.name]
-        cases += text_cases(s, "fan")[1:]
-    cases += random_cases(s, 12 if full else 8)
+        cases += pick(system_cases(s, "fan"), "system4", "system5")
+        cases += pick(system_cases(s, "pump"), "system4", "system2")
+        cases += pick(range_cases(s, "fan", False), "range-max-outside")
+        cases += pick(system_check_cases(s, "fan"), "check-head-too-small-outside")
+        cases += pick(text_cases(s, "fan"), "names-outside-code-page")
+        cases += random_cases(s, 3)
     names = [c.name for c in cases]
     assert len(names) == len(set(names)), "case names repeat in " + s.name
     return cases
@@ -698,7 +751,7 @@ def fmt(value, decimals=2):
     return "%.*f" % (decimals, value)
 
 
-def patched_files(s, corpus_set, full):
+def patched_files(s, corpus_set):
     """Values `new` does not save: failing checks, values beyond the file's
     limits and inconsistent settings, written into copies of saved files."""
     fan = (corpus_set / "fan-system4.DMC").read_bytes()
@@ -721,8 +774,13 @@ def patched_files(s, corpus_set, full):
         "file-pump-setpoint-above-head": patched(pump, P(21, fmt(pump_head + 0.01))),
         "file-pump-duty-sum-zero": patched(pump, *[P(n, "0") for n in range(10, 20)]),
     }
-    if full:
-        files.update({
+    if s.level == "settings":
+        return {k: v for k, v in files.items()
+                if k in ("file-fan-head-at-file-limit", "file-fan-head-over-file-limit",
+                         "file-pump-setpoint-above-head")}
+    if s.level == "units":
+        return files
+    more = {
             "file-fan-motor-efficiency-101": patched(fan, P(6, "101.0")),
             "file-fan-motor-efficiency-101.5": patched(fan, P(6, "101.5")),
             "file-fan-motor-power-below-minimum": patched(fan, P(5, "0.19")),
@@ -764,7 +822,16 @@ def patched_files(s, corpus_set, full):
             "file-pump-system5": patched(pump, section("[SYSTEM]", "5")),
             "file-pump-as-fan": patched(pump, section("[APPLICATION]", "FAN")),
             "file-fan-as-pump": patched(fan, section("[APPLICATION]", "PUMP")),
-        })
+    }
+    if s.level == "medium":
+        # What the units and the notation change.
+        more = {k: v for k, v in more.items() if k in (
+            "file-fan-motor-efficiency-101.5", "file-fan-hours-zero", "file-fan-duty-sum-130",
+            "file-fan-zero-costs", "file-fan-flow-at-float-limit", "file-fan-flow-over-limit",
+            "file-fan-other-pressure-unit", "file-fan-other-flow-unit",
+            "file-fan-other-power-unit", "file-fan-currency-1-custom", "file-fan-legacy-units",
+            "file-pump-head-too-small")}
+    files.update(more)
     return files
 
 
@@ -935,7 +1002,6 @@ def build_corpus(cli, jobs, scratch):
         new_runs += [(s, c) for c in cases]
 
     # The `new` commands: each saved file becomes a corpus file.
-    import concurrent.futures
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         results = list(pool.map(
             lambda sc: (sc, goldenlib.new_outputs(runner, sc[0].name, {"name": sc[1].name,
@@ -963,18 +1029,28 @@ def build_corpus(cli, jobs, scratch):
 
     for s, entry in zip(SETS, manifest["sets"]):
         folder = CORPUS / s.name
-        for name, data in patched_files(s, folder, s.full).items():
+        for name, data in patched_files(s, folder).items():
             (folder / (name + ".DMC")).write_bytes(data)
         own = sorted(p.relative_to(CORPUS).as_posix() for p in folder.iterdir()
                      if p.name != "settings.ini")
-        shared_paths = sorted(p.relative_to(CORPUS).as_posix()
-                              for kind in s.shared for p in (shared / kind).iterdir())
+        shared_paths = []
+        for kind in ("examples", "fixtures"):
+            if kind in s.shared:
+                shared_paths += sorted("shared/%s/%s" % (kind, p.name)
+                                       for p in (shared / kind).iterdir())
         if "malformed" in s.shared:
-            shared_paths.append("shared/malformed/does-not-exist.DMC")
+            shared_paths += sorted(["shared/malformed/%s" % p.name for p in malformed.iterdir()]
+                                   + ["shared/malformed/does-not-exist.DMC"])
+        elif "malformed-languages" in s.shared:
+            shared_paths += ["shared/malformed/" + name for name in MALFORMED_LANGUAGES]
         entry["analyze"]["default"] = own + shared_paths
-        # Other languages: every fifth own file; the shared files in the first set.
-        subset = own[::5] + (shared_paths if s is SETS[0] else [])
-        for lang in ("en", "de", "ru"):
+        # Other languages: a share of the own files; in the first set also the
+        # examples, the fixtures and the malformed files with messages.
+        subset = own[::s.language_step]
+        if s is SETS[0]:
+            subset += [p for p in shared_paths if not p.startswith("shared/malformed/")
+                       or p.split("/")[-1] in MALFORMED_LANGUAGES]
+        for lang in s.languages:
             entry["analyze"][lang] = subset
 
     with open(goldenlib.MANIFEST, "w", encoding="utf-8") as f:

@@ -335,7 +335,7 @@ private slots:
         }
         profiles.FanDamper.AnnualEnergy[9] = 2500;
         get<QAbstractButton>("R4")->setChecked(true);
-        get<QLabel>("SystemName")->setText(QStringLiteral("Outlet Dampers"));
+        m_window->analysis().setText(QStringLiteral("SystemName"), QStringLiteral("Outlet Dampers"));
 
         m_window->engine().DrawComparisonPowerCharts();
 

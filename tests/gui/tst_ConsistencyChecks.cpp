@@ -364,20 +364,20 @@ private slots:
         }
     }
 
-    // A failure inside the check, here a field that cannot be found, ends it
-    // with a fail and without a message.
+    // A failure inside the check, here a design head of 0 in the curve model
+    // under the flow lock (the implied efficiency divides by it), ends it with
+    // a fail and without a message, before any later rule rewrites a field.
     void aFailureInsideTheCurveCheckFailsQuietly()
     {
         startAnalysis(false);
-        type(consistentCurveData() + texts({ "A146=90" }));
-        auto* point2Pressure = get<QLineEdit>(QStringLiteral("A157"));
-        point2Pressure->setObjectName(QStringLiteral("elsewhere"));
+        type(consistentCurveData() + texts({ "LOCKA149=1", "A146=90" }));
+        curveModel().DesignHead = 0;
+        curveModel().ShaftPower = 10;
         m_services->clearRecords();
 
         QVERIFY(!m_window->engine().CheckCurveData(true));
         QCOMPARE(m_services->messageKeys(), QStringList());
         QCOMPARE(get<QLineEdit>(QStringLiteral("A146"))->text(), QStringLiteral("90"));
-        point2Pressure->setObjectName(QStringLiteral("A157"));
     }
 };
 

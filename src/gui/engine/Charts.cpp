@@ -1,4 +1,5 @@
 #include "core/app/AppState.h"
+#include "core/form/AnalysisComponents.h"
 #include "core/engine/BaseUnits.h"
 #include "core/engine/CurveModel.h"
 #include "core/engine/DutyCycle.h"
@@ -87,163 +88,74 @@ std::optional<double> toDisplay(Quantity quantity, double base)
     return value;
 }
 
-QChart* chartOf(const TFANFORM& form, const char* name)
+// Edits the form's data of one chart and hands it back at the end of the scope;
+// a chart the form does not have is left alone.
+class ChartEdit
 {
-    const auto* view = form.findChild<QChartView*>(QLatin1String(name));
-    return view ? view->chart() : nullptr;
-}
-
-QLineSeries* lineSeries(const TFANFORM& form, const char* chartName, const char* name)
-{
-    if (QChart* chart = chartOf(form, chartName))
-        for (QAbstractSeries* series : chart->series())
-            if (series->objectName() == QLatin1String(name))
-                return qobject_cast<QLineSeries*>(series);
-    return nullptr;
-}
-
-QBarSet* barSet(const TFANFORM& form, const char* chartName, const char* name)
-{
-    if (QChart* chart = chartOf(form, chartName))
-        for (QAbstractSeries* series : chart->series())
-            if (auto* bars = qobject_cast<QBarSeries*>(series))
-                for (QBarSet* set : bars->barSets())
-                    if (set->objectName() == QLatin1String(name))
-                        return set;
-    return nullptr;
-}
-
-QValueAxis* valueAxis(const TFANFORM& form, const char* chartName, Qt::Orientation orientation)
-{
-    if (QChart* chart = chartOf(form, chartName))
-        for (QAbstractAxis* axis : chart->axes(orientation))
-            if (auto* values = qobject_cast<QValueAxis*>(axis))
-                return values;
-    return nullptr;
-}
-
-void setAxisTitle(
-    const TFANFORM& form, const char* chartName, Qt::Orientation orientation, const QString& title)
-{
-    if (QChart* chart = chartOf(form, chartName))
-        for (QAbstractAxis* axis : chart->axes(orientation))
-            axis->setTitleText(title);
-}
-
-void replacePoints(
-    const TFANFORM& form, const char* chartName, const char* name, const QList<QPointF>& points)
-{
-    if (QLineSeries* series = lineSeries(form, chartName, name))
-        series->replace(points);
-}
-
-void replaceBars(
-    const TFANFORM& form, const char* chartName, const char* name, const QList<qreal>& values)
-{
-    QBarSet* set = barSet(form, chartName, name);
-    if (!set)
-        return;
-    set->remove(0, set->count());
-    set->append(values);
-}
-
-// An axis that shows everything from lowest to highest (and 0) with round
-// numbers: Qt Charts does not rescale an axis by itself.
-void fitAxis(QValueAxis* axis, double lowest, double highest)
-{
-    if (!axis)
-        return;
-    lowest = std::min(lowest, 0.0);
-    highest = std::max(highest, 0.0);
-    if (!std::isfinite(lowest) || !std::isfinite(highest))
-        return;
-    if (highest - lowest <= 0)
-        highest = lowest + 1;
-    // About five steps of 1, 2 or 5 times a power of ten.
-    const double rough = (highest - lowest) / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = 10 * power;
-    for (double factor : { 1.0, 2.0, 5.0 })
-        if (factor * power >= rough) {
-            step = factor * power;
-            break;
-        }
-    const double from = std::floor(lowest / step) * step;
-    const double to = std::ceil(highest / step) * step;
-    if (!std::isfinite(from) || !std::isfinite(to) || to <= from)
-        return;
-    axis->setRange(from, to);
-    axis->setTickCount(int(std::lround((to - from) / step)) + 1);
-}
-
-struct Extent
-{
-    double minX = std::numeric_limits<double>::infinity();
-    double maxX = -std::numeric_limits<double>::infinity();
-    double minY = std::numeric_limits<double>::infinity();
-    double maxY = -std::numeric_limits<double>::infinity();
-
-    void add(const QList<QPointF>& points)
+public:
+    ChartEdit(TFANFORM& form, const char* name)
+        : m_form(form.analysis())
+        , m_name(QLatin1String(name))
+        , m_data(m_form.chart(m_name))
     {
-        for (const QPointF& point : points) {
-            minX = std::min(minX, point.x());
-            maxX = std::max(maxX, point.x());
-            minY = std::min(minY, point.y());
-            maxY = std::max(maxY, point.y());
-        }
     }
-    bool empty() const { return !(minX <= maxX); }
+    ~ChartEdit()
+    {
+        if (m_form.has(m_name))
+            m_form.setChart(m_name, m_data);
+    }
+    ChartEdit(const ChartEdit&) = delete;
+    ChartEdit& operator=(const ChartEdit&) = delete;
+
+    ChartData& data() { return m_data; }
+    ChartSeries* series(const char* name) { return m_data.find(QLatin1String(name)); }
+
+private:
+    AnalysisForm& m_form;
+    QString m_name;
+    ChartData m_data;
 };
 
-// Both axes of a line chart fitted to all its series.
-void fitLineChart(const TFANFORM& form, const char* chartName)
+void replacePoints(TFANFORM& form, const char* chartName, const char* name, const QList<QPointF>& points)
 {
-    QChart* chart = chartOf(form, chartName);
-    if (!chart)
-        return;
-    Extent extent;
-    for (QAbstractSeries* series : chart->series())
-        if (auto* line = qobject_cast<QLineSeries*>(series))
-            extent.add(line->points());
-    if (extent.empty())
-        return;
-    fitAxis(valueAxis(form, chartName, Qt::Horizontal), extent.minX, extent.maxX);
-    fitAxis(valueAxis(form, chartName, Qt::Vertical), extent.minY, extent.maxY);
+    ChartEdit chart(form, chartName);
+    if (ChartSeries* series = chart.series(name))
+        series->points = points;
+}
+
+void replaceBars(TFANFORM& form, const char* chartName, const char* name, const QList<qreal>& values)
+{
+    ChartEdit chart(form, chartName);
+    if (ChartSeries* series = chart.series(name))
+        series->bars = values;
+}
+
+void setAxisTitle(TFANFORM& form, const char* chartName, Qt::Orientation orientation, const QString& title)
+{
+    ChartEdit chart(form, chartName);
+    (orientation == Qt::Horizontal ? chart.data().bottom : chart.data().left).title = title;
+}
+
+// Both axes of a line chart fitted to all its series.
+void fitLineChart(TFANFORM& form, const char* chartName)
+{
+    ChartEdit(form, chartName).data().fitLines();
 }
 
 // The value axis of a bar chart fitted to all its bar sets.
-void fitBarChart(const TFANFORM& form, const char* chartName)
+void fitBarChart(TFANFORM& form, const char* chartName)
 {
-    QChart* chart = chartOf(form, chartName);
-    if (!chart)
-        return;
-    double lowest = 0;
-    double highest = 0;
-    for (QAbstractSeries* series : chart->series())
-        if (auto* bars = qobject_cast<QBarSeries*>(series))
-            for (QBarSet* set : bars->barSets())
-                for (int i = 0; i < set->count(); ++i) {
-                    lowest = std::min(lowest, set->at(i));
-                    highest = std::max(highest, set->at(i));
-                }
-    fitAxis(valueAxis(form, chartName, Qt::Vertical), lowest, highest);
+    ChartEdit(form, chartName).data().fitBars();
 }
 
 QString caption(const TFANFORM& form, const char* name)
 {
-    const auto* label = form.findChild<QLabel*>(QLatin1String(name));
-    return label ? label->text() : QString();
-}
-
-QLineEdit* field(const TFANFORM& form, const char* name)
-{
-    return form.findChild<QLineEdit*>(QLatin1String(name));
+    return form.analysis().text(QLatin1String(name));
 }
 
 double fieldValue(const TFANFORM& form, const char* name)
 {
-    const QLineEdit* edit = field(form, name);
-    return edit ? TextToReal(edit->text()).value : 0;
+    return TextToReal(form.analysis().text(QLatin1String(name))).value;
 }
 
 // A pressure field in base units.
@@ -258,8 +170,7 @@ std::optional<double> pressureField(const TFANFORM& form, const char* name)
 
 bool horizontalAtPoint1(const TFANFORM& form)
 {
-    const auto* horiz = form.findChild<QAbstractButton*>(QStringLiteral("HORIZ"));
-    return horiz && horiz->isChecked();
+    return form.analysis().checked(QStringLiteral("HORIZ"));
 }
 
 // Reads the design head, the set point and the removed drop again; a set point
@@ -283,10 +194,9 @@ void applySetPointRule(TFANFORM& form, CurveModel& model)
         return;
     askMessage(form.services(), form.table(), QStringLiteral("IDS_15"), DialogKind::Information,
         DialogButton::Ok);
-    QLineEdit* setPoint = field(form, "A121");
-    const QLineEdit* designHead = field(form, "A120");
-    if (setPoint && designHead)
-        setPoint->setText(designHead->text());
+    AnalysisForm& fields = form.analysis();
+    if (fields.has(QStringLiteral("A121")) && fields.has(QStringLiteral("A120")))
+        fields.setText(QStringLiteral("A121"), fields.text(QStringLiteral("A120")));
     model.SetPointHead = model.DesignHead;
 }
 
@@ -371,22 +281,6 @@ bool drawControlCurve(TFANFORM& form, const CurveModel& model)
     return true;
 }
 
-void styleCurveSeries(const TFANFORM& form)
-{
-    const auto style = [&form](const char* chart, const char* name, const QColor& colour) {
-        if (QLineSeries* series = lineSeries(form, chart, name)) {
-            QPen pen = series->pen();
-            pen.setColor(colour);
-            pen.setWidth(CurveLineWidth);
-            series->setPen(pen);
-        }
-    };
-    style("CurveChart", "PointSeries1", ControlCurveColour);
-    style("ControlChart2", "PointSeries3", ControlCurveColour);
-    style("CurveChart", "PointSeries2", FanCurveColour);
-    style("ControlChart2", "PointSeries4", FanCurveColour);
-}
-
 const SystemProfile* comparisonProfile(int system)
 {
     SystemProfiles& profiles = systemProfiles();
@@ -406,13 +300,9 @@ const SystemProfile* comparisonProfile(int system)
 
 int checkedComparisonSystem(const TFANFORM& form)
 {
-    static const std::pair<const char*, int> choices[]
-        = { { "R1", 1 }, { "R2", 2 }, { "R4", 4 }, { "R5", 5 } };
-    for (const auto& [name, system] : choices) {
-        const auto* button = form.findChild<QAbstractButton*>(QLatin1String(name));
-        if (button && button->isChecked())
+    for (const auto& [name, system] : ComparisonSystems)
+        if (form.analysis().checked(QLatin1String(name)))
             return system;
-    }
     return 0;
 }
 
@@ -461,23 +351,11 @@ private:
     std::function<void()> m_handler;
 };
 
-QTabWidget* graphControl(const TFANFORM& form)
-{
-    return form.findChild<QTabWidget*>(QStringLiteral("GraphControl"));
-}
-
-void setShown(const TFANFORM& form, const char* name, bool shown)
-{
-    if (auto* view = form.findChild<QWidget*>(QLatin1String(name)))
-        view->setVisible(shown);
-}
-
 } // namespace
 
 void Engine::DrawCurves()
 {
     CurveModel& model = curveModel();
-    styleCurveSeries(m_form);
 
     const auto fail = [] {
         appState().SystemDataInvalid = true;
@@ -510,9 +388,11 @@ void Engine::DrawCurves()
     }
     // The flow axis of the curve data chart ends at the end of the fan curve.
     const std::optional<double> endFlow = toDisplay(Quantity::Flow, model.EndFlow);
-    if (QValueAxis* flow = valueAxis(m_form, "Chart1", Qt::Horizontal);
-        flow && endFlow && *endFlow > 0)
-        flow->setRange(0, *endFlow);
+    if (endFlow && *endFlow > 0) {
+        ChartEdit chart(m_form, "Chart1");
+        chart.data().bottom.minimum = 0;
+        chart.data().bottom.maximum = *endFlow;
+    }
 }
 
 void Engine::DrawDutyCharts()
@@ -521,14 +401,13 @@ void Engine::DrawDutyCharts()
     DutyCycle duty;
     for (int i = 0; i < DutyStepCount; ++i) {
         const QByteArray name = "A1" + QByteArray::number(19 - i);
-        const QLineEdit* edit = field(m_form, name.constData());
-        duty.percent[size_t(i)] = edit ? TextToInteger(edit->text().left(5)).value : 0;
+        duty.percent[size_t(i)]
+            = TextToInteger(m_form.analysis().text(QLatin1String(name)).left(5)).value;
     }
     const std::array<double, DutyStepCount + 1> bars = dutyBars(duty);
     const QList<qreal> values(bars.begin(), bars.end());
 
-    const QTabWidget* graphs = graphControl(m_form);
-    const QString title = graphs ? graphs->tabText(DutyCyclePage) : QString();
+    const QString title = m_form.table().text(QT_TRANSLATE_NOOP("TFANFORM", "Duty Cycle"));
     static const std::pair<const char*, const char*> charts[] = {
         { "DutyChart", "DutySeries1" },
         { "DutyCycleChart", "DutySeries2" },
@@ -537,22 +416,18 @@ void Engine::DrawDutyCharts()
     for (const auto& [chart, series] : charts) {
         setAxisTitle(m_form, chart, Qt::Horizontal, caption(m_form, "Flow_Word"));
         setAxisTitle(m_form, chart, Qt::Vertical, caption(m_form, "Time_Word"));
-        if (QChart* view = chartOf(m_form, chart))
-            view->setTitle(title);
+        {
+            ChartEdit edit(m_form, chart);
+            edit.data().title = title;
+        }
         replaceBars(m_form, chart, series, values);
         fitBarChart(m_form, chart);
     }
 
     // The duty cycle panel shows at a glance whether the shares are complete.
-    if (QBarSet* set = barSet(m_form, "DutyCycleChart", "DutySeries2")) {
-        if (dutyTotal(duty) == 100) {
-            set->setBrush(QBrush(Qt::blue, Qt::SolidPattern));
-            set->setBorderColor(Qt::black);
-        } else {
-            set->setBrush(QBrush(Qt::red, Qt::DiagCrossPattern));
-            set->setBorderColor(Qt::red);
-        }
-    }
+    ChartEdit chart(m_form, "DutyCycleChart");
+    if (ChartSeries* set = chart.series("DutySeries2"))
+        set->look = dutyTotal(duty) == 100 ? ChartSeries::Look::Complete : ChartSeries::Look::Incomplete;
 }
 
 void Engine::DrawDrivePowerCharts()
@@ -574,11 +449,17 @@ void Engine::DrawComparisonPowerCharts(int system)
         return;
     const QString name = caption(m_form, "SystemName") + QLatin1Char(' ');
     replacePoints(m_form, "PowerChart1", "PowerRequired_Compare", powerPoints(*profile));
-    if (QLineSeries* series = lineSeries(m_form, "PowerChart1", "PowerRequired_Compare"))
-        series->setName(name);
+    {
+        ChartEdit chart(m_form, "PowerChart1");
+        if (ChartSeries* series = chart.series("PowerRequired_Compare"))
+            series->legend = name;
+    }
     replaceBars(m_form, "PowerChart2", "PowerRequired_Anu_Compare", energyBars(*profile));
-    if (QBarSet* set = barSet(m_form, "PowerChart2", "PowerRequired_Anu_Compare"))
-        set->setLabel(name);
+    {
+        ChartEdit chart(m_form, "PowerChart2");
+        if (ChartSeries* set = chart.series("PowerRequired_Anu_Compare"))
+            set->legend = name;
+    }
     fitLineChart(m_form, "PowerChart1");
     fitBarChart(m_form, "PowerChart2");
 }
@@ -595,22 +476,24 @@ void Engine::DrawPaybackChart(const std::array<double, 6>& series)
     replacePoints(m_form, "PayBackChart1", "PaybackChart", savings);
     replacePoints(m_form, "PayBackChart1", "PayBackNull", zero);
 
-    QValueAxis* axis = valueAxis(m_form, "PayBackChart1", Qt::Vertical);
-    if (!axis)
-        return;
-    Extent extent;
-    extent.add(savings);
-    axis->setTickType(QValueAxis::TicksFixed);
-    fitAxis(axis, extent.minY, extent.maxY);
+    ChartEdit chart(m_form, "PayBackChart1");
+    ChartAxis& axis = chart.data().left;
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -lowest;
+    for (const QPointF& point : std::as_const(savings)) {
+        lowest = std::min(lowest, point.y());
+        highest = std::max(highest, point.y());
+    }
+    ChartData::fitAxis(axis, lowest, highest);
     // A start below 0 fixes the minimum 10 % below it; the maximum stays
     // automatic. The grid keeps the round steps of the automatic axis, from 0.
     const PaybackAxis rule = ::paybackAxis(series);
-    if (rule.fixedMinimum && rule.minimum < axis->max()) {
-        const double step = (axis->max() - axis->min()) / std::max(axis->tickCount() - 1, 1);
-        axis->setRange(rule.minimum, axis->max());
-        axis->setTickAnchor(0);
-        axis->setTickInterval(step);
-        axis->setTickType(QValueAxis::TicksDynamic);
+    if (rule.fixedMinimum && rule.minimum < axis.maximum) {
+        const double step = (axis.maximum - axis.minimum) / std::max(axis.tickCount - 1, 1);
+        axis.minimum = rule.minimum;
+        axis.tickAnchor = 0;
+        axis.tickInterval = step;
+        axis.dynamicTicks = true;
     }
 }
 
@@ -624,38 +507,38 @@ void Engine::ClearCurveCharts()
 
 void Engine::setSurgeSeriesActive(bool active)
 {
-    for (const CurveChartSeries& chart : CurveCharts)
-        if (QLineSeries* series = lineSeries(m_form, chart.chart, chart.surge))
-            series->setVisible(active);
+    for (const CurveChartSeries& chart : CurveCharts) {
+        ChartEdit edit(m_form, chart.chart);
+        if (ChartSeries* series = edit.series(chart.surge))
+            series->visible = active;
+    }
 }
 
 void Engine::GraphClick()
 {
-    const auto* wizard = m_form.findChild<QTabWidget*>(QStringLiteral("CalcPanel"));
-    const bool savingsStep = wizard && wizard->currentIndex() == EnergySavingsStep;
+    AnalysisForm& form = m_form.analysis();
+    const bool savingsStep = form.index(QStringLiteral("CalcPanel")) == EnergySavingsStep;
     m_form.showViews({ "GraphPanel" });
-    if (QTabWidget* graphs = graphControl(m_form))
-        graphs->setCurrentIndex(savingsStep ? PaybackPage : PowerRequiredPage);
+    form.setIndex(QStringLiteral("GraphControl"), savingsStep ? PaybackPage : PowerRequiredPage);
 }
 
 void Engine::GraphStep5Click()
 {
-    const auto* wizard = m_form.findChild<QTabWidget*>(QStringLiteral("CalcPanel"));
-    const bool savingsStep = wizard && wizard->currentIndex() == EnergySavingsStep;
+    AnalysisForm& form = m_form.analysis();
+    const bool savingsStep = form.index(QStringLiteral("CalcPanel")) == EnergySavingsStep;
     m_form.showViews({ "GraphPanel" });
-    if (QTabWidget* graphs = graphControl(m_form))
-        graphs->setCurrentIndex(savingsStep ? PaybackPage : AnnualEnergyPage);
+    form.setIndex(QStringLiteral("GraphControl"), savingsStep ? PaybackPage : AnnualEnergyPage);
 }
 
 void Engine::ZoomGraphClick()
 {
-    setShown(m_form, "ADVANCEDGRAPH", true);
+    m_form.analysis().setShown(QStringLiteral("ADVANCEDGRAPH"), true);
 }
 
 void Engine::BitBtn36Click()
 {
-    setShown(m_form, "ADVANCEDGRAPH", false);
-    setShown(m_form, "FanAdvanced", true);
+    m_form.analysis().setShown(QStringLiteral("ADVANCEDGRAPH"), false);
+    m_form.analysis().setShown(QStringLiteral("FanAdvanced"), true);
 }
 
 void Engine::connectChartControls()

@@ -6,9 +6,6 @@
 #include "gui/services/Services.h"
 #include "core/text/NumberText.h"
 
-#include <QAbstractButton>
-#include <QLabel>
-#include <QLineEdit>
 #include <cmath>
 
 // The consistency checks of the system data (step 2) and of the curve data
@@ -31,13 +28,14 @@ struct FieldValue
     double value = 0;
 };
 
-FieldValue readField(const QLineEdit* field)
+FieldValue readField(const AnalysisForm& form, const char* name)
 {
     FieldValue result;
-    if (!field)
+    const QString key = QLatin1String(name);
+    if (!form.has(key))
         return result;
-    result.empty = field->text().isEmpty();
-    result.value = TextToReal(field->text()).value;
+    result.empty = form.text(key).isEmpty();
+    result.value = TextToReal(form.text(key)).value;
     return result;
 }
 
@@ -78,9 +76,7 @@ void showInformation(TFANFORM& form, const char* key)
 
 bool Engine::CheckSystemData(bool dialogs)
 {
-    auto field = [this](const char* name) {
-        return readField(m_form.findChild<QLineEdit*>(QLatin1String(name)));
-    };
+    auto field = [this](const char* name) { return readField(m_form.analysis(), name); };
     const FieldValue designHead = field("A120");
     const FieldValue setPoint = field("A121");
     const FieldValue removedDrop = field("A123");
@@ -117,24 +113,23 @@ bool Engine::CheckSystemData(bool dialogs)
 
 bool Engine::CheckCurveData(bool dialogs)
 {
-    auto field = [this](const char* name) {
-        auto* edit = m_form.findChild<QLineEdit*>(QLatin1String(name));
-        if (!edit)
+    AnalysisForm& form = m_form.analysis();
+    // A field's key; a field the form lacks fails the check.
+    auto field = [&form](const char* name) {
+        const QString key = QLatin1String(name);
+        if (!form.has(key))
             throw CurveCheckFailure {};
-        return edit;
+        return key;
     };
-    auto value = [&field](const char* name) {
-        return TextToReal(field(name)->text()).value;
+    auto text = [&form, &field](const char* name) { return form.text(field(name)); };
+    auto setText = [&form, &field](const char* name, const QString& text) {
+        form.setText(field(name), text);
     };
-    auto checked = [this](const char* name) {
-        auto* button = m_form.findChild<QAbstractButton*>(QLatin1String(name));
-        if (!button)
-            throw CurveCheckFailure {};
-        return button->isChecked();
-    };
+    auto value = [&text](const char* name) { return TextToReal(text(name)).value; };
+    auto checked = [&form, &field](const char* name) { return form.checked(field(name)); };
     // An efficiency in percent, written back with 1 decimal.
-    auto writeEfficiency = [&field](const char* name, double percent) {
-        field(name)->setText(FormatFixed(1, percent));
+    auto writeEfficiency = [&setText](const char* name, double percent) {
+        setText(name, FormatFixed(1, percent));
     };
     // A failing rule: its text in the note (unless it has none) and, when
     // asked, in a dialog.
@@ -148,17 +143,16 @@ bool Engine::CheckCurveData(bool dialogs)
     try {
         ShowCurveNote(QString());
         // The design point flow of the curve section always shows the design flow.
-        field("A153")->setText(field("A149")->text());
+        setText("A153", text("A149"));
 
         // C0: an end point below the design flow is moved to twice the design flow.
         if (value("A159") < value("A149")) {
             showInformation(m_form, "IDS_10");
-            field("A159")->setText(FormatFixed(2, 2 * value("A149")));
-            field("A158")->setText(QStringLiteral("0"));
+            setText("A159", FormatFixed(2, 2 * value("A149")));
+            setText("A158", QStringLiteral("0"));
         }
 
-        if (field("A152")->text().isEmpty() || field("A153")->text().isEmpty()
-            || field("A154")->text().isEmpty())
+        if (text("A152").isEmpty() || text("A153").isEmpty() || text("A154").isEmpty())
             return true;
 
         // The three points of the fan curve, as entered.
@@ -273,7 +267,7 @@ bool Engine::CheckCurveData(bool dialogs)
                 2);
             const double shown = checkedValue(
                 fromBaseUnits(application, Quantity::Flow, flowUnitSelection(application), flow));
-            field("A149")->setText(FormatFixed(2, shown));
+            setText("A149", FormatFixed(2, shown));
             return false;
         }
         return true;
@@ -285,9 +279,7 @@ bool Engine::CheckCurveData(bool dialogs)
 void Engine::ShowCurveNote(const QString& text)
 {
     const bool shown = !text.isEmpty();
-    for (const char* name : { "NOTE1", "NOTE2", "BEVELNOTE" })
-        if (auto* part = m_form.findChild<QWidget*>(QLatin1String(name)))
-            part->setVisible(shown);
-    if (auto* message = m_form.findChild<QLabel*>(QStringLiteral("NOTE2")))
-        message->setText(text);
+    AnalysisForm& form = m_form.analysis();
+    form.setShown({ "NOTE1", "NOTE2", "BEVELNOTE" }, shown);
+    form.setText(QStringLiteral("NOTE2"), text);
 }

@@ -38,8 +38,7 @@ constexpr const char* CompareAnnualFields[] = { "A140", "A141", "A142", "A143" }
 
 QString fieldText(const TFANFORM& form, const char* name)
 {
-    const auto* field = form.findChild<QLineEdit*>(QLatin1String(name));
-    return field ? field->text() : QString();
+    return form.analysis().text(QLatin1String(name));
 }
 
 // A field as a number in the notation of the program; a text that is not a
@@ -66,8 +65,8 @@ double plainValue(const QString& text)
 
 void setLabel(TFANFORM& form, const QString& name, const QString& text)
 {
-    if (auto* label = form.findChild<QLabel*>(name))
-        label->setText(text);
+    if (form.analysis().has(name))
+        form.analysis().setText(name, text);
 }
 
 void setLabel(TFANFORM& form, const char* name, const QString& text)
@@ -91,19 +90,7 @@ QString message(TFANFORM& form, const char* key)
 
 bool isChecked(const TFANFORM& form, const char* name)
 {
-    const auto* button = form.findChild<QAbstractButton*>(QLatin1String(name));
-    return button && button->isChecked();
-}
-
-QValueAxis* paybackYearsAxis(const TFANFORM& form)
-{
-    const auto* view = form.findChild<QChartView*>(QStringLiteral("PayBackChart1"));
-    if (!view || !view->chart())
-        return nullptr;
-    for (QAbstractAxis* axis : view->chart()->axes(Qt::Horizontal))
-        if (auto* years = qobject_cast<QValueAxis*>(axis))
-            return years;
-    return nullptr;
+    return form.analysis().checked(QLatin1String(name));
 }
 
 } // namespace
@@ -120,12 +107,12 @@ void Engine::ProcessDutyCycle()
     m_dutyCycle = dutyCycleFrom100To10(shares);
     m_dutyTotal = dutyTotal(m_dutyCycle);
 
-    if (auto* total = m_form.findChild<QLabel*>(QStringLiteral("DUTYTOTAL"))) {
-        total->setText(QString::number(m_dutyTotal) + QStringLiteral(" %"));
-        QPalette palette = total->palette();
-        palette.setColor(QPalette::WindowText,
-            dutyTotalIsComplete(m_dutyCycle) ? QColor(Qt::black) : QColor(Qt::red));
-        total->setPalette(palette);
+    AnalysisForm& form = m_form.analysis();
+    const QString total = QStringLiteral("DUTYTOTAL");
+    if (form.has(total)) {
+        form.setText(total, QString::number(m_dutyTotal) + QStringLiteral(" %"));
+        form.setLook(total,
+            dutyTotalIsComplete(m_dutyCycle) ? AnalysisForm::Look::Normal : AnalysisForm::Look::Alert);
     }
     DrawDutyCharts();
 
@@ -158,13 +145,11 @@ void Engine::ProcessDutyCycle()
 // from step 2. False when the hours are not a usable number.
 bool Engine::readOperatingTime(OperatingHours& hours) const
 {
-    const auto* dutyView = m_form.findChild<QWidget*>(QStringLiteral("DutyCyclePanel"));
-    const bool fromDutyView = dutyView && !dutyView->isHidden();
+    const AnalysisForm& form = m_form.analysis();
+    const QString dutyView = QStringLiteral("DutyCyclePanel");
+    const bool fromDutyView = form.has(dutyView) && form.shown(dutyView);
     const auto field = [&](const char* name) {
-        const QString objectName
-            = QLatin1String(name) + (fromDutyView ? QStringLiteral("A") : QString());
-        const auto* edit = m_form.findChild<QLineEdit*>(objectName);
-        return edit ? edit->text() : QString();
+        return form.text(QLatin1String(name) + (fromDutyView ? QStringLiteral("A") : QString()));
     };
     hours = operatingHours(
         plainValue(field("A101")), TextToReal(field("A102")).value, plainValue(field("A103")));
@@ -291,12 +276,16 @@ void Engine::ShowDutyCycleScreen()
 void Engine::YearsComboChange(int index)
 {
     const std::optional<int> years = paybackChartYears(index);
-    QValueAxis* axis = paybackYearsAxis(m_form);
-    if (!years || !axis)
+    AnalysisForm& form = m_form.analysis();
+    const QString name = QStringLiteral("PayBackChart1");
+    if (!years || !form.has(name))
         return;
-    axis->setMax(*years);
+    ChartData chart = form.chart(name);
+    chart.bottom.maximum = *years;
     // One tick a year.
-    axis->setTickCount(*years + 1);
+    chart.bottom.tickCount = *years + 1;
+    chart.bottom.dynamicTicks = false;
+    form.setChart(name, chart);
 }
 
 void Engine::connectEnergyControls()

@@ -90,27 +90,34 @@ constexpr NameLabel GuideVaneName
 constexpr NameLabel DesignLimitsNote
     = { "System_Design_Limits", QT_TRANSLATE_NOOP("TFANFORM", " * = System Design Limits") };
 
-// Reads and writes the window's fields and labels for the engine.
+// Reads and writes the form's fields and labels for the engine.
 class WindowFields
 {
 public:
     explicit WindowFields(TFANFORM& form)
-        : m_form(form)
+        : m_window(form)
+        , m_form(form.analysis())
         , m_application(activeApplication())
     {
     }
 
     Application application() const { return m_application; }
 
-    QLineEdit* field(const char* name) const
+    QString text(const char* name) const
     {
-        auto* edit = m_form.findChild<QLineEdit*>(QLatin1String(name));
-        if (!edit)
+        const QString key = QLatin1String(name);
+        if (!m_form.has(key))
             throw EngineFailure {};
-        return edit;
+        return m_form.text(key);
     }
 
-    QString text(const char* name) const { return field(name)->text(); }
+    void setText(const char* name, const QString& text) const
+    {
+        const QString key = QLatin1String(name);
+        if (!m_form.has(key))
+            throw EngineFailure {};
+        m_form.setText(key, text);
+    }
 
     // The number a field shows, as entered.
     double value(const char* name) const
@@ -138,7 +145,7 @@ public:
             m_application, quantity, unitSelection(m_application, quantity), baseValue);
         if (!shown || !std::isfinite(*shown))
             throw EngineFailure {};
-        field(name)->setText(FormatFixed(decimals, *shown));
+        setText(name, FormatFixed(decimals, *shown));
     }
 
     // Writes a number as entered (no conversion) with the decimals.
@@ -146,50 +153,44 @@ public:
     {
         if (!std::isfinite(number))
             throw EngineFailure {};
-        field(name)->setText(FormatFixed(decimals, number));
+        setText(name, FormatFixed(decimals, number));
     }
 
-    bool checked(const char* name) const
-    {
-        auto* button = m_form.findChild<QAbstractButton*>(QLatin1String(name));
-        return button && button->isChecked();
-    }
+    bool checked(const char* name) const { return m_form.checked(QLatin1String(name)); }
 
     void setCaption(const QString& name, const QString& caption) const
     {
-        if (auto* label = m_form.findChild<QLabel*>(name))
-            label->setText(caption);
+        if (m_form.has(name))
+            m_form.setText(name, caption);
     }
 
-    QString caption(const QString& name) const
-    {
-        const auto* label = m_form.findChild<QLabel*>(name);
-        return label ? label->text() : QString();
-    }
+    QString caption(const QString& name) const { return m_form.text(name); }
 
     // The caption of a name label; the window's own text when it has no such label.
     QString nameCaption(const NameLabel& name) const
     {
-        if (const auto* label = m_form.findChild<QLabel*>(QLatin1String(name.name)))
-            return label->text();
-        return m_form.table().text(name.english);
+        const QString key = QLatin1String(name.name);
+        if (m_form.has(key))
+            return m_form.text(key);
+        return m_window.table().text(name.english);
     }
 
     bool shown(const char* name) const
     {
-        const auto* widget = m_form.findChild<QWidget*>(QLatin1String(name));
-        return widget && !widget->isHidden();
+        const QString key = QLatin1String(name);
+        return m_form.has(key) && m_form.shown(key);
     }
 
     void setShown(std::initializer_list<const char*> names, bool visible) const
     {
         for (const char* name : names)
-            if (auto* widget = m_form.findChild<QWidget*>(QLatin1String(name)))
-                widget->setVisible(visible);
+            if (m_form.has(QLatin1String(name)))
+                m_form.setShown(QLatin1String(name), visible);
     }
 
 private:
-    TFANFORM& m_form;
+    TFANFORM& m_window;
+    AnalysisForm& m_form;
     Application m_application;
 };
 
@@ -251,8 +252,8 @@ void Engine::Recalculate()
         try {
             const WindowFields fields(m_form);
             fields.write("A154", 2 * fields.value("A153"), 2);
-            fields.field("A159")->setText(fields.text("A154"));
-            fields.field("A150")->setText(fields.text("A149"));
+            fields.setText("A159", fields.text("A154"));
+            fields.setText("A150", fields.text("A149"));
             fields.write("A151", 0.5 * fields.value("A150"), 2);
             fields.write("A155", 1.2 * fields.value("A120"), 2);
         } catch (const EngineFailure&) {
@@ -309,7 +310,7 @@ void Engine::BuildCurveModel()
             askMessage(m_form.services(), m_form.table(),
                 fan ? QStringLiteral("IDS_25") : QStringLiteral("IDS_27"), DialogKind::Information,
                 DialogButton::Ok);
-            fields.field("A158")->setText(fan ? QStringLiteral("0") : fields.text("A159"));
+            fields.setText("A158", fan ? QStringLiteral("0") : fields.text("A159"));
         }
 
         if (result.reached == CurveBuildStep::Heads && inputs.efficiencyIsInput) {
@@ -393,17 +394,9 @@ namespace {
 
 void setAdvancedTextColour(TFANFORM& form, bool visible)
 {
-    for (int number = 44; number <= 59; ++number) {
-        auto* edit = form.findChild<QLineEdit*>(QStringLiteral("A1%1").arg(number));
-        if (!edit)
-            continue;
-        QPalette palette = edit->palette();
-        for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
-            palette.setColor(group, QPalette::Text,
-                visible ? QApplication::palette(edit).color(group, QPalette::Text)
-                        : QColor(Qt::white));
-        edit->setPalette(palette);
-    }
+    for (int number = 44; number <= 59; ++number)
+        form.analysis().setLook(QStringLiteral("A1%1").arg(number),
+            visible ? AnalysisForm::Look::Normal : AnalysisForm::Look::Hidden);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "core/files/AnalysisFileReader.h"
 #include "core/files/AnalysisFileWriter.h"
 #include "core/files/RecentAnalyses.h"
-#include "gui/mainwindow/AnalysisComponents.h"
+#include "core/form/AnalysisComponents.h"
 #include "gui/mainwindow/StepTwoFields.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "core/params/ParameterTable.h"

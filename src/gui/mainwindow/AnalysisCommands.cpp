@@ -3,7 +3,7 @@
 #include "core/app/AppState.h"
 #include "gui/dialogs/TAPPSEL2.h"
 #include "gui/dialogs/TEngForm.h"
-#include "gui/mainwindow/AnalysisComponents.h"
+#include "core/form/AnalysisComponents.h"
 #include "gui/mainwindow/StepTwoFields.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "gui/params/ParameterTableSetup.h"

@@ -2,7 +2,9 @@
 
 #include "core/app/AppState.h"
 #include "core/app/CommandLine.h"
+#include "core/form/AnalysisComponents.h"
 #include "gui/app/RescaleWindow.h"
+#include "gui/binding/FormBinding.h"
 #include "gui/app/WindowPlacement.h"
 #include "gui/mainwindow/MainMenuView.h"
 #include "gui/mainwindow/MainWindowMessages.h"
@@ -46,6 +48,11 @@ TFANFORM::TFANFORM(Services& services, QWidget* parent)
     buildMainMenuViews(views);
     buildWizardViews(views);
     resize(1000, 700);
+
+    defineAnalysisComponents(m_analysis);
+    m_binding = new FormBinding(this, m_analysis);
+    m_binding->bind();
+    m_translation.setSwitched([this] { m_binding->pullTexts(); });
 
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(1000);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/form/AnalysisForm.h"
 #include "gui/engine/Engine.h"
 #include "gui/files/AnalysisFileCommands.h"
 #include "gui/mainwindow/InputFields.h"
@@ -10,6 +11,7 @@
 
 #include <QMainWindow>
 
+class FormBinding;
 class QTimer;
 class Services;
 class TAboutBox;
@@ -43,6 +45,11 @@ public:
     bool created() const { return m_created; }
 
     void setDialogs(const MainWindowDialogs& dialogs) { m_dialogs = dialogs; }
+
+    // The analysis the window shows.
+    AnalysisForm& analysis() { return m_analysis; }
+    const AnalysisForm& analysis() const { return m_analysis; }
+    FormBinding& binding() { return *m_binding; }
 
     TranslationTable& table() { return m_table; }
     WindowTranslation& translation() { return m_translation; }
@@ -113,6 +120,7 @@ private:
     QString helpFilePath() const;
 
     Services& m_services;
+    AnalysisForm m_analysis;
     TranslationTable m_table;
     WindowTranslation m_translation;
     RegistryStore m_store;
@@ -121,6 +129,7 @@ private:
     WizardNavigation m_navigation;
     AnalysisFileCommands m_fileCommands;
     MainWindowDialogs m_dialogs;
+    FormBinding* m_binding = nullptr;
     QTimer* m_timer1;
     bool m_created = false;
     bool m_shown = false;

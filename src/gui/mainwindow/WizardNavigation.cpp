@@ -1,7 +1,7 @@
 #include "gui/mainwindow/WizardNavigation.h"
 
 #include "core/app/AppState.h"
-#include "gui/mainwindow/AnalysisComponents.h"
+#include "core/form/AnalysisComponents.h"
 #include "gui/mainwindow/StepTwoFields.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "gui/services/Services.h"

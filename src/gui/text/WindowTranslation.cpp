@@ -109,4 +109,6 @@ void WindowTranslation::setLanguage(int languageNumber)
         if (!text.isEmpty())
             entry.apply(text);
     }
+    if (m_switched)
+        m_switched();
 }

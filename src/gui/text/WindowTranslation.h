@@ -25,6 +25,9 @@ public:
     // SetLanguage: applies the table's entries of a language (1..10).
     void setLanguage(int languageNumber);
 
+    // Called after every switch, when the window's texts are in the new language.
+    void setSwitched(std::function<void()> switched) { m_switched = std::move(switched); }
+
     TranslationTable& table() { return m_table; }
     const TranslationTable& table() const { return m_table; }
 
@@ -43,5 +46,6 @@ private:
     QWidget* m_window;
     TranslationTable& m_table;
     QList<Entry> m_entries;
+    std::function<void()> m_switched;
     bool m_taken = false;
 };

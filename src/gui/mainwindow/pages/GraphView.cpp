@@ -232,9 +232,10 @@ void buildCurvePage(QTabWidget* tabs)
         chart, Qt::AlignBottom, TFANFORM::tr("Flow (%)"), 0, 120, 7, QStringLiteral("%i"));
     QValueAxis* pressure = valueAxis(
         chart, Qt::AlignLeft, TFANFORM::tr("Pressure (in. wg)"), 0, 5, 6, QStringLiteral("%.2f"));
-    attach(addLine(chart, "PointSeries3", TFANFORM::tr("Control Curve"), CompareColour), flow,
+    // The control curve red and the machine curve blue, as on the System Data page.
+    attach(addLine(chart, "PointSeries3", TFANFORM::tr("Control Curve"), QColor(Qt::red)), flow,
         pressure);
-    attach(addLine(chart, "PointSeries4", TFANFORM::tr("Fan"), DriveColour), flow, pressure);
+    attach(addLine(chart, "PointSeries4", TFANFORM::tr("Fan"), QColor(Qt::blue)), flow, pressure);
     attach(
         addLine(chart, "SurgeSeries4", TFANFORM::tr("Surge Line"), SurgeColour, 1.5, Qt::DashLine),
         flow, pressure);

@@ -16,10 +16,9 @@ namespace SystemDataCharts {
 
 namespace {
 
-// Control curve red and machine curve blue, as the engine draws them; the
-// surge line dashed in a dark orange.
-const QColor controlColour(0xd0, 0x10, 0x10);
-const QColor machineColour(0x10, 0x40, 0xd0);
+// Control curve red and machine curve blue; the surge line dashed in a dark orange.
+const QColor controlColour(Qt::red);
+const QColor machineColour(Qt::blue);
 const QColor surgeColour(0xc0, 0x60, 0x00);
 const QColor dutyColour(0x20, 0x50, 0xb0);
 

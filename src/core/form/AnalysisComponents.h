@@ -1,0 +1,27 @@
+#pragma once
+
+#include <utility>
+
+// Components of the main window that several handlers go through in turn,
+// in the order the analysis file keeps them.
+
+// Customer information of step 1.
+inline constexpr const char* CustomerFields[] = { "PREPFOR", "Titlefor", "Companyfor", "AddressFor",
+    "AddressFor2", "ZipFor", "CountryFor", "Telfor", "Faxfor", "EmailFor" };
+
+// The names of the user-defined cost lines of step 4, in the order the report
+// lists them: two initial costs of the comparison system, two of the drive,
+// three annual costs of each.
+inline constexpr const char* OtherCostNames[]
+    = { "OTHER1_INI_C", "OTHER2_INI_C", "OTHER1_INI_D", "OTHER2_INI_D", "OTHER1_ANU_C",
+          "OTHER2_ANU_C", "OTHER3_ANU_C", "OTHER1_ANU_D", "OTHER2_ANU_D", "OTHER3_ANU_D" };
+
+// The comparison systems and the number by which the engine and the file know each.
+inline constexpr std::pair<const char*, int> ComparisonSystems[]
+    = { { "R1", 1 }, { "R2", 2 }, { "R4", 4 }, { "R5", 5 } };
+
+class AnalysisForm;
+
+// Gives a new form the rules of its components: the comparison systems and
+// the two flow locks are each a group of radio buttons.
+void defineAnalysisComponents(AnalysisForm& form);

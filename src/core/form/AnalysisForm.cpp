@@ -1,0 +1,183 @@
+#include "core/form/AnalysisForm.h"
+
+namespace {
+
+const ChartData NoChart;
+
+} // namespace
+
+AnalysisForm::AnalysisForm(QObject* parent)
+    : QObject(parent)
+{
+}
+
+AnalysisForm::~AnalysisForm() = default;
+
+const AnalysisForm::Component* AnalysisForm::find(const QString& name) const
+{
+    const auto found = m_components.constFind(name);
+    return found == m_components.cend() ? nullptr : &found.value();
+}
+
+AnalysisForm::Component& AnalysisForm::component(const QString& name)
+{
+    return m_components[name];
+}
+
+bool AnalysisForm::has(const QString& name) const
+{
+    return find(name) != nullptr;
+}
+
+QStringList AnalysisForm::names() const
+{
+    return m_components.keys();
+}
+
+QString AnalysisForm::text(const QString& name) const
+{
+    const Component* found = find(name);
+    return found ? found->text : QString();
+}
+
+void AnalysisForm::setText(const QString& name, const QString& text)
+{
+    Component& target = component(name);
+    if (target.text == text)
+        return;
+    target.text = text;
+    emit changed(name, Aspect::Text);
+}
+
+bool AnalysisForm::checked(const QString& name) const
+{
+    const Component* found = find(name);
+    return found && found->checked;
+}
+
+void AnalysisForm::setChecked(const QString& name, bool checked)
+{
+    Component& target = component(name);
+    if (target.checked == checked)
+        return;
+    // As with radio buttons, the checked member of a group stays checked
+    // until another one is checked.
+    const int group = m_groupOf.value(name, -1);
+    if (!checked && group >= 0)
+        return;
+    target.checked = checked;
+    emit changed(name, Aspect::Checked);
+    if (!checked || group < 0)
+        return;
+    for (const QString& other : std::as_const(m_exclusiveGroups[group])) {
+        Component& member = component(other);
+        if (other == name || !member.checked)
+            continue;
+        member.checked = false;
+        emit changed(other, Aspect::Checked);
+    }
+}
+
+void AnalysisForm::addExclusiveGroup(const QStringList& names)
+{
+    const int group = int(m_exclusiveGroups.size());
+    m_exclusiveGroups.append(names);
+    for (const QString& name : names)
+        m_groupOf.insert(name, group);
+}
+
+bool AnalysisForm::shown(const QString& name) const
+{
+    const Component* found = find(name);
+    return !found || found->shown;
+}
+
+void AnalysisForm::setShown(const QString& name, bool shown)
+{
+    Component& target = component(name);
+    if (target.shown == shown)
+        return;
+    target.shown = shown;
+    emit changed(name, Aspect::Shown);
+}
+
+void AnalysisForm::setShown(std::initializer_list<const char*> names, bool shown)
+{
+    for (const char* name : names)
+        setShown(QLatin1String(name), shown);
+}
+
+bool AnalysisForm::enabled(const QString& name) const
+{
+    const Component* found = find(name);
+    return !found || found->enabled;
+}
+
+void AnalysisForm::setEnabled(const QString& name, bool enabled)
+{
+    Component& target = component(name);
+    if (target.enabled == enabled)
+        return;
+    target.enabled = enabled;
+    emit changed(name, Aspect::Enabled);
+}
+
+int AnalysisForm::index(const QString& name) const
+{
+    const Component* found = find(name);
+    return found ? found->index : 0;
+}
+
+void AnalysisForm::setIndex(const QString& name, int index)
+{
+    Component& target = component(name);
+    if (target.index == index)
+        return;
+    target.index = index;
+    emit changed(name, Aspect::Index);
+}
+
+int AnalysisForm::tag(const QString& name) const
+{
+    const Component* found = find(name);
+    return found ? found->tag : 0;
+}
+
+void AnalysisForm::setTag(const QString& name, int tag)
+{
+    Component& target = component(name);
+    if (target.tag == tag)
+        return;
+    target.tag = tag;
+    emit changed(name, Aspect::Tag);
+}
+
+AnalysisForm::Look AnalysisForm::look(const QString& name) const
+{
+    const Component* found = find(name);
+    return found ? found->look : Look::Normal;
+}
+
+void AnalysisForm::setLook(const QString& name, Look look)
+{
+    Component& target = component(name);
+    if (target.look == look)
+        return;
+    target.look = look;
+    emit changed(name, Aspect::Look);
+}
+
+const ChartData& AnalysisForm::chart(const QString& name) const
+{
+    const Component* found = find(name);
+    return found ? found->chart : NoChart;
+}
+
+void AnalysisForm::setChart(const QString& name, const ChartData& chart)
+{
+    Component& target = component(name);
+    if (target.chart == chart)
+        return;
+    target.chart = chart;
+    emit changed(name, Aspect::Chart);
+}

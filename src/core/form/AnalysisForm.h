@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/form/ChartData.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// The analysis as a headless form: every component that carries analysis
+// state, keyed by its given name ("A120", "HORIZ", "POWER100", "CalcPanel",
+// "CurveChart", ...). A component has a text, a checked state, whether it is
+// shown and enabled, a selected index (pages, lists), the parameter number of
+// a field ("tag"), the look of its text, and for a chart its data.
+//
+// The handlers read and write the form; views bind to it: every change that
+// alters a value is announced once with changed(). Setting a value a
+// component already has announces nothing. Checked buttons of an exclusive
+// group uncheck the others, as radio buttons do. A component nobody has set
+// reads as empty, unchecked, shown, enabled, index 0, tag 0, normal look.
+class AnalysisForm : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Aspect { Text, Checked, Shown, Enabled, Index, Tag, Look, Chart };
+    Q_ENUM(Aspect)
+
+    // How a text shows: normally, hidden (the advanced fields while they are
+    // rewritten) or as an alert (a duty cycle that does not add up).
+    enum class Look { Normal, Hidden, Alert };
+
+    explicit AnalysisForm(QObject* parent = nullptr);
+    ~AnalysisForm() override;
+
+    bool has(const QString& name) const;
+    QStringList names() const;
+
+    QString text(const QString& name) const;
+    void setText(const QString& name, const QString& text);
+
+    bool checked(const QString& name) const;
+    void setChecked(const QString& name, bool checked);
+    // Checking one of these unchecks the others; the checked one cannot be
+    // unchecked by itself.
+    void addExclusiveGroup(const QStringList& names);
+
+    bool shown(const QString& name) const;
+    void setShown(const QString& name, bool shown);
+    void setShown(std::initializer_list<const char*> names, bool shown);
+
+    bool enabled(const QString& name) const;
+    void setEnabled(const QString& name, bool enabled);
+
+    int index(const QString& name) const;
+    void setIndex(const QString& name, int index);
+
+    int tag(const QString& name) const;
+    void setTag(const QString& name, int tag);
+
+    Look look(const QString& name) const;
+    void setLook(const QString& name, Look look);
+
+    const ChartData& chart(const QString& name) const;
+    void setChart(const QString& name, const ChartData& chart);
+
+signals:
+    void changed(const QString& name, AnalysisForm::Aspect aspect);
+
+private:
+    struct Component
+    {
+        QString text;
+        bool checked = false;
+        bool shown = true;
+        bool enabled = true;
+        int index = 0;
+        int tag = 0;
+        Look look = Look::Normal;
+        ChartData chart;
+    };
+
+    const Component* find(const QString& name) const;
+    Component& component(const QString& name);
+
+    QHash<QString, Component> m_components;
+    QList<QStringList> m_exclusiveGroups;
+    QHash<QString, int> m_groupOf;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+// What a chart of the analysis shows, without a widget: its title, two axes
+// and its series as points (line series) or values (bar series). The window
+// draws a chart from it; the report renders the same data.
+struct ChartAxis
+{
+    QString title;
+    double minimum = 0;
+    double maximum = 100;
+    int tickCount = 5;
+    // Ticks at tickAnchor + n * tickInterval instead of tickCount even ticks.
+    bool dynamicTicks = false;
+    double tickAnchor = 0;
+    double tickInterval = 0;
+
+    bool operator==(const ChartAxis&) const = default;
+};
+
+struct ChartSeries
+{
+    // The look of a bar series: the duty cycle shows whether its shares are complete.
+    enum class Look { Normal, Complete, Incomplete };
+
+    QString name; // the series' given name
+    QString legend; // the name the legend shows
+    QList<QPointF> points; // a line series
+    QList<double> bars; // a bar series
+    bool visible = true;
+    Look look = Look::Normal;
+
+    bool operator==(const ChartSeries&) const = default;
+};
+
+struct ChartData
+{
+    QString title;
+    ChartAxis bottom;
+    ChartAxis left;
+    QList<ChartSeries> series;
+
+    // The series of the given name; nullptr when the chart has none.
+    ChartSeries* find(const QString& name);
+    const ChartSeries* find(const QString& name) const;
+
+    // Fits an axis to everything from lowest to highest (and 0) with about
+    // five round steps of 1, 2 or 5 times a power of ten.
+    static void fitAxis(ChartAxis& axis, double lowest, double highest);
+    // Both axes fitted to all line series; the left axis to all bar series.
+    void fitLines();
+    void fitBars();
+
+    bool operator==(const ChartData&) const = default;
+};

@@ -1,0 +1,269 @@
+#include "gui/binding/FormBinding.h"
+
+#include "gui/charts/ChartDrawing.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QChartView>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace {
+
+using Aspect = AnalysisForm::Aspect;
+
+// Follows the shown and enabled state of a bound component, however it changed.
+class StateWatcher : public QObject
+{
+public:
+    StateWatcher(QWidget* component, AnalysisForm& form)
+        : QObject(component)
+        , m_form(&form)
+    {
+        setObjectName(QStringLiteral("StateWatcher"));
+        component->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* component = static_cast<QWidget*>(watched);
+        if (!m_form)
+            return QObject::eventFilter(watched, event);
+        switch (event->type()) {
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            m_form->setShown(component->objectName(), !component->isHidden());
+            break;
+        case QEvent::EnabledChange:
+            m_form->setEnabled(
+                component->objectName(), !component->testAttribute(Qt::WA_ForceDisabled));
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<AnalysisForm> m_form;
+};
+
+// A field's text in white to hide it; a caption's text in red as an alert.
+void showLook(QWidget* component, AnalysisForm::Look look)
+{
+    const QPalette::ColorRole role
+        = qobject_cast<QLineEdit*>(component) ? QPalette::Text : QPalette::WindowText;
+    QPalette palette = component->palette();
+    for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        QColor colour = QApplication::palette(component).color(group, role);
+        if (look == AnalysisForm::Look::Hidden)
+            colour = Qt::white;
+        else if (look == AnalysisForm::Look::Alert)
+            colour = Qt::red;
+        else if (role == QPalette::WindowText)
+            colour = Qt::black;
+        palette.setColor(group, role, colour);
+    }
+    component->setPalette(palette);
+}
+
+} // namespace
+
+FormBinding::FormBinding(QWidget* window, AnalysisForm& form)
+    : QObject(window)
+    , m_window(window)
+    , m_form(&form)
+{
+    setObjectName(QStringLiteral("FormBinding"));
+    connect(m_form, &AnalysisForm::changed, this, &FormBinding::onChanged);
+}
+
+void FormBinding::bind()
+{
+    if (!m_form)
+        return;
+    for (QWidget* component : m_window->findChildren<QWidget*>()) {
+        const QString name = component->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        QList<QPointer<QWidget>>& bound = m_components[name];
+        if (bound.contains(component))
+            continue;
+        const bool known = m_form->has(name);
+        bound.append(component);
+        if (known) {
+            for (Aspect aspect : { Aspect::Text, Aspect::Checked, Aspect::Shown, Aspect::Enabled,
+                     Aspect::Index, Aspect::Tag, Aspect::Look, Aspect::Chart })
+                apply(component, aspect);
+        } else {
+            take(component, true, true);
+        }
+        listen(component);
+        new StateWatcher(component, *m_form);
+    }
+}
+
+void FormBinding::pullTexts()
+{
+    if (!m_form)
+        return;
+    for (auto it = m_components.cbegin(); it != m_components.cend(); ++it)
+        for (QWidget* component : it.value())
+            if (component && !qobject_cast<QLineEdit*>(component))
+                take(component, true, false);
+}
+
+QList<QWidget*> FormBinding::components(const QString& name) const
+{
+    QList<QWidget*> found;
+    for (QWidget* component : m_components.value(name))
+        if (component)
+            found.append(component);
+    return found;
+}
+
+void FormBinding::take(QWidget* component, bool texts, bool states)
+{
+    const QString name = component->objectName();
+    if (texts) {
+        if (auto* field = qobject_cast<QLineEdit*>(component))
+            m_form->setText(name, field->text());
+        else if (auto* label = qobject_cast<QLabel*>(component))
+            m_form->setText(name, label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(component))
+            m_form->setText(name, button->text());
+        else if (auto* box = qobject_cast<QGroupBox*>(component))
+            m_form->setText(name, box->title());
+        if (auto* view = qobject_cast<QChartView*>(component); view && view->chart())
+            m_form->setChart(name, ChartDrawing::read(*view->chart()));
+    }
+    if (!states)
+        return;
+    if (auto* button = qobject_cast<QAbstractButton*>(component); button && button->isCheckable())
+        m_form->setChecked(name, button->isChecked());
+    if (auto* tabs = qobject_cast<QTabWidget*>(component))
+        m_form->setIndex(name, tabs->currentIndex());
+    else if (auto* stack = qobject_cast<QStackedWidget*>(component))
+        m_form->setIndex(name, stack->currentIndex());
+    else if (auto* list = qobject_cast<QComboBox*>(component))
+        m_form->setIndex(name, list->currentIndex());
+    const QVariant tag = component->property("tag");
+    if (tag.isValid())
+        m_form->setTag(name, tag.toInt());
+    m_form->setShown(name, !component->isHidden());
+    m_form->setEnabled(name, !component->testAttribute(Qt::WA_ForceDisabled));
+}
+
+void FormBinding::listen(QWidget* component)
+{
+    const QString name = component->objectName();
+    if (auto* field = qobject_cast<QLineEdit*>(component))
+        connect(field, &QLineEdit::textChanged, this,
+            [this, name](const QString& text) {
+                if (m_form)
+                    m_form->setText(name, text);
+            });
+    else if (auto* button = qobject_cast<QAbstractButton*>(component))
+        connect(button, &QAbstractButton::toggled, this,
+            [this, name](bool checked) {
+                if (m_form)
+                    m_form->setChecked(name, checked);
+            });
+    else if (auto* tabs = qobject_cast<QTabWidget*>(component))
+        connect(tabs, &QTabWidget::currentChanged, this,
+            [this, name](int index) {
+                if (m_form)
+                    m_form->setIndex(name, index);
+            });
+    else if (auto* stack = qobject_cast<QStackedWidget*>(component))
+        connect(stack, &QStackedWidget::currentChanged, this,
+            [this, name](int index) {
+                if (m_form)
+                    m_form->setIndex(name, index);
+            });
+    else if (auto* list = qobject_cast<QComboBox*>(component))
+        connect(list, &QComboBox::currentIndexChanged, this,
+            [this, name](int index) {
+                if (m_form)
+                    m_form->setIndex(name, index);
+            });
+}
+
+void FormBinding::onChanged(const QString& name, Aspect aspect)
+{
+    const auto found = m_components.constFind(name);
+    if (found == m_components.cend())
+        return;
+    for (QWidget* component : found.value())
+        if (component)
+            apply(component, aspect);
+}
+
+void FormBinding::apply(QWidget* component, Aspect aspect)
+{
+    if (!m_form)
+        return;
+    const QString name = component->objectName();
+    switch (aspect) {
+    case Aspect::Text: {
+        const QString text = m_form->text(name);
+        if (auto* field = qobject_cast<QLineEdit*>(component)) {
+            if (field->text() != text)
+                field->setText(text);
+        } else if (auto* label = qobject_cast<QLabel*>(component)) {
+            if (label->text() != text)
+                label->setText(text);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(component)) {
+            if (button->text() != text)
+                button->setText(text);
+        } else if (auto* box = qobject_cast<QGroupBox*>(component)) {
+            if (box->title() != text)
+                box->setTitle(text);
+        }
+        break;
+    }
+    case Aspect::Checked:
+        if (auto* button = qobject_cast<QAbstractButton*>(component);
+            button && button->isCheckable() && button->isChecked() != m_form->checked(name))
+            button->setChecked(m_form->checked(name));
+        break;
+    case Aspect::Shown:
+        if (component->isHidden() == m_form->shown(name))
+            component->setVisible(m_form->shown(name));
+        break;
+    case Aspect::Enabled:
+        if (component->testAttribute(Qt::WA_ForceDisabled) == m_form->enabled(name))
+            component->setEnabled(m_form->enabled(name));
+        break;
+    case Aspect::Index: {
+        const int index = m_form->index(name);
+        if (auto* tabs = qobject_cast<QTabWidget*>(component)) {
+            if (tabs->currentIndex() != index)
+                tabs->setCurrentIndex(index);
+        } else if (auto* stack = qobject_cast<QStackedWidget*>(component)) {
+            if (stack->currentIndex() != index)
+                stack->setCurrentIndex(index);
+        } else if (auto* list = qobject_cast<QComboBox*>(component)) {
+            if (list->currentIndex() != index)
+                list->setCurrentIndex(index);
+        }
+        break;
+    }
+    case Aspect::Tag:
+        component->setProperty("tag", m_form->tag(name));
+        break;
+    case Aspect::Look:
+        showLook(component, m_form->look(name));
+        break;
+    case Aspect::Chart:
+        if (auto* view = qobject_cast<QChartView*>(component); view && view->chart())
+            ChartDrawing::draw(*view->chart(), m_form->chart(name));
+        break;
+    }
+}

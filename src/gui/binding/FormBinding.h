@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/form/AnalysisForm.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QChartView;
+class QWidget;
+
+// Ties the window's components to the analysis form both ways: every named
+// component under the window is bound to the form's component of its name.
+// A change of the form updates the component; an edit, a click, a page or a
+// list choice updates the form. This is the one place that finds the
+// window's components by name.
+class FormBinding : public QObject
+{
+    Q_OBJECT
+
+public:
+    FormBinding(QWidget* window, AnalysisForm& form);
+
+    // Binds every named component under the window. A component the form
+    // does not know yet gives the form its first state.
+    void bind();
+
+    // Takes the texts of the captions, buttons and charts into the form again
+    // (after the window's language was switched).
+    void pullTexts();
+
+    // The components bound to a name: for the views that hand them user actions.
+    QList<QWidget*> components(const QString& name) const;
+
+private:
+    void take(QWidget* component, bool texts, bool states);
+    void apply(QWidget* component, AnalysisForm::Aspect aspect);
+    void onChanged(const QString& name, AnalysisForm::Aspect aspect);
+    void listen(QWidget* component);
+
+    QWidget* m_window;
+    // The window's components may outlive the form while the window is destroyed.
+    QPointer<AnalysisForm> m_form;
+    QHash<QString, QList<QPointer<QWidget>>> m_components;
+};
