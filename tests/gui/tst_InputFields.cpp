@@ -95,7 +95,6 @@ private slots:
         m_window = std::make_unique<TFANFORM>(*m_services);
         QVERIFY(m_window->created());
         m_window->translation().setLanguage(EnglishLanguage);
-        fields().connectFields();
         QVERIFY(fields().BindParameterFields());
     }
 
@@ -138,8 +137,8 @@ private slots:
 
     void anUnboundFieldEndsTheProgram()
     {
-        field(QStringLiteral("A120"))->setProperty("tag", 0);
-        QVERIFY(!fields().INITIALIZE_EDIT4(field(QStringLiteral("A120")), 0));
+        m_window->analysis().setTag(QStringLiteral("A120"), 0);
+        QVERIFY(!fields().INITIALIZE_EDIT4(QStringLiteral("A120"), 0));
         QCOMPARE(m_services->messages().size(), 1);
         QCOMPARE(m_services->messages()[0].text, QStringLiteral("LIST TAG NUMBER = 0"));
         QCOMPARE(m_services->messages()[0].kind, DialogKind::Warning);
@@ -178,9 +177,9 @@ private slots:
         // Mode 2 shows the current value, mode 0 the default, mode 1 reads the field back.
         record->CurrentValue = value;
         const auto initialize = [&](int mode) {
-            return format == 1 ? fields().INITIALIZE_EDIT(edit, mode)
-                : format == 3  ? fields().INITIALIZE_EDIT3(edit, mode)
-                               : fields().INITIALIZE_EDIT4(edit, mode);
+            return format == 1 ? fields().INITIALIZE_EDIT(name, mode)
+                : format == 3  ? fields().INITIALIZE_EDIT3(name, mode)
+                               : fields().INITIALIZE_EDIT4(name, mode);
         };
         QVERIFY(initialize(2));
         QCOMPARE(edit->text(), expected);

@@ -88,7 +88,9 @@ void FormBinding::bind()
 {
     if (!m_form)
         return;
-    for (QWidget* component : m_window->findChildren<QWidget*>()) {
+    QList<QWidget*> components = m_window->findChildren<QWidget*>();
+    components.prepend(m_window);
+    for (QWidget* component : std::as_const(components)) {
         const QString name = component->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
             continue;
@@ -105,7 +107,8 @@ void FormBinding::bind()
             take(component, true, true);
         }
         listen(component);
-        new StateWatcher(component, *m_form);
+        if (component != m_window)
+            new StateWatcher(component, *m_form);
     }
 }
 
@@ -132,7 +135,9 @@ void FormBinding::take(QWidget* component, bool texts, bool states)
 {
     const QString name = component->objectName();
     if (texts) {
-        if (auto* field = qobject_cast<QLineEdit*>(component))
+        if (component == m_window)
+            m_form->setText(name, component->windowTitle());
+        else if (auto* field = qobject_cast<QLineEdit*>(component))
             m_form->setText(name, field->text());
         else if (auto* label = qobject_cast<QLabel*>(component))
             m_form->setText(name, label->text());
@@ -156,6 +161,8 @@ void FormBinding::take(QWidget* component, bool texts, bool states)
     const QVariant tag = component->property("tag");
     if (tag.isValid())
         m_form->setTag(name, tag.toInt());
+    if (component == m_window)
+        return;
     m_form->setShown(name, !component->isHidden());
     m_form->setEnabled(name, !component->testAttribute(Qt::WA_ForceDisabled));
 }
@@ -213,7 +220,10 @@ void FormBinding::apply(QWidget* component, Aspect aspect)
     switch (aspect) {
     case Aspect::Text: {
         const QString text = m_form->text(name);
-        if (auto* field = qobject_cast<QLineEdit*>(component)) {
+        if (component == m_window) {
+            if (component->windowTitle() != text)
+                component->setWindowTitle(text);
+        } else if (auto* field = qobject_cast<QLineEdit*>(component)) {
             if (field->text() != text)
                 field->setText(text);
         } else if (auto* label = qobject_cast<QLabel*>(component)) {
@@ -234,6 +244,8 @@ void FormBinding::apply(QWidget* component, Aspect aspect)
             button->setChecked(m_form->checked(name));
         break;
     case Aspect::Shown:
+        if (component == m_window)
+            break;
         if (component->isHidden() == m_form->shown(name))
             component->setVisible(m_form->shown(name));
         break;

@@ -10,8 +10,8 @@
 class QChartView;
 class QWidget;
 
-// Ties the window's components to the analysis form both ways: every named
-// component under the window is bound to the form's component of its name.
+// Ties the window's components to the analysis form both ways: the window
+// (its title is its text) and every named component under it are bound to the form's component of its name.
 // A change of the form updates the component; an edit, a click, a page or a
 // list choice updates the form. This is the one place that finds the
 // window's components by name.

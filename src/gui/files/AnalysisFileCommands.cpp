@@ -306,7 +306,7 @@ bool AnalysisFileCommands::SaveAsClick()
         state.CurrentFileName, m_form.findChild<QLineEdit*>(QStringLiteral("QNUM1"))->text());
     const QString chosen = m_form.services().saveFileName(request);
     if (chosen.isEmpty()) {
-        m_form.setWindowTitle(TFANFORM::tr("Ampelon®"));
+        m_form.analysis().setText(QStringLiteral("Fan"), TFANFORM::tr("Ampelon®"));
         return false;
     }
     const QString fileName = forcedAnalysisFileName(chosen);
@@ -353,7 +353,7 @@ void AnalysisFileCommands::setSavedCaption()
         caption += GetText(m_form.table(),
                        state.PumpActive ? QStringLiteral("IDS_57") : QStringLiteral("IDS_56"))
             + m_form.findChild<QLineEdit*>(QStringLiteral("QNUM"))->text();
-    m_form.setWindowTitle(caption);
+    m_form.analysis().setText(QStringLiteral("Fan"), caption);
 }
 
 AnalysisFileSettings AnalysisFileCommands::gatherSettings() const

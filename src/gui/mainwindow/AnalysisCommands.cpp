@@ -104,7 +104,7 @@ void TFANFORM::startAnalysis(bool fan)
     if (!mainMenuShown())
         stepOneName->clear();
 
-    setWindowTitle(tr("Ampelon®"));
+    m_analysis.setText(QStringLiteral("Fan"), tr("Ampelon®"));
     m_engine.Recalculate();
 
     m_navigation.selectPageQuietly(0);

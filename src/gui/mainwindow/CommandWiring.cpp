@@ -13,6 +13,14 @@ void TFANFORM::connectCommands()
     onCommand({ "BitBtn23" }, &TFANFORM::BitBtn23Click);
     onCommand({ "BitBtn22" }, &TFANFORM::BitBtn22Click);
     onCommand({ "BitBtn8" }, &TFANFORM::BitBtn8Click);
+    const auto onFieldCommand = [this](const char* name, void (InputFields::*command)()) {
+        if (auto* button = findChild<QAbstractButton*>(QLatin1String(name)))
+            connect(button, &QAbstractButton::clicked, this,
+                [this, command] { (m_inputFields.*command)(); });
+    };
+    onFieldCommand("LOCKA144", &InputFields::LOCKA144Click);
+    onFieldCommand("LOCKA149", &InputFields::LOCKA149Click);
+    onFieldCommand("BitBtn13", &InputFields::BitBtn13Click);
     connect(findChild<QAbstractButton*>(QStringLiteral("SaveAnalysisButton")),
         &QAbstractButton::clicked, this, [this] { SaveAnalysisButtonClick(); });
 

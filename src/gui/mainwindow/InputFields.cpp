@@ -7,13 +7,6 @@
 #include "gui/services/Services.h"
 #include "core/text/NumberText.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QFocusEvent>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QValidator>
 #include <algorithm>
 
 namespace {
@@ -113,32 +106,10 @@ QString formatted(InputFields::Format format, int decimals, double value)
     return FormatFixed(decimals, value);
 }
 
-double valueOf(const QLineEdit* field)
+double valueOf(const AnalysisForm& form, const QString& field)
 {
-    return field ? TextToReal(field->text()).value : 0.0;
+    return TextToReal(form.text(field)).value;
 }
-
-// Limits what the user types or pastes to a number of characters, without
-// cutting the texts the program writes into the field (as a maximum length
-// would).
-class LengthLimit : public QValidator
-{
-public:
-    LengthLimit(int maxChars, QObject* parent)
-        : QValidator(parent)
-        , m_maxChars(maxChars)
-    {
-        setObjectName(QStringLiteral("LengthLimit"));
-    }
-
-    State validate(QString& input, int&) const override
-    {
-        return input.size() <= m_maxChars ? Acceptable : Invalid;
-    }
-
-private:
-    int m_maxChars;
-};
 
 } // namespace
 
@@ -149,67 +120,44 @@ InputFields::InputFields(TFANFORM& form, Engine& engine, Services& services)
 {
 }
 
-QLineEdit* InputFields::field(const QString& name) const
+QString InputFields::field(int number) const
 {
-    return m_form.findChild<QLineEdit*>(name);
+    return fieldName(number);
 }
 
-QLineEdit* InputFields::field(int number) const
+ParameterRecord* InputFields::recordOf(const QString& field) const
 {
-    return field(fieldName(number));
+    return parameterTable().record(form().tag(field));
 }
 
-ParameterRecord* InputFields::recordOf(QLineEdit* field) const
+AnalysisForm& InputFields::form() const
 {
-    return field ? parameterTable().record(field->property("tag").toInt()) : nullptr;
+    return m_form.analysis();
 }
 
-void InputFields::connectFields()
+void InputFields::defineFields()
 {
-    QList<QLineEdit*> numberFields;
-    for (int number = 1; number <= LastField; ++number)
-        if (hasField(number))
-            numberFields << field(number);
-    for (const char* copy : { "A101A", "A102A", "A103A" })
-        numberFields << field(QLatin1String(copy));
-
-    for (QLineEdit* edit : std::as_const(numberFields)) {
-        if (!edit)
-            continue;
-        edit->installEventFilter(this); // a second install only moves it
-        if (!edit->validator()) {
-            edit->setMaxLength(32767);
-            edit->setValidator(
-                new LengthLimit(maxCharsOf(fieldNumberOf(edit->objectName())), edit));
-        }
-    }
+    AnalysisForm& fields = form();
     for (const char* name : { "A147", "A148" }) {
-        if (QLineEdit* hidden = field(QLatin1String(name))) {
-            hidden->setEnabled(false);
-            hidden->hide();
-        }
+        fields.setEnabled(QLatin1String(name), false);
+        fields.setShown(QLatin1String(name), false);
     }
     for (const char* name : { "A153", "A156" })
-        if (QLineEdit* derived = field(QLatin1String(name)))
-            derived->setEnabled(false);
+        fields.setEnabled(QLatin1String(name), false);
+}
 
-    for (const char* name : { "QNUM1", "QNUM" }) {
-        if (QLineEdit* projectName = field(QLatin1String(name))) {
-            projectName->installEventFilter(this);
-            projectName->setMaxLength(30);
-        }
-    }
-    if (QLineEdit* projectName = field(QStringLiteral("QNUM1")))
-        connect(projectName, &QLineEdit::textChanged, this, &InputFields::QNUM1Change,
-            Qt::UniqueConnection);
+int InputFields::maxChars(const QString& name)
+{
+    if (name == QLatin1String("QNUM1") || name == QLatin1String("QNUM"))
+        return 30;
+    const int number = fieldNumberOf(name);
+    return number ? maxCharsOf(number) : 0;
+}
 
-    const auto onClick = [this](const char* name, void (InputFields::*handler)()) {
-        if (auto* button = m_form.findChild<QAbstractButton*>(QLatin1String(name)))
-            connect(button, &QAbstractButton::clicked, this, handler, Qt::UniqueConnection);
-    };
-    onClick("LOCKA144", &InputFields::LOCKA144Click);
-    onClick("LOCKA149", &InputFields::LOCKA149Click);
-    onClick("BitBtn13", &InputFields::BitBtn13Click);
+void InputFields::fieldLeft(const QString& name)
+{
+    if (fieldNumberOf(name))
+        fieldExit(name);
 }
 
 void InputFields::bindingFault(const char* english)
@@ -241,16 +189,11 @@ bool InputFields::BindParameterFields()
             bindingFault(QT_TRANSLATE_NOOP("TFANFORM", "TAG NUMBER A1 NOT FOUND!"));
             return false;
         }
-        if (QLineEdit* bound = field(record->FieldNumber))
-            bound->setProperty("tag", int(record->Number));
+        form().setTag(field(record->FieldNumber), int(record->Number));
     }
     // The duty-cycle copies carry the parameters of their main fields.
-    for (int number = 1; number <= 3; ++number) {
-        QLineEdit* main = field(number);
-        QLineEdit* copy = field(fieldName(number) + QLatin1Char('A'));
-        if (main && copy)
-            copy->setProperty("tag", main->property("tag"));
-    }
+    for (int number = 1; number <= 3; ++number)
+        form().setTag(fieldName(number) + QLatin1Char('A'), form().tag(field(number)));
 
     for (int number = 1; number <= ParameterTable::Capacity; ++number) {
         const ParameterRecord* record = table.record(number);
@@ -265,18 +208,14 @@ bool InputFields::BindParameterFields()
             || (fieldNumber >= 49 && fieldNumber <= LastField);
         if (!captioned)
             continue;
-        if (auto* caption
-            = m_form.findChild<QLabel*>(fieldName(fieldNumber) + QLatin1String("Ext")))
-            caption->setText(record->Unit);
+        form().setText(fieldName(fieldNumber) + QLatin1String("Ext"), record->Unit);
     }
     return true;
 }
 
-bool InputFields::initializeEdit(QLineEdit* field, int mode, Format format)
+bool InputFields::initializeEdit(const QString& field, int mode, Format format)
 {
-    if (!field)
-        return true;
-    if (field->property("tag").toInt() == 0) {
+    if (form().tag(field) == 0) {
         MessageRequest request;
         request.text = m_form.table().text(QT_TRANSLATE_NOOP("TFANFORM", "LIST TAG NUMBER = 0"));
         request.kind = DialogKind::Warning;
@@ -291,13 +230,13 @@ bool InputFields::initializeEdit(QLineEdit* field, int mode, Format format)
         return true;
     switch (mode) {
     case 0:
-        field->setText(formatted(format, record->decimals(), record->DefaultValue));
+        form().setText(field, formatted(format, record->decimals(), record->DefaultValue));
         break;
     case 1:
-        record->CurrentValue = float(valueOf(field));
+        record->CurrentValue = float(valueOf(form(), field));
         break;
     case 2:
-        field->setText(formatted(format, record->decimals(), record->CurrentValue));
+        form().setText(field, formatted(format, record->decimals(), record->CurrentValue));
         break;
     default:
         break;
@@ -305,17 +244,17 @@ bool InputFields::initializeEdit(QLineEdit* field, int mode, Format format)
     return true;
 }
 
-bool InputFields::INITIALIZE_EDIT(QLineEdit* field, int mode)
+bool InputFields::INITIALIZE_EDIT(const QString& field, int mode)
 {
     return initializeEdit(field, mode, Format::Plain);
 }
 
-bool InputFields::INITIALIZE_EDIT3(QLineEdit* field, int mode)
+bool InputFields::INITIALIZE_EDIT3(const QString& field, int mode)
 {
     return initializeEdit(field, mode, Format::Grouped);
 }
 
-bool InputFields::INITIALIZE_EDIT4(QLineEdit* field, int mode)
+bool InputFields::INITIALIZE_EDIT4(const QString& field, int mode)
 {
     return initializeEdit(field, mode, Format::Localized);
 }
@@ -335,21 +274,18 @@ void InputFields::fill(int first, int last, int mode, Format format)
 void InputFields::copyDutyCycleFields(int mode)
 {
     for (int number = 1; number <= 3; ++number) {
-        QLineEdit* main = field(number);
-        QLineEdit* copy = field(fieldName(number) + QLatin1Char('A'));
-        if (!main || !copy)
-            continue;
-        copy->setProperty("tag", main->property("tag"));
+        const QString main = field(number);
+        const QString copy = main + QLatin1Char('A');
+        form().setTag(copy, form().tag(main));
         if (mode != 1)
-            copy->setText(main->text());
+            form().setText(copy, form().text(main));
     }
 }
 
 void InputFields::emptyFields(std::initializer_list<int> numbers)
 {
     for (int number : numbers)
-        if (QLineEdit* emptied = field(number))
-            emptied->clear();
+        form().setText(field(number), QString());
 }
 
 // A new pump analysis starts with the design head, set point head and removed
@@ -403,30 +339,25 @@ void InputFields::set_fields4(int mode)
 
 void InputFields::set_fields5(int mode)
 {
-    if (auto* lock = m_form.findChild<QAbstractButton*>(QStringLiteral("LOCKA144"))) {
-        lock->setChecked(true);
-        LOCKA144Click();
-    }
-    for (const char* name : { "NOTE1", "NOTE2", "BEVELNOTE" })
-        if (auto* note = m_form.findChild<QWidget*>(QLatin1String(name)))
-            note->hide();
-    if (auto* note = m_form.findChild<QLabel*>(QStringLiteral("NOTE2")))
-        note->clear();
+    form().setChecked(QStringLiteral("LOCKA144"), true);
+    LOCKA144Click();
+    form().setShown({ "NOTE1", "NOTE2", "BEVELNOTE" }, false);
+    form().setText(QStringLiteral("NOTE2"), QString());
     fill(44, LastField, mode, Format::Localized);
 }
 
 // Steps 1 to 4 of every exit check: read the field, note a change, clamp the
 // value into the parameter's range with a beep and show it again. False when
 // the check ends early (an empty field where that ends it, or no parameter).
-bool InputFields::checkEntry(QLineEdit* field, Format format, bool emptyEnds)
+bool InputFields::checkEntry(const QString& field, Format format, bool emptyEnds)
 {
-    if (emptyEnds && field->text().isEmpty())
+    if (emptyEnds && form().text(field).isEmpty())
         return false;
     const ParameterRecord* record = recordOf(field);
     if (!record)
         return false;
 
-    double value = valueOf(field);
+    double value = valueOf(form(), field);
     if (float(value) != record->CurrentValue)
         appState().Modified = true;
     if (float(value) > record->Maximum) {
@@ -436,23 +367,23 @@ bool InputFields::checkEntry(QLineEdit* field, Format format, bool emptyEnds)
         m_services.beep();
         value = record->Minimum;
     }
-    field->setText(formatted(format, record->decimals(), value));
+    form().setText(field, formatted(format, record->decimals(), value));
     return true;
 }
 
-void InputFields::CheckRange(QLineEdit* field)
+void InputFields::CheckRange(const QString& field)
 {
     if (checkEntry(field, Format::Plain, false))
         m_engine.ProcessDutyCycle();
 }
 
-void InputFields::CheckRange2(QLineEdit* field)
+void InputFields::CheckRange2(const QString& field)
 {
     if (checkEntry(field, Format::Grouped, false))
         m_engine.ComputeCostTotals();
 }
 
-void InputFields::A109Exit(QLineEdit* field)
+void InputFields::A109Exit(const QString& field)
 {
     // A changed drive cost marks the analysis as modified like every other entry.
     if (!checkEntry(field, Format::Grouped, true))
@@ -461,7 +392,7 @@ void InputFields::A109Exit(QLineEdit* field)
         m_engine.Recalculate();
 }
 
-void InputFields::A120Exit(QLineEdit* field)
+void InputFields::A120Exit(const QString& field)
 {
     if (!checkEntry(field, Format::Localized, true))
         return;
@@ -470,21 +401,19 @@ void InputFields::A120Exit(QLineEdit* field)
         m_engine.Recalculate();
 }
 
-void InputFields::A152Exit(QLineEdit* field)
+void InputFields::A152Exit(const QString& field)
 {
     if (!checkEntry(field, Format::Localized, false))
         return;
 
     // The peak efficiency and its flow give the defaults of the additional point.
-    const QString name = field->objectName();
-    if (name == QLatin1String("A145") && field->text() != m_rememberedA145) {
-        m_rememberedA145 = field->text();
-        if (QLineEdit* additional = this->field(46))
-            additional->setText(FormatFixed(1, 0.8 * valueOf(field)));
-    } else if (name == QLatin1String("A150") && field->text() != m_rememberedA150) {
-        m_rememberedA150 = field->text();
-        if (QLineEdit* additional = this->field(51))
-            additional->setText(FormatFixed(2, 0.5 * valueOf(field)));
+    const QString text = form().text(field);
+    if (field == QLatin1String("A145") && text != m_rememberedA145) {
+        m_rememberedA145 = text;
+        form().setText(this->field(46), FormatFixed(1, 0.8 * valueOf(form(), field)));
+    } else if (field == QLatin1String("A150") && text != m_rememberedA150) {
+        m_rememberedA150 = text;
+        form().setText(this->field(51), FormatFixed(2, 0.5 * valueOf(form(), field)));
     }
 
     // The curve data check holds the efficiency rules as well; it runs again
@@ -498,9 +427,9 @@ void InputFields::A152Exit(QLineEdit* field)
     m_engine.DrawCurves();
 }
 
-void InputFields::fieldExit(QLineEdit* field)
+void InputFields::fieldExit(const QString& field)
 {
-    switch (exitOf(fieldNumberOf(field->objectName()))) {
+    switch (exitOf(fieldNumberOf(field))) {
     case Exit::CheckRange:
         CheckRange(field);
         break;
@@ -533,90 +462,24 @@ bool InputFields::projectNameKeyPasses(QChar typed)
     return !QStringLiteral("\"*/:<>?\\|").contains(typed);
 }
 
-// True when a key typed into a numeric field may reach it. Keys that type
-// nothing (arrows, Delete, Home, End), Tab and Escape, and the editing
-// shortcuts pass; Enter and every other character but the allowed ones do not.
-bool InputFields::numberKeyPress(QKeyEvent* event) const
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        return false;
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if ((modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !(modifiers & Qt::AltModifier))
-        return true;
-    const QString text = event->text();
-    const bool types = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
-    if (!types)
-        return true;
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return keyPasses(c); });
-}
-
-// True when a key typed into a project name may reach it. In QNUM1 every
-// typed character marks the analysis as modified.
-bool InputFields::projectNameKeyPress(QKeyEvent* event, bool setsModified) const
-{
-    const QString text = event->text();
-    if (text.isEmpty())
-        return true;
-    if (setsModified)
-        appState().Modified = true;
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return projectNameKeyPasses(c); });
-}
-
-bool InputFields::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (!edit)
-        return QObject::eventFilter(watched, event);
-    const QString name = edit->objectName();
-    const bool projectName = name == QLatin1String("QNUM1") || name == QLatin1String("QNUM");
-
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool passes = projectName ? projectNameKeyPress(key, name == QLatin1String("QNUM1"))
-                                        : numberKeyPress(key);
-        return !passes;
-    }
-    if (event->type() == QEvent::FocusOut && !projectName) {
-        // Another window or a popup taking the focus does not leave the field.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            fieldExit(edit);
-    }
-    return QObject::eventFilter(watched, event);
-}
-
 void InputFields::QNUM1Change()
 {
-    QLineEdit* projectName = field(QStringLiteral("QNUM1"));
-    if (!projectName)
-        return;
-    const QString name = projectName->text();
-    if (QLineEdit* strip = field(QStringLiteral("QNUM")))
-        strip->setText(name);
+    form().setText(QStringLiteral("QNUM"), form().text(QStringLiteral("QNUM1")));
 
     m_form.updateCaption();
 }
 
 void InputFields::LOCKA144Click()
 {
-    const auto checked = [this](const char* name) {
-        auto* button = m_form.findChild<QAbstractButton*>(QLatin1String(name));
-        return button && button->isChecked();
-    };
-    if (QLineEdit* efficiency = field(44))
-        efficiency->setEnabled(checked("LOCKA144"));
-    if (QLineEdit* flow = field(49))
-        flow->setEnabled(checked("LOCKA149"));
+    form().setEnabled(field(44), form().checked(QStringLiteral("LOCKA144")));
+    form().setEnabled(field(49), form().checked(QStringLiteral("LOCKA149")));
 }
 
 void InputFields::LOCKA149Click()
 {
-    QLineEdit* designEfficiency = field(44);
-    QLineEdit* peakEfficiency = field(45);
-    if (designEfficiency && peakEfficiency && valueOf(designEfficiency) > valueOf(peakEfficiency)) {
-        designEfficiency->setText(peakEfficiency->text());
-        if (QLineEdit* designFlow = field(49))
-            designFlow->setText(field(50) ? field(50)->text() : QString());
+    if (valueOf(form(), field(44)) > valueOf(form(), field(45))) {
+        form().setText(field(44), form().text(field(45)));
+        form().setText(field(49), form().text(field(50)));
         m_engine.CheckCurveData(false);
     }
     LOCKA144Click();
@@ -628,25 +491,6 @@ void InputFields::forgetRememberedCurveTexts()
     m_rememberedA150.clear();
 }
 
-// The advanced fields' texts are hidden (white) while the restore rewrites them.
-void InputFields::setAdvancedTextColour(bool visible)
-{
-    for (int number = 44; number <= LastField; ++number) {
-        QLineEdit* advanced = field(number);
-        if (!advanced)
-            continue;
-        QPalette palette = advanced->palette();
-        if (visible) {
-            const QPalette standard = QApplication::palette(advanced);
-            for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
-                palette.setColor(group, QPalette::Text, standard.color(group, QPalette::Text));
-        } else {
-            palette.setColor(QPalette::Text, Qt::white);
-        }
-        advanced->setPalette(palette);
-    }
-}
-
 void InputFields::BitBtn13Click()
 {
     if (!appState().MainFormReady)
@@ -655,10 +499,17 @@ void InputFields::BitBtn13Click()
             DialogButton::Yes | DialogButton::Cancel)
         != ResultYes)
         return;
+    // The advanced fields' texts are hidden while they are rewritten and shown
+    // again however the restore ends.
+    struct ShowTextsAgain
+    {
+        Engine& engine;
+        ~ShowTextsAgain() { engine.ShowAdvancedFieldText(); }
+    };
 
-    if (auto* horizontal = m_form.findChild<QAbstractButton*>(QStringLiteral("HORIZ")))
-        horizontal->setChecked(true);
-    setAdvancedTextColour(false);
+    form().setChecked(QStringLiteral("HORIZ"), true);
+    m_engine.HideAdvancedFieldText();
+    const ShowTextsAgain showAgain { m_engine };
     // The curve model forgets the step-2 values it saw, so the next
     // recalculation derives the advanced defaults again.
     m_engine.ResetCurveModel();
@@ -676,16 +527,11 @@ void InputFields::BitBtn13Click()
     if (!m_engine.CheckCurveData(false))
         return;
 
-    const QString endFlow = FormatFixed(2, 2.0 * valueOf(field(53)));
+    const QString endFlow = FormatFixed(2, 2.0 * valueOf(form(), field(53)));
     for (int number : { 54, 59 })
-        if (QLineEdit* flow = field(number))
-            flow->setText(endFlow);
-    if (QLineEdit* peakFlow = field(50)) {
-        peakFlow->setText(field(49) ? field(49)->text() : QString());
-        if (QLineEdit* additionalFlow = field(51))
-            additionalFlow->setText(FormatFixed(2, 0.5 * valueOf(peakFlow)));
-    }
+        form().setText(field(number), endFlow);
+    form().setText(field(50), form().text(field(49)));
+    form().setText(field(51), FormatFixed(2, 0.5 * valueOf(form(), field(50))));
     m_engine.BuildCurveModel();
     m_engine.DrawCurves();
-    setAdvancedTextColour(true);
 }

@@ -4,6 +4,7 @@
 #include "core/app/CommandLine.h"
 #include "core/form/AnalysisComponents.h"
 #include "gui/app/RescaleWindow.h"
+#include "gui/binding/FieldEvents.h"
 #include "gui/binding/FormBinding.h"
 #include "gui/app/WindowPlacement.h"
 #include "gui/mainwindow/MainMenuView.h"
@@ -60,7 +61,13 @@ TFANFORM::TFANFORM(Services& services, QWidget* parent)
     connect(m_timer1, &QTimer::timeout, this, &TFANFORM::Timer1Timer);
 
     connectCommands();
-    m_inputFields.connectFields();
+    m_inputFields.defineFields();
+    (new FieldEvents(*m_binding, m_inputFields, this))->connectFields();
+    connect(&m_analysis, &AnalysisForm::changed, this,
+        [this](const QString& name, AnalysisForm::Aspect aspect) {
+            if (aspect == AnalysisForm::Aspect::Text && name == QLatin1String("QNUM1"))
+                m_inputFields.QNUM1Change();
+        });
     m_navigation.connectControls();
     m_fileCommands.connectControls();
     m_engine.connectEngineControls();
@@ -127,7 +134,7 @@ void TFANFORM::FormShow()
     }
 
     m_inputFields.LOCKA144Click();
-    findChild<QAbstractButton*>(QStringLiteral("IntroScreen"))->setChecked(state.ShowIntroScreen);
+    m_analysis.setChecked(QStringLiteral("IntroScreen"), state.ShowIntroScreen);
 
     setFixedSize(size());
     centreOnScreen(this, screen());
@@ -135,7 +142,7 @@ void TFANFORM::FormShow()
     activateWindow();
     if (state.MainFormReady)
         m_inputFields.set_fieldsA(0);
-    findChild<QWidget*>(QStringLiteral("DutyCyclePanel"))->hide();
+    m_analysis.setShown(QStringLiteral("DutyCyclePanel"), false);
 
     // The file named on the command line opens once the window is on the
     // screen, so that its questions stand over the window they concern.
@@ -155,10 +162,7 @@ void TFANFORM::changeEvent(QEvent* event)
         return;
     if (isActiveWindow()) {
         m_inputFields.BindParameterFields();
-        if (auto* years = findChild<QComboBox*>(QStringLiteral("YearsCombo"))) {
-            const QSignalBlocker quiet(years);
-            years->setCurrentIndex(4);
-        }
+        m_analysis.setIndex(QStringLiteral("YearsCombo"), 4);
     } else {
         m_inputFields.set_fields(1);
     }
@@ -195,18 +199,17 @@ void TFANFORM::showViews(std::initializer_list<const char*> shown)
 {
     for (const char* name :
         { "PROJECTPANEL", "MAINMENU", "GUIDEPANEL", "CalcPanel", "GraphPanel" }) {
-        auto* view = findChild<QWidget*>(QLatin1String(name));
         const bool show = std::find_if(shown.begin(), shown.end(), [name](const char* s) {
             return qstrcmp(s, name) == 0;
         }) != shown.end();
-        view->setVisible(show);
+        m_analysis.setShown(QLatin1String(name), show);
     }
 }
 
 void TFANFORM::showMainMenu()
 {
     showViews({ "PROJECTPANEL", "MAINMENU" });
-    setWindowTitle(tr("Ampelon®"));
+    m_analysis.setText(QStringLiteral("Fan"), tr("Ampelon®"));
 }
 
 void TFANFORM::showIntroduction()
@@ -223,19 +226,19 @@ void TFANFORM::showWizard()
 
 bool TFANFORM::mainMenuShown() const
 {
-    return !findChild<QWidget*>(QStringLiteral("MAINMENU"))->isHidden();
+    return m_analysis.shown(QStringLiteral("MAINMENU"));
 }
 
 void TFANFORM::updateCaption()
 {
-    const QString name = findChild<QLineEdit*>(QStringLiteral("QNUM"))->text();
+    const QString name = m_analysis.text(QStringLiteral("QNUM"));
     if (name.isEmpty()) {
-        setWindowTitle(tr("Ampelon®"));
+        m_analysis.setText(QStringLiteral("Fan"), tr("Ampelon®"));
         return;
     }
     const QString application = GetText(
         m_table, appState().PumpActive ? QStringLiteral("IDS_57") : QStringLiteral("IDS_56"));
-    setWindowTitle(tr("Ampelon®") + application + name);
+    m_analysis.setText(QStringLiteral("Fan"), tr("Ampelon®") + application + name);
 }
 
 bool TFANFORM::SaveFileClick()
