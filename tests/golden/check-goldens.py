@@ -16,6 +16,8 @@ import argparse
 import sys
 from pathlib import Path
 
+# No bytecode next to the sources: the scripts run from the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import goldenlib  # noqa: E402
 

@@ -27,6 +27,8 @@ import shutil
 import sys
 from pathlib import Path
 
+# No bytecode next to the sources: the scripts run from the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import goldenlib  # noqa: E402
 from goldenlib import CORPUS  # noqa: E402
@@ -540,7 +542,7 @@ def text_cases(s, app):
                 "EmailFor": "ivanov@example.ru"}
     costs = {"OTHER1_INI_C": "Монтаж", "OTHER2_INI_C": "Кабель", "OTHER1_INI_D": "Crane hire",
              "OTHER2_INI_D": "Wiring", "OTHER1_ANU_C": "Filters", "OTHER2_ANU_C": "Belts",
-             "OTHER3_ANU_C": "Insurance", "OTHER1_ANU_D": "Inspection",
+             "OTHER3_ANU_C": "Insurance", "OTHER1_ANU_D": "Survey",
              "OTHER2_ANU_D": "Cleaning", "OTHER3_ANU_D": "Spare parts"}
     return [
         Case(app + "-names-cyrillic", app, step_two(s, app)
