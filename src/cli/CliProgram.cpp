@@ -60,7 +60,7 @@ CliProgram::CliProgram(std::optional<int> language)
         // English rather than in the language the window had before.
         form.translation().setLanguage(EnglishLanguage);
         form.translation().setLanguage(languageNumber);
-        RefreshUnitLabels(&form);
+        RefreshUnitLabels(form.analysis(), form.table());
     }
     m_services.clearRecords();
 }

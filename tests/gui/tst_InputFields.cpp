@@ -112,10 +112,12 @@ private slots:
                 continue;
             const QString name = QStringLiteral("A1%1").arg(number, 2, 10, QLatin1Char('0'));
             QCOMPARE(field(name)->property("tag").toInt(), number);
+            // The unit labels show the translated spelling of the settings' units.
             if (number == 20 || number == 21 || number == 23 || number >= 49) {
                 auto* unit = m_window->findChild<QLabel*>(name + QStringLiteral("Ext"));
                 QVERIFY2(unit, qPrintable(name));
-                QCOMPARE(unit->text(), parameterTable().record(number)->Unit);
+                const bool pressure = number <= 23 || (number >= 55 && number <= 57);
+                QCOMPARE(unit->text(), pressure ? QStringLiteral("in wg") : QStringLiteral("cfm"));
             }
         }
         for (int number = 1; number <= 3; ++number)

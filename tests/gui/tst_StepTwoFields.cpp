@@ -94,7 +94,7 @@ private slots:
         if (!emptied.isEmpty())
             field(emptied)->clear();
 
-        QCOMPARE(SystemDataComplete(m_window.get()), complete);
+        QCOMPARE(SystemDataComplete(m_window->analysis()), complete);
         if (!emptied.isEmpty())
             QCOMPARE(field(emptied)->text(), QString());
     }
@@ -116,15 +116,15 @@ private slots:
         fillRequiredFields();
         field(QStringLiteral("A109"))->clear();
 
-        QVERIFY(!SystemDataComplete(m_window.get()));
+        QVERIFY(!SystemDataComplete(m_window->analysis()));
         QCOMPARE(field(QStringLiteral("A109"))->text(), QStringLiteral("0"));
-        QVERIFY(SystemDataComplete(m_window.get()));
+        QVERIFY(SystemDataComplete(m_window->analysis()));
     }
 
     void theDriveCostShowsZeroEvenWithoutAnAnalysis()
     {
         field(QStringLiteral("A109"))->clear();
-        QVERIFY(SystemDataComplete(m_window.get()));
+        QVERIFY(SystemDataComplete(m_window->analysis()));
         QCOMPARE(field(QStringLiteral("A109"))->text(), QStringLiteral("0"));
     }
 
@@ -161,8 +161,10 @@ private slots:
         QTest::newRow("pump flow beyond") << true << 0 << 5 << 0 << "A151Ext" << "";
         QTest::newRow("power beyond") << false << 0 << 0 << 2 << "A105Ext" << "";
         QTest::newRow("power beyond per currency") << false << 0 << 0 << 2 << "A108Ext" << "€/";
-        QTest::newRow("fan curve heading") << false << 0 << 0 << 0 << "G2" << "Fan Curve";
-        QTest::newRow("pump curve heading") << true << 0 << 0 << 0 << "G2" << "Pump Curve";
+        QTest::newRow("fan curve heading") << false << 0 << 0 << 0 << "CurveHeading" << "Fan Curve";
+        QTest::newRow("pump curve heading") << true << 0 << 0 << 0 << "CurveHeading" << "Pump Curve";
+        // The report's check box of the curve chart keeps its own caption.
+        QTest::newRow("report curve box") << true << 0 << 0 << 0 << "G2" << "Fan/Control Curve";
         // clang-format on
     }
 
@@ -185,18 +187,18 @@ private slots:
         state.PumpFlowUnit = pump ? flowUnit : 99;
         state.PowerUnit = powerUnit;
 
-        RefreshUnitLabels(m_window.get());
+        RefreshUnitLabels(m_window->analysis(), m_window->table());
         QCOMPARE(caption(label), text);
     }
 
     void switchingThePowerUnitToKilowatts()
     {
         appState().FanActive = true;
-        RefreshUnitLabels(m_window.get());
+        RefreshUnitLabels(m_window->analysis(), m_window->table());
         QCOMPARE(caption(QStringLiteral("A108Ext")), QStringLiteral("$/HP"));
 
         appState().PowerUnit = 1;
-        RefreshUnitLabels(m_window.get());
+        RefreshUnitLabels(m_window->analysis(), m_window->table());
         QCOMPARE(caption(QStringLiteral("A108Ext")), QStringLiteral("$/kW"));
         for (const char* name : { "A105Ext", "A122Ext", "A125Ext" })
             QCOMPARE(caption(QLatin1String(name)), QStringLiteral("kW"));

@@ -3,6 +3,8 @@
 #include "gui/charts/ChartDrawing.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
@@ -10,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -107,8 +110,42 @@ void FormBinding::bind()
             take(component, true, true);
         }
         listen(component);
-        if (component != m_window)
+        if (component != m_window && !qobject_cast<QMenu*>(component))
             new StateWatcher(component, *m_form);
+    }
+    bindActions();
+}
+
+void FormBinding::bindActions()
+{
+    for (QAction* action : m_window->findChildren<QAction*>()) {
+        const QString name = action->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || m_actions.contains(name))
+            continue;
+        m_actions.insert(name, action);
+        if (!m_form->has(name)) {
+            m_form->setText(name, action->text());
+            m_form->setShown(name, action->isVisible());
+        } else {
+            applyToAction(action, Aspect::Text);
+            applyToAction(action, Aspect::Shown);
+        }
+    }
+}
+
+void FormBinding::applyToAction(QAction* action, Aspect aspect)
+{
+    const QString name = action->objectName();
+    switch (aspect) {
+    case Aspect::Text:
+        if (action->text() != m_form->text(name))
+            action->setText(m_form->text(name));
+        break;
+    case Aspect::Shown:
+        action->setVisible(m_form->shown(name));
+        break;
+    default:
+        break;
     }
 }
 
@@ -118,8 +155,12 @@ void FormBinding::pullTexts()
         return;
     for (auto it = m_components.cbegin(); it != m_components.cend(); ++it)
         for (QWidget* component : it.value())
-            if (component && !qobject_cast<QLineEdit*>(component))
+            if (component && !qobject_cast<QLineEdit*>(component)
+                && !qobject_cast<QPlainTextEdit*>(component))
                 take(component, true, false);
+    for (QAction* action : std::as_const(m_actions))
+        if (action)
+            m_form->setText(action->objectName(), action->text());
 }
 
 QList<QWidget*> FormBinding::components(const QString& name) const
@@ -141,6 +182,8 @@ void FormBinding::take(QWidget* component, bool texts, bool states)
             m_form->setText(name, field->text());
         else if (auto* label = qobject_cast<QLabel*>(component))
             m_form->setText(name, label->text());
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(component))
+            m_form->setText(name, memo->toPlainText());
         else if (auto* button = qobject_cast<QAbstractButton*>(component))
             m_form->setText(name, button->text());
         else if (auto* box = qobject_cast<QGroupBox*>(component))
@@ -163,7 +206,10 @@ void FormBinding::take(QWidget* component, bool texts, bool states)
         m_form->setTag(name, tag.toInt());
     if (component == m_window)
         return;
-    m_form->setShown(name, !component->isHidden());
+    if (auto* menu = qobject_cast<QMenu*>(component))
+        m_form->setShown(name, menu->menuAction()->isVisible());
+    else
+        m_form->setShown(name, !component->isHidden());
     m_form->setEnabled(name, !component->testAttribute(Qt::WA_ForceDisabled));
 }
 
@@ -176,6 +222,11 @@ void FormBinding::listen(QWidget* component)
                 if (m_form)
                     m_form->setText(name, text);
             });
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(component))
+        connect(memo, &QPlainTextEdit::textChanged, this, [this, name, memo] {
+            if (m_form)
+                m_form->setText(name, memo->toPlainText());
+        });
     else if (auto* button = qobject_cast<QAbstractButton*>(component))
         connect(button, &QAbstractButton::toggled, this,
             [this, name](bool checked) {
@@ -204,6 +255,8 @@ void FormBinding::listen(QWidget* component)
 
 void FormBinding::onChanged(const QString& name, Aspect aspect)
 {
+    if (QAction* action = m_actions.value(name))
+        applyToAction(action, aspect);
     const auto found = m_components.constFind(name);
     if (found == m_components.cend())
         return;
@@ -229,6 +282,9 @@ void FormBinding::apply(QWidget* component, Aspect aspect)
         } else if (auto* label = qobject_cast<QLabel*>(component)) {
             if (label->text() != text)
                 label->setText(text);
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(component)) {
+            if (memo->toPlainText() != text)
+                memo->setPlainText(text);
         } else if (auto* button = qobject_cast<QAbstractButton*>(component)) {
             if (button->text() != text)
                 button->setText(text);
@@ -246,6 +302,10 @@ void FormBinding::apply(QWidget* component, Aspect aspect)
     case Aspect::Shown:
         if (component == m_window)
             break;
+        if (auto* menu = qobject_cast<QMenu*>(component)) {
+            menu->menuAction()->setVisible(m_form->shown(name));
+            break;
+        }
         if (component->isHidden() == m_form->shown(name))
             component->setVisible(m_form->shown(name));
         break;

@@ -7,11 +7,13 @@
 #include <QObject>
 #include <QPointer>
 
+class QAction;
 class QChartView;
 class QWidget;
 
 // Ties the window's components to the analysis form both ways: the window
-// (its title is its text) and every named component under it are bound to the form's component of its name.
+// (its title is its text), every named component and menu command under it
+// are bound to the form's component of its name.
 // A change of the form updates the component; an edit, a click, a page or a
 // list choice updates the form. This is the one place that finds the
 // window's components by name.
@@ -34,6 +36,8 @@ public:
     QList<QWidget*> components(const QString& name) const;
 
 private:
+    void bindActions();
+    void applyToAction(QAction* action, AnalysisForm::Aspect aspect);
     void take(QWidget* component, bool texts, bool states);
     void apply(QWidget* component, AnalysisForm::Aspect aspect);
     void onChanged(const QString& name, AnalysisForm::Aspect aspect);
@@ -43,4 +47,5 @@ private:
     // The window's components may outlive the form while the window is destroyed.
     QPointer<AnalysisForm> m_form;
     QHash<QString, QList<QPointer<QWidget>>> m_components;
+    QHash<QString, QPointer<QAction>> m_actions; // the menu commands
 };

@@ -233,10 +233,10 @@ void Engine::connectEngineControls()
 
 void Engine::Recalculate()
 {
-    RefreshUnitLabels(&m_form);
+    RefreshUnitLabels(m_form.analysis(), m_form.table());
     AppState& state = appState();
     state.SystemDataInvalid = false;
-    if (!SystemDataComplete(&m_form))
+    if (!SystemDataComplete(m_form.analysis()))
         return;
 
     CurveChangeState& change = curveChangeState();

@@ -147,9 +147,8 @@ bool AnalysisFileCommands::openFile(const QString& fileName, bool fromDialog)
             fileName, shadowParameterTable(), ReadMode::SettingsOnly, messages))
         return false;
 
-    for (const char* name : { "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH" })
-        m_form.findChild<QWidget*>(QLatin1String(name))->hide();
-    m_form.findChild<QWidget*>(QStringLiteral("Step2"))->show();
+    form().setShown({ "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH" }, false);
+    form().setShown(QStringLiteral("Step2"), true);
 
     if (loadSequence(fileName, fromDialog) == LoadResult::Aborted)
         return false;
@@ -173,9 +172,8 @@ AnalysisFileCommands::LoadResult AnalysisFileCommands::loadSequence(
     if (fromDialog)
         m_openFolder = QFileInfo(fileName).absolutePath();
     curveChangeState().SystemDataChanged = false;
-    auto* projectName = m_form.findChild<QLineEdit*>(QStringLiteral("QNUM"));
-    projectName->setText(state.ProjectName);
-    m_form.findChild<QLineEdit*>(QStringLiteral("QNUM1"))->setText(projectName->text());
+    form().setText(QStringLiteral("QNUM"), state.ProjectName);
+    form().setText(QStringLiteral("QNUM1"), form().text(QStringLiteral("QNUM")));
     state.Modified = false;
 
     AnalysisFileReader& reader = analysisFileReader();
@@ -184,7 +182,7 @@ AnalysisFileCommands::LoadResult AnalysisFileCommands::loadSequence(
         return LoadResult::OtherApplication;
     setApplication(kind);
 
-    if (!registerParameterTable(m_form.services(), m_form.table(), &m_form, true)
+    if (!registerParameterTable(m_form.services(), m_form.table(), m_form.analysis(), true)
         || !m_form.inputFields().BindParameterFields())
         return LoadResult::Aborted;
     AnalysisFileMessages messages(m_form.services());
@@ -200,7 +198,7 @@ AnalysisFileCommands::LoadResult AnalysisFileCommands::loadSequence(
 
     setApplication(kind);
     m_form.relabelForApplication();
-    RefreshUnitLabels(&m_form);
+    RefreshUnitLabels(m_form.analysis(), m_form.table());
     m_form.showWizard();
     state.CurrentFileName = fileName;
     return LoadResult::Loaded;
@@ -220,11 +218,11 @@ void AnalysisFileCommands::setApplication(int kind)
 void AnalysisFileCommands::applyFormContents()
 {
     const AnalysisFileReader& reader = analysisFileReader();
-    const auto button = [this](const char* name) {
-        return m_form.findChild<QAbstractButton*>(QLatin1String(name));
+    const auto check = [this](const char* name, bool checked) {
+        form().setChecked(QLatin1String(name), checked);
     };
     if (reader.flowLockSeen()) {
-        button(reader.flowLock() == 1 ? "LOCKA144" : "LOCKA149")->setChecked(true);
+        check(reader.flowLock() == 1 ? "LOCKA144" : "LOCKA149", true);
         m_form.inputFields().LOCKA144Click();
     }
 
@@ -233,14 +231,12 @@ void AnalysisFileCommands::applyFormContents()
     const int system = reader.comparisonSystem() == 3 ? 4 : reader.comparisonSystem();
     for (const auto& [name, code] : ComparisonSystems)
         if (code == system)
-            button(name)->setChecked(true);
+            check(name, true);
     for (int i = 0; i < 10; ++i) {
-        m_form.findChild<QLineEdit*>(QLatin1String(CustomerFields[i]))
-            ->setText(reader.customerSlot(i + 1));
-        m_form.findChild<QLineEdit*>(QLatin1String(OtherCostNames[i]))
-            ->setText(reader.costSlot(i + 1));
+        form().setText(QLatin1String(CustomerFields[i]), reader.customerSlot(i + 1));
+        form().setText(QLatin1String(OtherCostNames[i]), reader.costSlot(i + 1));
     }
-    button("HORIZ")->setChecked(reader.horizontalCurve());
+    check("HORIZ", reader.horizontalCurve());
     state.FileLoading = false;
 }
 
@@ -258,7 +254,7 @@ bool AnalysisFileCommands::canSave(
         tellMessage(services, m_form.table(), QLatin1String(noProjectKey));
         return false;
     }
-    if (!SystemDataComplete(&m_form)) {
+    if (!SystemDataComplete(m_form.analysis())) {
         if (incompleteInBox)
             askMessage(services, m_form.table(), QLatin1String(incompleteKey),
                 DialogKind::Information, DialogButton::Ok);
@@ -303,7 +299,7 @@ bool AnalysisFileCommands::SaveAsClick()
     request.folder = m_saveFolder;
     request.filter = dialogFilter(GetText(m_form.table(), QStringLiteral("IDS_101")));
     request.fileName = proposedAnalysisFileName(
-        state.CurrentFileName, m_form.findChild<QLineEdit*>(QStringLiteral("QNUM1"))->text());
+        state.CurrentFileName, form().text(QStringLiteral("QNUM1")));
     const QString chosen = m_form.services().saveFileName(request);
     if (chosen.isEmpty()) {
         m_form.analysis().setText(QStringLiteral("Fan"), TFANFORM::tr("Ampelon®"));
@@ -352,19 +348,20 @@ void AnalysisFileCommands::setSavedCaption()
     if (state.analysisActive())
         caption += GetText(m_form.table(),
                        state.PumpActive ? QStringLiteral("IDS_57") : QStringLiteral("IDS_56"))
-            + m_form.findChild<QLineEdit*>(QStringLiteral("QNUM"))->text();
+            + form().text(QStringLiteral("QNUM"));
     m_form.analysis().setText(QStringLiteral("Fan"), caption);
+}
+
+AnalysisForm& AnalysisFileCommands::form() const
+{
+    return m_form.analysis();
 }
 
 AnalysisFileSettings AnalysisFileCommands::gatherSettings() const
 {
     const AppState& state = appState();
-    const auto checked = [this](const char* name) {
-        return m_form.findChild<QAbstractButton*>(QLatin1String(name))->isChecked();
-    };
-    const auto text = [this](const char* name) {
-        return m_form.findChild<QLineEdit*>(QLatin1String(name))->text();
-    };
+    const auto checked = [this](const char* name) { return form().checked(QLatin1String(name)); };
+    const auto text = [this](const char* name) { return form().text(QLatin1String(name)); };
 
     AnalysisFileSettings settings;
     settings.applicationType = state.AppType;
@@ -384,8 +381,7 @@ AnalysisFileSettings AnalysisFileCommands::gatherSettings() const
     settings.projectName = text("QNUM");
     for (int i = 0; i < 10; ++i)
         settings.customer[i] = text(CustomerFields[i]);
-    const QString costNames
-        = m_form.findChild<QPlainTextEdit*>(QStringLiteral("COSTMEMO"))->toPlainText();
+    const QString costNames = text("COSTMEMO");
     if (!costNames.isEmpty())
         settings.costNames = costNames.split(QLatin1Char('\n'));
     settings.date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
@@ -409,14 +405,14 @@ void AnalysisFileCommands::RefreshRecentMenu()
     removeRecentDuplicates(recent);
     bool anyShown = false;
     for (int i = 0; i < int(recent.size()); ++i) {
-        auto* entry = m_form.findChild<QAction*>(QStringLiteral("HIS%1").arg(i + 1));
+        const QString entry = QStringLiteral("HIS%1").arg(i + 1);
         const QString& fileName = recent[i];
         const bool show = !fileName.isEmpty() && !fileName.startsWith(QLatin1Char('*'))
             && QFileInfo::exists(fileName);
         if (show)
-            entry->setText(QString(fileName).replace(QLatin1Char('&'), QStringLiteral("&&")));
-        entry->setVisible(show);
+            form().setText(entry, QString(fileName).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        form().setShown(entry, show);
         anyShown = anyShown || show;
     }
-    m_form.findChild<QMenu*>(QStringLiteral("REOPEN1"))->menuAction()->setVisible(anyShown);
+    form().setShown(QStringLiteral("REOPEN1"), anyShown);
 }

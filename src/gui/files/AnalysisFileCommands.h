@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+class AnalysisForm;
 class TFANFORM;
 
 // The commands that move an analysis between the main window and a file:
@@ -51,6 +52,8 @@ public:
 
 private:
     enum class LoadResult { Loaded, OtherApplication, Aborted };
+
+    AnalysisForm& form() const;
 
     bool askToSaveFirst(const char* pumpKey, const char* fanKey);
     bool openFile(const QString& fileName, bool fromDialog);

@@ -9,24 +9,13 @@
 #include "gui/params/ParameterTableSetup.h"
 #include "gui/services/Services.h"
 
-#include <QAbstractButton>
-#include <QLineEdit>
-#include <QTabWidget>
 
 namespace {
 
-template<std::size_t N> void clearFields(QWidget* form, const char* const (&names)[N])
+template<std::size_t N> void clearFields(AnalysisForm& form, const char* const (&names)[N])
 {
     for (const char* name : names)
-        if (auto* field = form->findChild<QLineEdit*>(QLatin1String(name)))
-            field->clear();
-}
-
-void setShown(QWidget* form, std::initializer_list<const char*> names, bool shown)
-{
-    for (const char* name : names)
-        if (auto* widget = form->findChild<QWidget*>(QLatin1String(name)))
-            widget->setVisible(shown);
+        form.setText(QLatin1String(name), QString());
 }
 
 } // namespace
@@ -46,7 +35,7 @@ void TFANFORM::PumpAnalysisClick()
 bool TFANFORM::askToSaveBeforeStarting(bool fan)
 {
     const AppState& state = appState();
-    if (!SystemDataComplete(this) || !state.Modified)
+    if (!SystemDataComplete(m_analysis) || !state.Modified)
         return true;
     QString key;
     if (state.PumpActive)
@@ -79,21 +68,21 @@ void TFANFORM::startAnalysis(bool fan)
     if (!askToSaveBeforeStarting(fan) || !runSetupOverview())
         return;
 
-    findChild<QAbstractButton*>(QStringLiteral("HORIZ"))->setChecked(true);
+    m_analysis.setChecked(QStringLiteral("HORIZ"), true);
 
     state.Modified = false;
     state.FanActive = fan;
     state.PumpActive = !fan;
     state.CurrentFileName.clear();
 
-    auto* projectName = findChild<QLineEdit*>(QStringLiteral("QNUM"));
-    auto* stepOneName = findChild<QLineEdit*>(QStringLiteral("QNUM1"));
-    state.ProjectName = projectName->text();
-    stepOneName->setText(projectName->text());
-    clearFields(this, CustomerFields);
-    clearFields(this, OtherCostNames);
+    const QString projectName = QStringLiteral("QNUM");
+    const QString stepOneName = QStringLiteral("QNUM1");
+    state.ProjectName = m_analysis.text(projectName);
+    m_analysis.setText(stepOneName, m_analysis.text(projectName));
+    clearFields(m_analysis, CustomerFields);
+    clearFields(m_analysis, OtherCostNames);
 
-    if (!registerParameterTable(m_services, m_table, this, true)
+    if (!registerParameterTable(m_services, m_table, m_analysis, true)
         || !m_inputFields.BindParameterFields())
         return;
     if (state.MainFormReady)
@@ -102,19 +91,19 @@ void TFANFORM::startAnalysis(bool fan)
 
     // From inside the wizard the new analysis starts without a project name.
     if (!mainMenuShown())
-        stepOneName->clear();
+        m_analysis.setText(stepOneName, QString());
 
     m_analysis.setText(QStringLiteral("Fan"), tr("Ampelon®"));
     m_engine.Recalculate();
 
     m_navigation.selectPageQuietly(0);
-    setShown(this, { "GraphPanel", "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH" }, false);
-    setShown(this, { "CalcPanel", "EnergySavingsPanel", "Step2" }, true);
+    m_analysis.setShown({ "GraphPanel", "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH" }, false);
+    m_analysis.setShown({ "CalcPanel", "EnergySavingsPanel", "Step2" }, true);
 
     relabelForApplication();
 
     state.AppType = fan ? QStringLiteral("FAN") : QStringLiteral("PUMP");
-    stepOneName->setText(projectName->text());
+    m_analysis.setText(stepOneName, m_analysis.text(projectName));
     m_engine.ProcessDutyCycle();
 
     if (state.ShowIntroScreen)
@@ -145,7 +134,7 @@ void TFANFORM::CloseAnalysisClick()
     AppState& state = appState();
     if (state.ReportInProgress)
         return;
-    if (state.Modified && SystemDataComplete(this)) {
+    if (state.Modified && SystemDataComplete(m_analysis)) {
         const int answer = askMessage(m_services, m_table, QStringLiteral("IDS_21"),
             DialogKind::Confirmation, DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
         if (answer == ResultCancel)
@@ -159,8 +148,8 @@ void TFANFORM::CloseAnalysisClick()
     state.FanActive = false;
     state.PumpActive = false;
     showMainMenu();
-    findChild<QLineEdit*>(QStringLiteral("QNUM1"))->clear();
-    findChild<QLineEdit*>(QStringLiteral("QNUM"))->clear();
+    m_analysis.setText(QStringLiteral("QNUM1"), QString());
+    m_analysis.setText(QStringLiteral("QNUM"), QString());
     state.ProjectName.clear();
     state.CurrentFileName.clear();
 }
@@ -174,7 +163,7 @@ bool TFANFORM::SaveAnalysisButtonClick()
 // The introduction's choice holds at once and at the next start.
 void TFANFORM::storeIntroScreenChoice()
 {
-    const bool show = findChild<QAbstractButton*>(QStringLiteral("IntroScreen"))->isChecked();
+    const bool show = m_analysis.checked(QStringLiteral("IntroScreen"));
     RegistryStore settings(RegistryStore::SettingsKey);
     settings.writeBoolean(QStringLiteral("PROGRAM"), QStringLiteral("L8"), show);
     appState().ShowIntroScreen = show;

@@ -2,6 +2,7 @@
 
 #include "core/app/AppState.h"
 #include "gui/engine/Engine.h"
+#include "gui/mainwindow/StepTwoFields.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "core/params/ParameterTable.h"
 #include "gui/services/Services.h"
@@ -204,12 +205,8 @@ bool InputFields::BindParameterFields()
             bindingFault(QT_TRANSLATE_NOOP("TFANFORM", "TAG NUMBER EXT A1 NOT FOUND!"));
             return false;
         }
-        const bool captioned = fieldNumber == 20 || fieldNumber == 21 || fieldNumber == 23
-            || (fieldNumber >= 49 && fieldNumber <= LastField);
-        if (!captioned)
-            continue;
-        form().setText(fieldName(fieldNumber) + QLatin1String("Ext"), record->Unit);
     }
+    RefreshUnitLabels(form(), m_form.table());
     return true;
 }
 

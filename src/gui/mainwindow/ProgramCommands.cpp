@@ -52,10 +52,9 @@ void TFANFORM::ProgramSetupClick()
     if (appState().ReportInProgress || !m_dialogs.settings)
         return;
     m_dialogs.settings->exec();
-    if (auto* introScreen = findChild<QAbstractButton*>(QStringLiteral("IntroScreen")))
-        introScreen->setChecked(appState().ShowIntroScreen);
+    m_analysis.setChecked(QStringLiteral("IntroScreen"), appState().ShowIntroScreen);
     m_translation.setLanguage(languageNumberFor(appState().Language));
-    RefreshUnitLabels(this);
+    RefreshUnitLabels(m_analysis, m_table);
 }
 
 void TFANFORM::AboutClick()

@@ -1,12 +1,9 @@
 #include "gui/mainwindow/StepTwoFields.h"
 
 #include "core/app/AppState.h"
-#include "gui/mainwindow/TFANFORM.h"
+#include "core/form/AnalysisForm.h"
+#include "core/text/TranslationTable.h"
 
-#include <QAbstractButton>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <array>
 #include <span>
 
@@ -32,38 +29,24 @@ constexpr std::array<const char*, 2> PowerUnits { QT_TRANSLATE_NOOP("TFANFORM", 
 
 // The caption of a unit code in the window's language; empty for a code
 // outside the list.
-QString unitCaption(QWidget* form, std::span<const char* const> captions, int code)
+QString unitCaption(const TranslationTable& table, std::span<const char* const> captions, int code)
 {
     if (code < 0 || code >= int(captions.size()))
         return {};
-    auto* window = qobject_cast<TFANFORM*>(form);
-    return window ? window->table().text(captions[code]) : QString::fromUtf8(captions[code]);
+    return table.text(captions[code]);
 }
 
-void setCaption(QWidget* form, const char* name, const QString& text)
+bool allFilled(const AnalysisForm& form, std::initializer_list<const char*> names)
 {
-    const QString objectName = QLatin1String(name);
-    if (auto* label = form->findChild<QLabel*>(objectName))
-        label->setText(text);
-    else if (auto* button = form->findChild<QAbstractButton*>(objectName))
-        button->setText(text);
-    else if (auto* group = form->findChild<QGroupBox*>(objectName))
-        group->setTitle(text);
-}
-
-bool allFilled(QWidget* form, std::initializer_list<const char*> names)
-{
-    for (const char* name : names) {
-        const auto* field = form->findChild<QLineEdit*>(QLatin1String(name));
-        if (!field || field->text().isEmpty())
+    for (const char* name : names)
+        if (form.text(QLatin1String(name)).isEmpty())
             return false;
-    }
     return true;
 }
 
 } // namespace
 
-bool SystemDataComplete(QWidget* form)
+bool SystemDataComplete(AnalysisForm& form)
 {
     const AppState& state = appState();
     bool complete = true;
@@ -73,16 +56,19 @@ bool SystemDataComplete(QWidget* form)
     if (complete && state.FanActive)
         complete = allFilled(form, { "A122", "A105", "A125", "A109", "A104" });
 
-    if (auto* driveCost = form->findChild<QLineEdit*>(QStringLiteral("A109"));
-        driveCost && driveCost->text().isEmpty())
-        driveCost->setText(QStringLiteral("0"));
+    const QString driveCost = QStringLiteral("A109");
+    if (form.has(driveCost) && form.text(driveCost).isEmpty())
+        form.setText(driveCost, QStringLiteral("0"));
     return complete;
 }
 
-void RefreshUnitLabels(QWidget* form)
+void RefreshUnitLabels(AnalysisForm& form, const TranslationTable& table)
 {
     const AppState& state = appState();
     const bool pump = state.PumpActive;
+    const auto setCaption = [&form](const QString& name, const QString& text) {
+        form.setText(name, text);
+    };
 
     // An unknown fan pressure code falls back to the first unit; any other
     // unknown code shows no unit.
@@ -90,25 +76,26 @@ void RefreshUnitLabels(QWidget* form)
         = state.FanPressureUnit >= 0 && state.FanPressureUnit < int(FanPressureUnits.size())
         ? state.FanPressureUnit
         : 0;
-    const QString pressure = pump ? unitCaption(form, PumpPressureUnits, state.PumpPressureUnit)
-                                  : unitCaption(form, FanPressureUnits, fanPressure);
-    const QString flow = pump ? unitCaption(form, PumpFlowUnits, state.PumpFlowUnit)
-                              : unitCaption(form, FanFlowUnits, state.FanFlowUnit);
-    const QString power = unitCaption(form, PowerUnits, state.PowerUnit);
+    const QString pressure = pump ? unitCaption(table, PumpPressureUnits, state.PumpPressureUnit)
+                                  : unitCaption(table, FanPressureUnits, fanPressure);
+    const QString flow = pump ? unitCaption(table, PumpFlowUnits, state.PumpFlowUnit)
+                              : unitCaption(table, FanFlowUnits, state.FanFlowUnit);
+    const QString power = unitCaption(table, PowerUnits, state.PowerUnit);
 
     for (const char* name : { "A120Ext", "A121Ext", "A123Ext", "A155Ext", "A156Ext", "A157Ext" })
-        setCaption(form, name, pressure);
+        setCaption(QLatin1String(name), pressure);
     for (const char* name : { "A122Ext", "A105Ext", "A125Ext" })
-        setCaption(form, name, power);
+        setCaption(QLatin1String(name), power);
     for (const char* name : { "A109Ext", "A104Ext" })
-        setCaption(form, name, state.CurrencySymbol);
-    setCaption(form, "A108Ext", state.CurrencySymbol + QLatin1Char('/') + power);
+        setCaption(QLatin1String(name), state.CurrencySymbol);
+    for (int i = 1; i <= 18; ++i)
+        setCaption(QStringLiteral("E%1").arg(i), state.CurrencySymbol);
+    setCaption(QStringLiteral("A108Ext"), state.CurrencySymbol + QLatin1Char('/') + power);
     for (const char* name :
         { "A149Ext", "A150Ext", "A151Ext", "A152Ext", "A153Ext", "A154Ext", "A158Ext", "A159Ext" })
-        setCaption(form, name, flow);
+        setCaption(QLatin1String(name), flow);
 
-    const auto* word = form->findChild<QLabel*>(
-        pump ? QStringLiteral("PumpCurve_Word") : QStringLiteral("FanCurve_Word"));
-    if (word)
-        setCaption(form, "G2", word->text());
+    // The heading of the curve data names the fan or the pump curve.
+    setCaption(QStringLiteral("CurveHeading"),
+        form.text(pump ? QStringLiteral("PumpCurve_Word") : QStringLiteral("FanCurve_Word")));
 }

@@ -1,10 +1,13 @@
 #pragma once
 
-class QWidget;
+class AnalysisForm;
+class TranslationTable;
 
 // True when every required field of step 2 of the active analysis is filled
 // (true without an active analysis). Afterwards an empty drive cost A109 shows "0".
-bool SystemDataComplete(QWidget* form);
+bool SystemDataComplete(AnalysisForm& form);
 
-// The unit labels beside the fields follow the active application's units.
-void RefreshUnitLabels(QWidget* form);
+// The unit labels beside the fields and the curve data's heading follow the
+// active application's units, in the window's language. The one place that
+// writes them.
+void RefreshUnitLabels(AnalysisForm& form, const TranslationTable& table);

@@ -83,7 +83,7 @@ void TFANFORM::FormCreate()
     RescaleWindow(this, 96);
     appState().CurrencySymbol = QStringLiteral("$");
     m_services.setDialogParent(this);
-    if (!registerParameterTable(m_services, m_table, this, false)
+    if (!registerParameterTable(m_services, m_table, m_analysis, false)
         || !m_inputFields.BindParameterFields())
         return;
     appState().MainFormReady = true;
@@ -182,7 +182,7 @@ bool TFANFORM::FormCloseQuery()
     AppState& state = appState();
     if (state.ReportInProgress)
         return false;
-    if (state.Modified && state.analysisActive() && SystemDataComplete(this)) {
+    if (state.Modified && state.analysisActive() && SystemDataComplete(m_analysis)) {
         const int answer = askMessage(m_services, m_table, QStringLiteral("IDS_21"),
             DialogKind::Confirmation, DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
         if (answer == ResultCancel)

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int SystemDataPage = 1;
+constexpr int PageCount = 6;
 
 // Clears the page change flag however the handler ends.
 class PageChangeFlag
@@ -41,10 +42,12 @@ void WizardNavigation::connectControls()
         return;
     m_connected = true;
 
-    connect(wizard(), &QTabWidget::currentChanged, this, [this] {
-        if (!m_quiet)
-            CalcPanelChange();
-    });
+    connect(&form(), &AnalysisForm::changed, this,
+        [this](const QString& name, AnalysisForm::Aspect aspect) {
+            if (aspect == AnalysisForm::Aspect::Index && name == QLatin1String("CalcPanel")
+                && !m_quiet)
+                CalcPanelChange();
+        });
 
     const auto onClick
         = [this](std::initializer_list<const char*> names, void (WizardNavigation::*handler)()) {
@@ -149,20 +152,18 @@ void WizardNavigation::changePage()
     }
 
     for (const auto& [name, system] : ComparisonSystems) {
-        auto* choice = m_form.findChild<QAbstractButton*>(QLatin1String(name));
-        if (choice && choice->isChecked()) {
+        if (form().checked(QLatin1String(name))) {
             engine.ShowComparisonSystem(system);
             break;
         }
     }
-    if (auto* compared = m_form.findChild<QLabel*>(QStringLiteral("SystemCompareLabel2")))
-        compared->setText(text("SystemName"));
+    form().setText(QStringLiteral("SystemCompareLabel2"), text("SystemName"));
 
     engine.ComputeSavings();
 
-    const bool leavingForward = wizard()->currentIndex() >= 2;
+    const bool leavingForward = page() >= 2;
     if (shown("Step2")) {
-        if (!SystemDataComplete(&m_form) && leavingForward) {
+        if (!SystemDataComplete(m_form.analysis()) && leavingForward) {
             refuse("IDS_22");
             return;
         }
@@ -193,31 +194,29 @@ void WizardNavigation::returnToSystemData()
 {
     setShown({ "DutyCyclePanel", "ADVANCEDGRAPH" }, false);
     setShown({ "FanAdvanced" }, true);
-    wizard()->setCurrentIndex(SystemDataPage);
+    setPage(SystemDataPage);
 }
 
 void WizardNavigation::refuse(const char* key)
 {
     tell(key);
-    wizard()->setCurrentIndex(SystemDataPage);
+    setPage(SystemDataPage);
 }
 
 void WizardNavigation::ContinueClick()
 {
-    QTabWidget* pages = wizard();
     const int runs = m_runs;
-    if (pages->currentIndex() < pages->count() - 1)
-        pages->setCurrentIndex(pages->currentIndex() + 1);
+    if (page() < PageCount - 1)
+        setPage(page() + 1);
     if (m_runs == runs)
         CalcPanelChange();
 }
 
 void WizardNavigation::GoBackClick()
 {
-    QTabWidget* pages = wizard();
     const int runs = m_runs;
-    if (pages->currentIndex() > 0)
-        pages->setCurrentIndex(pages->currentIndex() - 1);
+    if (page() > 0)
+        setPage(page() - 1);
     if (m_runs == runs)
         CalcPanelChange();
 }
@@ -225,13 +224,13 @@ void WizardNavigation::GoBackClick()
 void WizardNavigation::selectPageQuietly(int index)
 {
     m_quiet = true;
-    wizard()->setCurrentIndex(index);
+    setPage(index);
     m_quiet = false;
 }
 
 void WizardNavigation::AdvancedClick()
 {
-    if (!SystemDataComplete(&m_form)) {
+    if (!SystemDataComplete(m_form.analysis())) {
         tell("IDS_24");
         return;
     }
@@ -272,7 +271,7 @@ void WizardNavigation::BitBtn3Click()
 
 void WizardNavigation::DutyScreenClick()
 {
-    if (!SystemDataComplete(&m_form)) {
+    if (!SystemDataComplete(m_form.analysis())) {
         tell("IDS_20");
         return;
     }
@@ -297,8 +296,7 @@ void WizardNavigation::BitBtn5Click()
     if (!askToRestore("IDS_29"))
         return;
     for (const char* name : OtherCostNames)
-        if (auto* field = m_form.findChild<QLineEdit*>(QLatin1String(name)))
-            field->clear();
+        form().setText(QLatin1String(name), QString());
     m_form.inputFields().set_fields3(0);
     m_form.engine().ComputeCostTotals();
 }
@@ -338,10 +336,7 @@ void WizardNavigation::copyFields(const QString& fromSuffix, const QString& toSu
 {
     for (const char* name : { "A101", "A102", "A103" }) {
         const QString field = QLatin1String(name);
-        auto* from = m_form.findChild<QLineEdit*>(field + fromSuffix);
-        auto* to = m_form.findChild<QLineEdit*>(field + toSuffix);
-        if (from && to)
-            to->setText(from->text());
+        form().setText(field + toSuffix, form().text(field + fromSuffix));
     }
 }
 
@@ -366,8 +361,7 @@ void WizardNavigation::rebuildCustomerBlock()
     for (const auto& [field, label] : labelled)
         if (const QString value = text(field); !value.isEmpty())
             lines << m_form.table().text(label) + value;
-    if (auto* memo = m_form.findChild<QPlainTextEdit*>(QStringLiteral("PREPFORMEMO")))
-        memo->setPlainText(lines.join(QLatin1Char('\n')));
+    form().setText(QStringLiteral("PREPFORMEMO"), lines.join(QLatin1Char('\n')));
 }
 
 // The names of the "other" costs, one line each, empty ones included.
@@ -376,35 +370,36 @@ void WizardNavigation::rebuildOtherCostNames()
     QStringList lines;
     for (const char* field : OtherCostNames)
         lines << text(field);
-    if (auto* memo = m_form.findChild<QPlainTextEdit*>(QStringLiteral("COSTMEMO")))
-        memo->setPlainText(lines.join(QLatin1Char('\n')));
+    form().setText(QStringLiteral("COSTMEMO"), lines.join(QLatin1Char('\n')));
 }
 
 void WizardNavigation::setShown(std::initializer_list<const char*> names, bool show)
 {
-    for (const char* name : names)
-        if (auto* widget = m_form.findChild<QWidget*>(QLatin1String(name)))
-            widget->setVisible(show);
+    form().setShown(names, show);
 }
 
 bool WizardNavigation::shown(const char* name) const
 {
-    const auto* widget = m_form.findChild<QWidget*>(QLatin1String(name));
-    return widget && !widget->isHidden();
+    return form().has(QLatin1String(name)) && form().shown(QLatin1String(name));
 }
 
-QTabWidget* WizardNavigation::wizard() const
+AnalysisForm& WizardNavigation::form() const
 {
-    return m_form.findChild<QTabWidget*>(QStringLiteral("CalcPanel"));
+    return m_form.analysis();
+}
+
+int WizardNavigation::page() const
+{
+    return form().index(QStringLiteral("CalcPanel"));
+}
+
+void WizardNavigation::setPage(int index)
+{
+    form().setIndex(QStringLiteral("CalcPanel"), index);
 }
 
 // The text of a field or label of the window; empty when there is none.
 QString WizardNavigation::text(const char* name) const
 {
-    const QString objectName = QLatin1String(name);
-    if (const auto* field = m_form.findChild<QLineEdit*>(objectName))
-        return field->text();
-    if (const auto* label = m_form.findChild<QLabel*>(objectName))
-        return label->text();
-    return {};
+    return form().text(QLatin1String(name));
 }

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class QTabWidget;
+class AnalysisForm;
 class QWidget;
 class TFANFORM;
 
@@ -68,7 +68,9 @@ private:
     void tell(const char* key);
     void setShown(std::initializer_list<const char*> names, bool shown);
     bool shown(const char* name) const;
-    QTabWidget* wizard() const;
+    AnalysisForm& form() const;
+    int page() const;
+    void setPage(int index);
     QString text(const char* name) const;
 
     TFANFORM& m_form;

@@ -2,32 +2,12 @@
 
 #include "core/app/AppState.h"
 #include "core/params/ParameterRegistration.h"
+#include "gui/mainwindow/StepTwoFields.h"
 #include "gui/services/Services.h"
 
-#include <QLabel>
-#include <QWidget>
-
-static void setCaption(QWidget* window, const QString& name, const QString& caption)
-{
-    if (auto* label = window->findChild<QLabel*>(name))
-        label->setText(caption);
-}
-
-void refreshParameterUnitCaptions(QWidget* window)
-{
-    const AppState& state = appState();
-    for (int i = 1; i <= 18; ++i)
-        setCaption(window, QStringLiteral("E%1").arg(i), state.CurrencySymbol);
-    setCaption(window, QStringLiteral("A104Ext"), state.CurrencySymbol);
-    setCaption(window, QStringLiteral("A109Ext"), state.CurrencySymbol);
-    setCaption(window, QStringLiteral("A108Ext"),
-        state.CurrencySymbol + QLatin1Char('/') + state.PowerUnitText);
-    for (const char* name : { "A105Ext", "A122Ext", "A125Ext" })
-        setCaption(window, QLatin1String(name), state.PowerUnitText);
-}
 
 bool registerParameterTable(
-    Services& services, const TranslationTable& table, QWidget* window, bool refresh)
+    Services& services, const TranslationTable& table, AnalysisForm& form, bool refresh)
 {
     if (const std::optional<QString> fault = RegisterParameters(refresh)) {
         MessageRequest request;
@@ -40,6 +20,6 @@ bool registerParameterTable(
         return false;
     }
     if (refresh)
-        refreshParameterUnitCaptions(window);
+        RefreshUnitLabels(form, table);
     return true;
 }
