@@ -198,6 +198,49 @@ private slots:
         }
     }
 
+    // Every edit of something the analysis file keeps is work that closing
+    // must not discard without a question; starting an analysis is not.
+    void editsOfWhatTheFileKeepsAreModifications_data()
+    {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("text"); // empty: a click
+        QTest::newRow("project name") << "QNUM1" << "Plant 8";
+        QTest::newRow("customer name") << "PREPFOR" << "Maria Keller";
+        QTest::newRow("customer address") << "AddressFor" << "1200 Harbor Road";
+        QTest::newRow("cost name") << "OTHER1_INI_D" << "Cabling";
+        QTest::newRow("comparison system") << "R2" << "";
+        QTest::newRow("curve shape") << "HORIZ" << "";
+        QTest::newRow("flow lock") << "LOCKA149" << "";
+    }
+
+    void editsOfWhatTheFileKeepsAreModifications()
+    {
+        QFETCH(QString, component);
+        QFETCH(QString, text);
+        click("SpeedButton7");
+        fillRequiredFields();
+        appState().Modified = false;
+        if (text.isEmpty())
+            get<QAbstractButton>(qPrintable(component))->click();
+        else
+            QTest::keyClicks(get<QLineEdit>(qPrintable(component)), text);
+        QVERIFY(appState().Modified);
+
+        m_services->setNextAnswer(ResultNo);
+        click("CloseStep1");
+        QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_21") });
+    }
+
+    void startingAnAnalysisIsNoModification()
+    {
+        QTest::keyClicks(get<QLineEdit>("QNUM"), QStringLiteral("Plant 7"));
+        // Starting fills the project name, empties the customer fields and
+        // checks the curve shape: none of it is the user's edit.
+        click("SpeedButton8");
+        QCOMPARE(get<QLineEdit>("QNUM1")->text(), QStringLiteral("Plant 7"));
+        QVERIFY(!appState().Modified);
+    }
+
     void incompleteSystemDataIsClosedWithoutAQuestion()
     {
         click("SpeedButton8");

@@ -21,6 +21,12 @@ inline constexpr std::pair<const char*, int> ComparisonSystems[]
     = { { "R1", 1 }, { "R2", 2 }, { "R4", 4 }, { "R5", 5 } };
 
 class AnalysisForm;
+class QString;
+
+// True for a component whose text or checked state the analysis file keeps
+// besides the parameter values: the project name, the customer fields, the
+// cost names, the comparison system, the curve shape and the flow lock.
+bool keptInAnalysisFile(const QString& name);
 
 // Gives a new form the rules of its components: the comparison systems and
 // the two flow locks are each a group of radio buttons.

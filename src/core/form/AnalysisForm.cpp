@@ -66,16 +66,20 @@ void AnalysisForm::setChecked(const QString& name, bool checked)
     if (!checked && group >= 0)
         return;
     target.checked = checked;
-    emit changed(name, Aspect::Checked);
-    if (!checked || group < 0)
-        return;
-    for (const QString& other : std::as_const(m_exclusiveGroups[group])) {
-        Component& member = component(other);
-        if (other == name || !member.checked)
-            continue;
-        member.checked = false;
+    // The others of the group are unchecked before the change is announced,
+    // so that no observer sees two checked members.
+    QStringList unchecked;
+    if (checked && group >= 0)
+        for (const QString& other : std::as_const(m_exclusiveGroups[group])) {
+            Component& member = component(other);
+            if (other == name || !member.checked)
+                continue;
+            member.checked = false;
+            unchecked << other;
+        }
+    for (const QString& other : std::as_const(unchecked))
         emit changed(other, Aspect::Checked);
-    }
+    emit changed(name, Aspect::Checked);
 }
 
 void AnalysisForm::addExclusiveGroup(const QStringList& names)

@@ -161,6 +161,28 @@ QString plainFixed(int decimals, double x)
     return x < 0 ? QLatin1Char('-') + digits : digits;
 }
 
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// True when a thousands separator may stand right after `before`: it ends in
+// a digit of the whole part, which does not start with "0".
+bool groupMayFollow(const QString& before)
+{
+    const AppState& state = appState();
+    if (before.isEmpty() || !isDigit(before.back()) || before.contains(state.DecimalChar))
+        return false;
+    // The whole part reaches back over digits and separators; a blank
+    // thousands separator before its first digit is a leading blank.
+    qsizetype start = before.size() - 1;
+    while (start > 0 && (isDigit(before[start - 1]) || before[start - 1] == state.ThousandChar))
+        --start;
+    while (!isDigit(before[start]))
+        ++start;
+    return before[start] != u'0';
+}
+
 } // namespace
 
 RealConversion TextToReal(const QString& text)
@@ -239,4 +261,38 @@ QString FieldText(int decimals, int width, double x)
 QString PadText(const QString& text, int width)
 {
     return text.leftJustified(width, QLatin1Char(' '));
+}
+
+bool ValidGrouping(const QString& text)
+{
+    const AppState& state = appState();
+    if (state.ThousandChar == state.DecimalChar)
+        return true; // TextToReal reads the character as the decimal separator
+    const QString number = text.trimmed();
+    for (qsizetype i = 0; i < number.size(); ++i) {
+        if (number[i] != state.ThousandChar)
+            continue;
+        const qsizetype groupEnd = i + 4;
+        if (!groupMayFollow(number.left(i)) || groupEnd > number.size())
+            return false;
+        for (qsizetype digit = i + 1; digit < groupEnd; ++digit)
+            if (!isDigit(number[digit]))
+                return false;
+        if (groupEnd < number.size() && isDigit(number[groupEnd]))
+            return false;
+    }
+    return true;
+}
+
+QChar TypedNumberChar(QChar typed, const QString& before)
+{
+    const AppState& state = appState();
+    if (typed == state.DecimalChar)
+        return typed;
+    const bool pointOrComma = typed == u'.' || typed == u',';
+    if (!pointOrComma)
+        return typed;
+    if (typed == state.ThousandChar && groupMayFollow(before))
+        return typed;
+    return state.DecimalChar;
 }

@@ -42,6 +42,27 @@ SingleConversion TextToSingle(const QString& text);
 // a qint32; a hexadecimal one gives the 32-bit pattern, "$FFFFFFFF" is -1.
 IntegerConversion TextToInteger(const QString& text);
 
+// True when the thousands separators of a field text stand where the
+// notation allows them, so that TextToReal reads the number the user wrote.
+// Each thousands separator must follow a digit of the whole part (not a sign,
+// not another separator, nothing after the decimal separator, and not a whole
+// part that starts with "0") and be followed by exactly three digits and then
+// no further digit. Blanks around the text do not count, and the first group
+// may be longer than three digits. Texts without thousands separators are
+// always valid; "1.5" in the notation "999.999,99" and "1,5" in "999,999.99"
+// are not.
+bool ValidGrouping(const QString& text);
+
+// The character a key gives in a number field whose text before the cursor is
+// `before`. The notation's decimal separator stands for itself. A "." or ","
+// that is the notation's thousands separator stands for itself only where a
+// group may begin: directly after a digit, with no decimal separator before
+// it, in a whole part that does not start with "0". Anywhere else, and where
+// it is no separator of the notation at all, a typed "." or "," is meant as
+// the decimal separator and gives it. Every other character, a blank
+// thousands separator too, stands for itself.
+QChar TypedNumberChar(QChar typed, const QString& before);
+
 // x rounded to a whole number, with thousands separators.
 QString FormatGrouped(double x);
 

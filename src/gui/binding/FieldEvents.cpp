@@ -1,6 +1,7 @@
 #include "gui/binding/FieldEvents.h"
 
 #include "core/app/AppState.h"
+#include "core/text/NumberText.h"
 #include "gui/binding/FormBinding.h"
 #include "gui/mainwindow/InputFields.h"
 
@@ -37,6 +38,13 @@ private:
 bool isProjectName(const QString& name)
 {
     return name == QLatin1String("QNUM1") || name == QLatin1String("QNUM");
+}
+
+// The text before the cursor, or before the selection a typed key replaces.
+QString textBeforeCursor(const QLineEdit* edit)
+{
+    return edit->text().left(
+        edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition());
 }
 
 } // namespace
@@ -77,7 +85,15 @@ void FieldEvents::connectFields()
 // True when a key typed into a numeric field may reach it. Keys that type
 // nothing (arrows, Delete, Home, End), Tab and Escape, and the editing
 // shortcuts pass; Enter and every other character but the allowed ones do not.
-bool FieldEvents::numberKeyPress(QKeyEvent* event) const
+//
+// A decimal point must never be read as a thousands separator, which would
+// make the number ten or a thousand times larger, so the separators are
+// settled as they are typed: the keypad's decimal key always types the
+// notation's decimal separator, and a "." or "," types what TypedNumberChar
+// makes of it at the cursor; when that is the other character, the field gets
+// it here and the key itself is discarded. What the rule lets through as a
+// thousands separator is checked once more when the field is left.
+bool FieldEvents::numberKeyPress(QLineEdit* edit, QKeyEvent* event) const
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         return false;
@@ -85,6 +101,17 @@ bool FieldEvents::numberKeyPress(QKeyEvent* event) const
     if ((modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !(modifiers & Qt::AltModifier))
         return true;
     const QString text = event->text();
+    const bool pointOrComma = text == QLatin1String(".") || text == QLatin1String(",");
+    const bool keypadDecimal = (modifiers & Qt::KeypadModifier)
+        && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma || pointOrComma);
+    if (keypadDecimal || pointOrComma) {
+        const QChar typed = keypadDecimal ? appState().DecimalChar
+                                          : TypedNumberChar(text[0], textBeforeCursor(edit));
+        if (text == QString(typed))
+            return true;
+        edit->insert(typed);
+        return false;
+    }
     const bool types = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
     if (!types)
         return true;
@@ -116,13 +143,18 @@ bool FieldEvents::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool passes = projectName ? projectNameKeyPress(key, name == QLatin1String("QNUM1"))
-                                        : numberKeyPress(key);
+                                        : numberKeyPress(edit, key);
         return !passes;
     }
-    if (event->type() == QEvent::FocusOut && !projectName) {
+    const bool focusChange = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+    if (focusChange && !projectName) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            m_fields.fieldLeft(name);
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (event->type() == QEvent::FocusIn)
+                m_fields.fieldEntered(name);
+            else
+                m_fields.fieldLeft(name);
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -8,9 +8,10 @@ class QKeyEvent;
 class QLineEdit;
 
 // What the user does in the window's input fields, handed to their handlers:
-// the keys a field accepts, how many characters may be typed, and leaving a
-// field, which runs its exit check. A field is left when the focus leaves it,
-// except when another window or a popup takes the focus.
+// the keys a field accepts, how many characters may be typed, and entering and
+// leaving a field; leaving runs its exit check. A field is entered and left
+// when the focus comes and goes, except when another window or a popup takes
+// the focus or gives it back.
 class FieldEvents : public QObject
 {
     Q_OBJECT
@@ -25,7 +26,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool numberKeyPress(QKeyEvent* event) const;
+    bool numberKeyPress(QLineEdit* edit, QKeyEvent* event) const;
     bool projectNameKeyPress(QKeyEvent* event, bool setsModified) const;
 
     FormBinding& m_binding;

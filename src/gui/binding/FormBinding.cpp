@@ -218,39 +218,49 @@ void FormBinding::listen(QWidget* component)
     const QString name = component->objectName();
     if (auto* field = qobject_cast<QLineEdit*>(component))
         connect(field, &QLineEdit::textChanged, this,
-            [this, name](const QString& text) {
-                if (m_form)
-                    m_form->setText(name, text);
-            });
+            [this, name](const QString& text) { takeEdit(name, Aspect::Text, text); });
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(component))
-        connect(memo, &QPlainTextEdit::textChanged, this, [this, name, memo] {
-            if (m_form)
-                m_form->setText(name, memo->toPlainText());
-        });
+        connect(memo, &QPlainTextEdit::textChanged, this,
+            [this, name, memo] { takeEdit(name, Aspect::Text, memo->toPlainText()); });
     else if (auto* button = qobject_cast<QAbstractButton*>(component))
         connect(button, &QAbstractButton::toggled, this,
-            [this, name](bool checked) {
-                if (m_form)
-                    m_form->setChecked(name, checked);
-            });
+            [this, name](bool checked) { takeEdit(name, Aspect::Checked, checked); });
     else if (auto* tabs = qobject_cast<QTabWidget*>(component))
         connect(tabs, &QTabWidget::currentChanged, this,
-            [this, name](int index) {
-                if (m_form)
-                    m_form->setIndex(name, index);
-            });
+            [this, name](int index) { takeEdit(name, Aspect::Index, index); });
     else if (auto* stack = qobject_cast<QStackedWidget*>(component))
         connect(stack, &QStackedWidget::currentChanged, this,
-            [this, name](int index) {
-                if (m_form)
-                    m_form->setIndex(name, index);
-            });
+            [this, name](int index) { takeEdit(name, Aspect::Index, index); });
     else if (auto* list = qobject_cast<QComboBox*>(component))
         connect(list, &QComboBox::currentIndexChanged, this,
-            [this, name](int index) {
-                if (m_form)
-                    m_form->setIndex(name, index);
-            });
+            [this, name](int index) { takeEdit(name, Aspect::Index, index); });
+}
+
+// A change that starts in the window: a value the form does not have yet is
+// the user's edit.
+void FormBinding::takeEdit(const QString& name, Aspect aspect, const QVariant& value)
+{
+    if (!m_form)
+        return;
+    bool differs = false;
+    switch (aspect) {
+    case Aspect::Text:
+        differs = m_form->text(name) != value.toString();
+        m_form->setText(name, value.toString());
+        break;
+    case Aspect::Checked:
+        differs = m_form->checked(name) != value.toBool();
+        m_form->setChecked(name, value.toBool());
+        break;
+    case Aspect::Index:
+        differs = m_form->index(name) != value.toInt();
+        m_form->setIndex(name, value.toInt());
+        break;
+    default:
+        break;
+    }
+    if (differs)
+        emit edited(name, aspect);
 }
 
 void FormBinding::onChanged(const QString& name, Aspect aspect)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QVariant>
 
 class QAction;
 class QChartView;
@@ -35,7 +36,13 @@ public:
     // The components bound to a name: for the views that hand them user actions.
     QList<QWidget*> components(const QString& name) const;
 
+signals:
+    // The user changed a component in the window (or a test or ampelon-cli
+    // did, as a user would).
+    void edited(const QString& name, AnalysisForm::Aspect aspect);
+
 private:
+    void takeEdit(const QString& name, AnalysisForm::Aspect aspect, const QVariant& value);
     void bindActions();
     void applyToAction(QAction* action, AnalysisForm::Aspect aspect);
     void take(QWidget* component, bool texts, bool states);

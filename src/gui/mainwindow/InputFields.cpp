@@ -155,10 +155,18 @@ int InputFields::maxChars(const QString& name)
     return number ? maxCharsOf(number) : 0;
 }
 
+void InputFields::fieldEntered(const QString& name)
+{
+    m_enteredField = name;
+    m_textOnEntry = form().text(name);
+}
+
 void InputFields::fieldLeft(const QString& name)
 {
     if (fieldNumberOf(name))
         fieldExit(name);
+    if (name == m_enteredField)
+        m_enteredField.clear();
 }
 
 void InputFields::bindingFault(const char* english)
@@ -343,9 +351,40 @@ void InputFields::set_fields5(int mode)
     fill(44, LastField, mode, Format::Localized);
 }
 
+// A field whose thousands separators stand where none can (see ValidGrouping)
+// would be read as a number ten or a thousand times too large: "1.5" in the
+// notation "999.999,99" reads as 15. Such an entry is refused: the field shows
+// the text it had when the user entered it again (or, when that is not known
+// or not valid either, the parameter's current value), so that no part of the
+// program reads the wrong number from it, and a message names the refused text
+// and the notation. The value, the modified mark and the analysis stay as they
+// were. The field is restored before the message shows, since the window
+// reads its fields when the message window takes the focus.
+void InputFields::refuseGrouping(
+    const QString& field, Format format, const ParameterRecord& record)
+{
+    const QString refused = form().text(field);
+    const bool entered = field == m_enteredField && ValidGrouping(m_textOnEntry);
+    form().setText(field,
+        entered ? m_textOnEntry : formatted(format, record.decimals(), record.CurrentValue));
+
+    const AppState& state = appState();
+    MessageRequest request;
+    request.text = m_form.table()
+                       .text(QT_TRANSLATE_NOOP("TFANFORM",
+                           "The entry \"%1\" is not a valid number. Use \"%2\" as the decimal "
+                           "separator; \"%3\" may only separate groups of three digits."))
+                       .arg(refused, QString(state.DecimalChar), QString(state.ThousandChar));
+    request.kind = DialogKind::Warning;
+    request.buttons = DialogButton::Ok;
+    request.table = &m_form.table();
+    m_services.showMessageDialog(request);
+}
+
 // Steps 1 to 4 of every exit check: read the field, note a change, clamp the
 // value into the parameter's range with a beep and show it again. False when
-// the check ends early (an empty field where that ends it, or no parameter).
+// the check ends early (an empty field where that ends it, no parameter, or
+// thousands separators where the notation has none).
 bool InputFields::checkEntry(const QString& field, Format format, bool emptyEnds)
 {
     if (emptyEnds && form().text(field).isEmpty())
@@ -353,6 +392,10 @@ bool InputFields::checkEntry(const QString& field, Format format, bool emptyEnds
     const ParameterRecord* record = recordOf(field);
     if (!record)
         return false;
+    if (!ValidGrouping(form().text(field))) {
+        refuseGrouping(field, format, *record);
+        return false;
+    }
 
     double value = valueOf(form(), field);
     if (float(value) != record->CurrentValue)

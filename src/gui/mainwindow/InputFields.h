@@ -31,6 +31,10 @@ public:
     // The most characters the user may type into a field; 0 for no limit.
     static int maxChars(const QString& name);
 
+    // The user entered a field: its text is remembered as the one to go back
+    // to when the exit check refuses what was typed.
+    void fieldEntered(const QString& name);
+
     // A field was left: its exit check runs.
     void fieldLeft(const QString& name);
 
@@ -86,6 +90,7 @@ private:
     void emptyFields(std::initializer_list<int> numbers);
     void emptyDesignHeadsForPump();
     bool checkEntry(const QString& field, Format format, bool emptyEnds);
+    void refuseGrouping(const QString& field, Format format, const ParameterRecord& record);
     void fieldExit(const QString& field);
     void bindingFault(const char* english);
 
@@ -94,4 +99,6 @@ private:
     Services& m_services;
     QString m_rememberedA145;
     QString m_rememberedA150;
+    QString m_enteredField; // the field the user is in, empty when unknown
+    QString m_textOnEntry; // its text when the user entered it
 };

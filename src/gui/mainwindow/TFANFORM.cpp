@@ -63,6 +63,12 @@ TFANFORM::TFANFORM(Services& services, QWidget* parent)
     connectCommands();
     m_inputFields.defineFields();
     (new FieldEvents(*m_binding, m_inputFields, this))->connectFields();
+    // Every edit of what the analysis file keeps marks the analysis as modified.
+    connect(m_binding, &FormBinding::edited, this, [](const QString& name) {
+        AppState& state = appState();
+        if (state.analysisActive() && !state.FileLoading && keptInAnalysisFile(name))
+            state.Modified = true;
+    });
     connect(&m_analysis, &AnalysisForm::changed, this,
         [this](const QString& name, AnalysisForm::Aspect aspect) {
             if (aspect == AnalysisForm::Aspect::Text && name == QLatin1String("QNUM1"))
