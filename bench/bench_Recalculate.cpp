@@ -74,7 +74,7 @@ static void CoreMathematicsPass(benchmark::State& state)
         savings.driveCost = 15000;
         savings.driveEnergyCost = profiles.Drive.EnergyCost;
         savings.compareEnergyCost = profiles.GuideVane.EnergyCost;
-        savings.motorPowerHp = 15;
+        savings.motorPower = 15;
         benchmark::DoNotOptimize(computeSavings(savings));
         benchmark::ClobberMemory();
     }

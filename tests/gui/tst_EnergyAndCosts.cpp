@@ -370,8 +370,9 @@ private slots:
         QTest::newRow("negative") << texts({ "A109=1000", "A131=3000", "A140=1000" }) << 0 << false << "Immediate" << -2.0;
         // 50 $/HP on a 20 HP motor: an incentive of 1000; (3000 - 1000) / 1000.
         QTest::newRow("incentive") << texts({ "A109=3000", "A108=50", "A105=20", "A140=1000" }) << 0 << false << "2.00 Years" << 2.0;
-        // The incentive is per HP also when the power shows in kW: 14.92 kW = 20 HP.
-        QTest::newRow("incentive, kW") << texts({ "A109=3000", "A108=50", "A105=14.92", "A140=1000" }) << 1 << false << "2.00 Years" << 2.0;
+        // With the power in kW the incentive is per kW, as its label says:
+        // 50 per kW on a 20 kW motor is 1000 (not 50 x 26.8 HP).
+        QTest::newRow("incentive, kW") << texts({ "A109=3000", "A108=50", "A105=20", "A140=1000" }) << 1 << false << "2.00 Years" << 2.0;
         QTest::newRow("no savings") << texts({ "A109=1000" }) << 0 << false << "More than 5 years" << 10000.0;
         QTest::newRow("savings below 0") << texts({ "A109=1000", "A136=500" }) << 0 << false << "More than 5 years" << 10000.0;
         // clang-format on

@@ -59,6 +59,37 @@ private:
         QApplication::sendEvent(edit, &out);
     }
 
+    // The user entering a field, with Tab, which selects its text.
+    static void enterField(QLineEdit* edit)
+    {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &in);
+    }
+
+    // Presses keys: "K" is the keypad's decimal key that types ".", "k" the
+    // one that types "," (as on a Russian layout), every other character its key.
+    static void pressKeys(QLineEdit* edit, const QString& keys)
+    {
+        for (QChar key : keys) {
+            if (key == u'K')
+                QTest::keyClick(edit, Qt::Key_Period, Qt::KeypadModifier);
+            else if (key == u'k')
+                QTest::keyClick(edit, Qt::Key_Comma, Qt::KeypadModifier);
+            else
+                QTest::keyClick(edit, key.toLatin1());
+        }
+    }
+
+    // The messages that refused a text with thousands separators where it can have none.
+    QList<ScriptedServices::ShownMessage> groupingMessages() const
+    {
+        QList<ScriptedServices::ShownMessage> found;
+        for (const ScriptedServices::ShownMessage& message : m_services->messages())
+            if (message.key.isEmpty() && message.text.contains(QLatin1String("not a valid number")))
+                found << message;
+        return found;
+    }
+
     static void typeInto(QLineEdit* edit, const QString& text)
     {
         edit->clear();
@@ -440,6 +471,239 @@ private slots:
         QLineEdit* edit = field(name);
         typeInto(edit, typed);
         QCOMPARE(edit->text(), kept);
+    }
+
+    void separatorsAsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QChar>("decimal");
+        QTest::addColumn<QChar>("thousand");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<bool>("refused");
+
+        // clang-format off
+        const QChar comma = u',', point = u'.';
+        // "999.999,99": the design head starts at 4,00, the peak flow at 67.596,00, the installation cost at 0.
+        QTest::newRow(",: comma") << "A120" << comma << point << "4,5" << "4,5" << "4,50" << 4.5f << false;
+        QTest::newRow(",: point after a digit") << "A120" << comma << point << "4.5" << "4.5" << "4,00" << 4.0f << true;
+        QTest::newRow(",: point, two digits") << "A120" << comma << point << "4.50" << "4.50" << "4,00" << 4.0f << true;
+        QTest::newRow(",: point first") << "A120" << comma << point << ".5" << ",5" << "0,50" << 0.5f << false;
+        QTest::newRow(",: point after zero") << "A120" << comma << point << "0.75" << "0,75" << "0,75" << 0.75f << false;
+        QTest::newRow(",: point after a point") << "A120" << comma << point << "1..5" << "1.,5" << "4,00" << 4.0f << true;
+        QTest::newRow(",: keypad point") << "A120" << comma << point << "4K5" << "4,5" << "4,50" << 4.5f << false;
+        QTest::newRow(",: keypad comma") << "A120" << comma << point << "4k5" << "4,5" << "4,50" << 4.5f << false;
+        QTest::newRow(",: grouped") << "A150" << comma << point << "1.234,5" << "1.234,5" << "1.234,50" << 1234.5f << false;
+        QTest::newRow(",: two groups") << "A150" << comma << point << "1.234.567" << "1.234.567" << "1.234.567,00" << 1234567.0f << false;
+        QTest::newRow(",: no grouping") << "A150" << comma << point << "1234,5" << "1234,5" << "1.234,50" << 1234.5f << false;
+        QTest::newRow(",: short group") << "A150" << comma << point << "1234.5" << "1234.5" << "67.596,00" << 67596.0f << true;
+        QTest::newRow(",: long group") << "A150" << comma << point << "1.2345" << "1.2345" << "67.596,00" << 67596.0f << true;
+        QTest::newRow(",: short group before decimal") << "A150" << comma << point << "12.34,5" << "12.34,5" << "67.596,00" << 67596.0f << true;
+        QTest::newRow(",: cost grouped") << "A126" << comma << point << "2.500" << "2.500" << "2.500" << 2500.0f << false;
+        QTest::newRow(",: cost short group") << "A126" << comma << point << "2.5" << "2.5" << "0" << 0.0f << true;
+        // "999,999.99"
+        QTest::newRow(".: point") << "A120" << point << comma << "4.5" << "4.5" << "4.50" << 4.5f << false;
+        QTest::newRow(".: comma after a digit") << "A120" << point << comma << "1,5" << "1,5" << "4.00" << 4.0f << true;
+        QTest::newRow(".: comma first") << "A120" << point << comma << ",5" << ".5" << "0.50" << 0.5f << false;
+        QTest::newRow(".: comma after zero") << "A120" << point << comma << "0,25" << "0.25" << "0.25" << 0.25f << false;
+        QTest::newRow(".: comma after the decimal") << "A150" << point << comma << "1.5,2" << "1.5.2" << "1.50" << 1.5f << false;
+        QTest::newRow(".: keypad point") << "A120" << point << comma << "4K5" << "4.5" << "4.50" << 4.5f << false;
+        QTest::newRow(".: keypad comma") << "A120" << point << comma << "4k5" << "4.5" << "4.50" << 4.5f << false;
+        QTest::newRow(".: grouped") << "A150" << point << comma << "1,234.5" << "1,234.5" << "1,234.50" << 1234.5f << false;
+        QTest::newRow(".: short group") << "A150" << point << comma << "12,34" << "12,34" << "67,596.00" << 67596.0f << true;
+        QTest::newRow(".: cost grouped") << "A126" << point << comma << "12,500" << "12,500" << "12,500" << 12500.0f << false;
+        QTest::newRow(".: cost short group") << "A126" << point << comma << "1,5" << "1,5" << "0" << 0.0f << true;
+        // clang-format on
+    }
+
+    // Typed as a person does: Tab into the field (its text selected), the
+    // keys, Tab out; then the window reads its fields, as on a page change.
+    void separatorsAsTyped()
+    {
+        QFETCH(QString, name);
+        QFETCH(QChar, decimal);
+        QFETCH(QChar, thousand);
+        QFETCH(QString, keys);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(float, value);
+        QFETCH(bool, refused);
+        startFanAnalysis();
+        setNotation(decimal, thousand);
+        fields().set_fields(0);
+        fields().set_fields(1);
+        appState().Modified = false;
+        QLineEdit* edit = field(name);
+        ParameterRecord* record = parameterTable().record(edit->property("tag").toInt());
+
+        enterField(edit);
+        pressKeys(edit, keys);
+        QCOMPARE(edit->text(), typed);
+        leave(edit);
+        QCOMPARE(edit->text(), shown);
+        const QList<ScriptedServices::ShownMessage> messages = groupingMessages();
+        QCOMPARE(messages.size(), refused ? 1 : 0);
+        if (refused) {
+            QVERIFY2(messages[0].text.contains(QLatin1Char('"') + typed + QLatin1Char('"')),
+                qPrintable(messages[0].text));
+            QCOMPARE(messages[0].kind, DialogKind::Warning);
+            QCOMPARE(messages[0].buttons, DialogButtons(DialogButton::Ok));
+            QVERIFY(!appState().Modified);
+        }
+
+        fields().set_fields(1);
+        QCOMPARE(record->CurrentValue, value);
+    }
+
+    void refusedGroupingMessage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QChar>("decimal");
+        QTest::addColumn<QChar>("thousand");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+
+        // clang-format off
+        QTest::newRow("English") << int(EnglishLanguage) << QChar(u',') << QChar(u'.') << "4.5"
+            << "The entry \"4.5\" is not a valid number. Use \",\" as the decimal separator; "
+               "\".\" may only separate groups of three digits.";
+        QTest::newRow("Russian") << int(RussianLanguage) << QChar(u',') << QChar(u'.') << "4.5"
+            << "Значение «4.5» не является допустимым числом. Используйте «,» в качестве "
+               "десятичного разделителя; «.» может стоять только между группами из трёх цифр.";
+        QTest::newRow("German") << int(GermanLanguage) << QChar(u'.') << QChar(u',') << "1,5"
+            << "Die Eingabe „1,5“ ist keine gültige Zahl. Verwenden Sie „.“ als "
+               "Dezimaltrennzeichen; „,“ darf nur Gruppen von drei Ziffern trennen.";
+        // clang-format on
+    }
+
+    void refusedGroupingMessage()
+    {
+        QFETCH(int, language);
+        QFETCH(QChar, decimal);
+        QFETCH(QChar, thousand);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        startFanAnalysis();
+        setNotation(decimal, thousand);
+        m_window->translation().setLanguage(language);
+        QLineEdit* head = field(QStringLiteral("A120"));
+        head->setText(text);
+        leave(head);
+        QCOMPARE(m_services->messages().size(), 1);
+        QCOMPARE(m_services->messages()[0].text, message);
+    }
+
+    void aRefusedEntryRestoresTheTextOnEntry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("entered");
+        QTest::addColumn<QString>("onEntry");
+        QTest::addColumn<QString>("shown");
+
+        // clang-format off
+        // Without a known text on entry the field shows the parameter's value, 12.
+        QTest::newRow("entered") << "A120" << true << "7,25" << "7,25";
+        QTest::newRow("entered, empty") << "A120" << true << "" << "";
+        QTest::newRow("not entered") << "A120" << false << "7,25" << "12,00";
+        QTest::newRow("entered, invalid on entry") << "A120" << true << "7.25" << "12,00";
+        QTest::newRow("cost, not entered") << "A126" << false << "7" << "12";
+        // clang-format on
+    }
+
+    void aRefusedEntryRestoresTheTextOnEntry()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, entered);
+        QFETCH(QString, onEntry);
+        QFETCH(QString, shown);
+        startFanAnalysis();
+        QLineEdit* edit = field(name);
+        ParameterRecord* record = parameterTable().record(edit->property("tag").toInt());
+        record->CurrentValue = 12.0f;
+
+        edit->setText(onEntry);
+        if (entered)
+            enterField(edit);
+        edit->setText(QStringLiteral("99.9")); // pasted
+        leave(edit);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(groupingMessages().size(), 1);
+        QCOMPARE(record->CurrentValue, 12.0f);
+        QVERIFY(!appState().Modified);
+        QCOMPARE(m_services->beeps(), 0);
+
+        // Entered and left again, the field passes its check as usual.
+        enterField(edit);
+        leave(edit);
+        QCOMPARE(groupingMessages().size(), 1);
+    }
+
+    void leavingForAnotherWindowKeepsTheTextOnEntry()
+    {
+        startFanAnalysis();
+        QLineEdit* head = field(QStringLiteral("A120"));
+        enterField(head);
+        pressKeys(head, QStringLiteral("6"));
+        // A message window takes the focus and gives it back: the field was not left.
+        leave(head, Qt::ActiveWindowFocusReason);
+        QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(head, &back);
+        QCOMPARE(head->text(), QStringLiteral("6"));
+        pressKeys(head, QStringLiteral(".5"));
+        leave(head);
+        QCOMPARE(head->text(), QStringLiteral("4,00"));
+        QCOMPARE(groupingMessages().size(), 1);
+    }
+
+    void separatorsAtTheCursor_data()
+    {
+        QTest::addColumn<QChar>("decimal");
+        QTest::addColumn<QChar>("thousand");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to"); // the selection; from == to: the cursor
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("typed");
+
+        // clang-format off
+        const QChar comma = u',', point = u'.';
+        QTest::newRow("point inside a number") << comma << point << "1234" << 1 << 1 << "." << "1.234";
+        QTest::newRow("point at the front") << comma << point << "1234" << 0 << 0 << "." << ",1234";
+        QTest::newRow("point behind the decimal") << comma << point << "1,234" << 3 << 3 << "." << "1,2,34";
+        QTest::newRow("point over a selection") << comma << point << "1234" << 1 << 4 << ".5" << "1.5";
+        QTest::newRow("point, selection from the front") << comma << point << "1234" << 0 << 2 << "." << ",34";
+        QTest::newRow("comma inside a number") << point << comma << "12345" << 2 << 2 << "," << "12,345";
+        QTest::newRow("comma after a zero") << point << comma << "05" << 1 << 1 << "," << "0.5";
+        QTest::newRow("keypad in a number") << comma << point << "1234" << 1 << 1 << "K" << "1,234";
+        // clang-format on
+    }
+
+    void separatorsAtTheCursor()
+    {
+        QFETCH(QChar, decimal);
+        QFETCH(QChar, thousand);
+        QFETCH(QString, text);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, keys);
+        QFETCH(QString, typed);
+        setNotation(decimal, thousand);
+        QLineEdit* edit = field(QStringLiteral("A150"));
+        edit->setText(text);
+        edit->setSelection(from, to - from);
+        pressKeys(edit, keys);
+        QCOMPARE(edit->text(), typed);
+    }
+
+    void aSeparatorDoesNotPassTheFieldLength()
+    {
+        setNotation(u',', u'.');
+        QLineEdit* hours = field(QStringLiteral("A101"));
+        typeInto(hours, QStringLiteral("123456"));
+        pressKeys(hours, QStringLiteral(".K"));
+        QCOMPARE(hours->text(), QStringLiteral("123456"));
     }
 
     void enterIsDiscardedAndEditingKeysPass()

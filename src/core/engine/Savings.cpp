@@ -25,7 +25,7 @@ Savings computeSavings(const SavingsInput& input)
     s.driveExtraInitialCost = finiteOrZero(driveCost - s.initialCostDifference, ok);
     s.annualCostSavings = finiteOrZero(input.costs.compareAnnual - input.costs.driveAnnual, ok);
     s.energyCostSavings = finiteOrZero(input.compareEnergyCost - input.driveEnergyCost, ok);
-    s.utilityIncentive = finiteOrZero(input.incentivePerPower * input.motorPowerHp, ok);
+    s.utilityIncentive = finiteOrZero(input.incentivePerPower * input.motorPower, ok);
     s.totalAnnualSavings = finiteOrZero(s.annualCostSavings + s.energyCostSavings, ok);
 
     if (ok) {

@@ -15,9 +15,10 @@ struct SavingsInput
     // The annual energy costs of the drive system and of the chosen comparison system.
     double driveEnergyCost = 0;
     double compareEnergyCost = 0;
-    // Utility incentive per horsepower of motor power, and the rated motor power in HP.
+    // Utility incentive per unit of motor power, and the rated motor power in
+    // that same unit (the power unit the window shows, HP or kW).
     double incentivePerPower = 0;
-    double motorPowerHp = 0;
+    double motorPower = 0;
 };
 
 struct Savings
@@ -33,7 +34,7 @@ struct Savings
     double annualCostSavings = 0;
     // compareEnergyCost - driveEnergyCost.
     double energyCostSavings = 0;
-    // incentivePerPower x motorPowerHp.
+    // incentivePerPower x motorPower.
     double utilityIncentive = 0;
     // annualCostSavings + energyCostSavings.
     double totalAnnualSavings = 0;

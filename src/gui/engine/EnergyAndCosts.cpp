@@ -222,9 +222,10 @@ void Engine::ComputeSavings()
         m_compareEnergyCost = energy.cost;
     }
 
-    const std::optional<double> motorPower
-        = toBaseUnits(application, Quantity::Power, state.PowerUnit, fieldValue(m_form, "A105"));
-    ok = ok && motorPower.has_value();
+    // The incentive is per unit of the power the window shows (its label reads
+    // "<currency>/HP" or "<currency>/kW"), so it multiplies the motor power as shown.
+    const double motorPower = fieldValue(m_form, "A105");
+    ok = ok && toBaseUnits(application, Quantity::Power, state.PowerUnit, motorPower).has_value();
 
     SavingsInput input;
     input.costs = m_costTotals;
@@ -232,7 +233,7 @@ void Engine::ComputeSavings()
     input.driveEnergyCost = drive.cost;
     input.compareEnergyCost = m_compareEnergyCost;
     input.incentivePerPower = fieldValue(m_form, "A108");
-    input.motorPowerHp = motorPower.value_or(0);
+    input.motorPower = motorPower;
     m_savings = computeSavings(input);
     if (!ok || !m_savings.ok)
         state.SystemDataInvalid = true;

@@ -15,7 +15,7 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 SavingsInput input(double driveInitial, double compareInitial, double driveAnnual,
     double compareAnnual, double driveCost, double driveEnergyCost, double compareEnergyCost,
-    double incentivePerPower, double motorPowerHp)
+    double incentivePerPower, double motorPower)
 {
     SavingsInput in;
     in.costs.driveInitial = driveInitial;
@@ -26,7 +26,7 @@ SavingsInput input(double driveInitial, double compareInitial, double driveAnnua
     in.driveEnergyCost = driveEnergyCost;
     in.compareEnergyCost = compareEnergyCost;
     in.incentivePerPower = incentivePerPower;
-    in.motorPowerHp = motorPowerHp;
+    in.motorPower = motorPower;
     return in;
 }
 

@@ -47,6 +47,12 @@ private slots:
     void fieldText();
     void padText_data();
     void padText();
+    void validGrouping_data();
+    void validGrouping();
+    void formattedNumbersHaveValidGrouping_data();
+    void formattedNumbersHaveValidGrouping();
+    void typedNumberChar_data();
+    void typedNumberChar();
 };
 
 void tst_NumberText::textToReal_data()
@@ -314,6 +320,125 @@ void tst_NumberText::padText()
     QFETCH(QString, padded);
 
     QCOMPARE(PadText(text, width), padded);
+}
+
+void tst_NumberText::validGrouping_data()
+{
+    QTest::addColumn<QString>("notation");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("empty") << pointComma << QString() << true;
+    QTest::newRow("no grouping") << pointComma << u"12345,678"_s << true;
+    QTest::newRow("decimal only") << pointComma << u"4,5"_s << true;
+    QTest::newRow("grouped") << pointComma << u"1.234,5"_s << true;
+    QTest::newRow("grouped, other notation") << commaPoint << u"1,234.5"_s << true;
+    QTest::newRow("two groups") << pointComma << u"12.345.678"_s << true;
+    QTest::newRow("negative") << pointComma << u"-1.234,50"_s << true;
+    QTest::newRow("long first group") << pointComma << u"1234.567,89"_s << true;
+    QTest::newRow("blanks around") << pointComma << u" 1.234 "_s << true;
+    QTest::newRow("exponent after group") << commaPoint << u"1,234e2"_s << true;
+    QTest::newRow("space grouping") << spaceComma << u"1 234,5"_s << true;
+    QTest::newRow("space: trailing blank") << spaceComma << u"12 "_s << true;
+    QTest::newRow("no-break grouping") << noBreakComma << u"1\u00A0234"_s << true;
+    QTest::newRow("space: point is no grouping") << spaceComma << u"1.5"_s << true;
+
+    QTest::newRow("point as decimal") << pointComma << u"1.5"_s << false;
+    QTest::newRow("comma as decimal") << commaPoint << u"1,5"_s << false;
+    QTest::newRow("two digits after") << pointComma << u"4.50"_s << false;
+    QTest::newRow("four digits after") << pointComma << u"1.2345"_s << false;
+    QTest::newRow("ends at separator") << pointComma << u"12."_s << false;
+    QTest::newRow("short group before decimal") << pointComma << u"1.23,4"_s << false;
+    QTest::newRow("short last group") << pointComma << u"1.234.56"_s << false;
+    QTest::newRow("no digit before") << pointComma << u".500"_s << false;
+    QTest::newRow("after sign") << commaPoint << u"-,500"_s << false;
+    QTest::newRow("leading zero") << pointComma << u"0.500"_s << false;
+    QTest::newRow("negative, leading zero") << commaPoint << u"-0,250"_s << false;
+    QTest::newRow("two separators") << pointComma << u"1..234"_s << false;
+    QTest::newRow("after the decimal") << commaPoint << u"1.234,567"_s << false;
+    QTest::newRow("blank before separator") << pointComma << u"1 .234"_s << false;
+    QTest::newRow("space: one digit after") << spaceComma << u"1 5"_s << false;
+    QTest::newRow("no-break: two digits after") << noBreakComma << u"1\u00A023"_s << false;
+}
+
+void tst_NumberText::validGrouping()
+{
+    QFETCH(QString, notation);
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+
+    useNotation(notation);
+    QCOMPARE(ValidGrouping(text), valid);
+}
+
+void tst_NumberText::formattedNumbersHaveValidGrouping_data()
+{
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("x");
+
+    QTest::newRow("zero") << 2 << 0.0;
+    QTest::newRow("below one") << 3 << 0.125;
+    QTest::newRow("three digits") << 0 << 999.0;
+    QTest::newRow("one group") << 2 << 1234.5;
+    QTest::newRow("two groups, negative") << 1 << -1234567.25;
+    QTest::newRow("three groups") << 0 << 100000000.0;
+    QTest::newRow("beyond the grouped digits") << 2 << 9876543210123.0;
+}
+
+// The exit check of the fields must accept every number the program writes.
+void tst_NumberText::formattedNumbersHaveValidGrouping()
+{
+    QFETCH(int, decimals);
+    QFETCH(double, x);
+
+    for (const QString& notation : { commaPoint, pointComma, spaceComma, noBreakComma }) {
+        useNotation(notation);
+        const QString text = FormatFixed(decimals, x);
+        QVERIFY2(ValidGrouping(text), qPrintable(text));
+        const double scale = std::pow(10.0, decimals);
+        QCOMPARE(TextToReal(text).value, std::round(x * scale) / scale);
+    }
+}
+
+void tst_NumberText::typedNumberChar_data()
+{
+    QTest::addColumn<QString>("notation");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QChar>("typed");
+    QTest::addColumn<QChar>("gives");
+
+    const QChar point = u'.', comma = u',', space = u' ';
+    QTest::newRow("decimal at the start") << pointComma << QString() << comma << comma;
+    QTest::newRow("decimal after a decimal") << pointComma << u"1,5"_s << comma << comma;
+    QTest::newRow("point at the start") << pointComma << QString() << point << comma;
+    QTest::newRow("point after a digit") << pointComma << u"4"_s << point << point;
+    QTest::newRow("point in a grouped number") << pointComma << u"1.234"_s << point << point;
+    QTest::newRow("point after the decimal") << pointComma << u"1,5"_s << point << comma;
+    QTest::newRow("point after a separator") << pointComma << u"1."_s << point << comma;
+    QTest::newRow("point after a sign") << pointComma << u"-"_s << point << comma;
+    QTest::newRow("point after zero") << pointComma << u"0"_s << point << comma;
+    QTest::newRow("point after leading zero") << pointComma << u"05"_s << point << comma;
+    QTest::newRow("point after ten") << pointComma << u"10"_s << point << point;
+    QTest::newRow("comma after a digit") << commaPoint << u"1"_s << comma << comma;
+    QTest::newRow("comma after the decimal") << commaPoint << u"1.2"_s << comma << point;
+    QTest::newRow("comma at the start") << commaPoint << QString() << comma << point;
+    QTest::newRow("comma after -0") << commaPoint << u"-0"_s << comma << point;
+    QTest::newRow("space grouping: point") << spaceComma << u"1"_s << point << comma;
+    QTest::newRow("space grouping: space") << spaceComma << u"1"_s << space << space;
+    QTest::newRow("no-break grouping: point") << noBreakComma << u"12"_s << point << comma;
+    QTest::newRow("other characters") << pointComma << u"1"_s << QChar(u'7') << QChar(u'7');
+    QTest::newRow("letter") << commaPoint << u"1"_s << QChar(u'e') << QChar(u'e');
+}
+
+void tst_NumberText::typedNumberChar()
+{
+    QFETCH(QString, notation);
+    QFETCH(QString, before);
+    QFETCH(QChar, typed);
+    QFETCH(QChar, gives);
+
+    useNotation(notation);
+    QCOMPARE(TypedNumberChar(typed, before), gives);
 }
 
 QTEST_APPLESS_MAIN(tst_NumberText)
