@@ -102,11 +102,16 @@ QJsonObject curveJson(const CurveModel& model)
 QJsonArray messagesJson(const QList<ScriptedServices::ShownMessage>& messages)
 {
     QJsonArray array;
-    for (const ScriptedServices::ShownMessage& message : messages)
-        array.append(QJsonObject {
+    for (const ScriptedServices::ShownMessage& message : messages) {
+        QJsonObject shown {
             { QStringLiteral("key"), message.key },
             { QStringLiteral("text"), message.text },
-        });
+        };
+        // A note stands in the window beside the data; it needs no answer.
+        if (message.note)
+            shown.insert(QStringLiteral("note"), true);
+        array.append(shown);
+    }
     return array;
 }
 

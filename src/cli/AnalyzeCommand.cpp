@@ -16,7 +16,7 @@ QJsonObject analyzeFile(const QString& fileName, std::optional<int> language)
     if (program.created()
         && form.fileCommands().OpenAnalysis(QFileInfo(fileName).absoluteFilePath()))
         program.chooseEnergySavings();
-    return AnalysisJson::gather(form, fileName, program.services().messages());
+    return AnalysisJson::gather(form, fileName, program.services().shown());
 }
 
 int runAnalyze(const AnalyzeCommandLine& command, QIODevice& out)

@@ -80,7 +80,7 @@ NewAnalysisResult newAnalysis(const NewCommandLine& command)
     TFANFORM& form = program.window();
     if (!program.created()) {
         result.analysis
-            = AnalysisJson::gather(form, QJsonValue::Null, program.services().messages());
+            = AnalysisJson::gather(form, QJsonValue::Null, program.services().shown());
         return result;
     }
 
@@ -110,7 +110,7 @@ NewAnalysisResult newAnalysis(const NewCommandLine& command)
     const QString saved = appState().CurrentFileName;
     result.analysis = AnalysisJson::gather(form,
         saved.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(saved),
-        program.services().messages());
+        program.services().shown());
     return result;
 }
 

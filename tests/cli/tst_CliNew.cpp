@@ -66,6 +66,29 @@ private:
 private slots:
     void initTestCase() { QVERIFY(m_folder.isValid()); }
 
+    // A design flow that implies more than the peak efficiency: the window
+    // shows its notes beside the curve data, and the JSON lists them among
+    // the messages, in order, marked as notes.
+    void theCurveNotesAreListedAsNotes()
+    {
+        const CliRun run = runCli(args({ "new", "fan", "--language", "en" }) + supplyFan()
+            + args({ "--check", "LOCKA149=1", "--set", "A149=71381.64" }));
+        const QJsonObject analysis = analysisOf(run);
+        QCOMPARE(messageKeys(analysis), QStringList({ QStringLiteral("IDS_71"), QStringLiteral("IDS_26") }));
+        const QJsonArray messages = analysis.value(QStringLiteral("messages")).toArray();
+        for (const QJsonValue& message : messages)
+            QCOMPARE(message.toObject().value(QStringLiteral("note")), QJsonValue(true));
+        const QString shown = messages.last().toObject().value(QStringLiteral("text")).toString();
+        QCOMPARE(shown, QStringLiteral("Design Point Efficiency has been limited to the Peak Efficiency!"));
+        QCOMPARE(analysis.value(QStringLiteral("captions")).toObject().value(QStringLiteral("NOTE2")).toString(), shown);
+        // A dialog carries no note mark.
+        const CliRun missing = runCli(args({ "analyze", "--language", "en" })
+            + QStringList { m_folder.filePath(QStringLiteral("nothing.DMC")) });
+        const QJsonObject failed = analysisOf(missing);
+        QCOMPARE(messageKeys(failed), QStringList { QStringLiteral("IDS_13") });
+        QVERIFY(!failed.value(QStringLiteral("messages")).toArray().at(0).toObject().contains(QStringLiteral("note")));
+    }
+
     void theFiguresAreThoseOfTheSameValuesTypedInTheWindow()
     {
         const CliRun run = runCli(args({ "new", "fan", "--language", "en" }) + supplyFan());

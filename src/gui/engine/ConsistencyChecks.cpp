@@ -135,7 +135,7 @@ bool Engine::CheckCurveData(bool dialogs)
     // asked, in a dialog.
     auto report = [this, dialogs](const char* key, bool withNote = true) {
         if (withNote)
-            ShowCurveNote(GetText(m_form.table(), QLatin1String(key)));
+            ShowCurveNote(GetText(m_form.table(), QLatin1String(key)), QLatin1String(key));
         if (dialogs)
             showInformation(m_form, key);
     };
@@ -276,10 +276,12 @@ bool Engine::CheckCurveData(bool dialogs)
     }
 }
 
-void Engine::ShowCurveNote(const QString& text)
+void Engine::ShowCurveNote(const QString& text, const QString& key)
 {
     const bool shown = !text.isEmpty();
     AnalysisForm& form = m_form.analysis();
     form.setShown({ "NOTE1", "NOTE2", "BEVELNOTE" }, shown);
     form.setText(QStringLiteral("NOTE2"), text);
+    if (shown)
+        m_form.services().noteShown(key, text);
 }

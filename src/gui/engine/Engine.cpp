@@ -324,8 +324,8 @@ void Engine::BuildCurveModel()
         const bool designPointKnown = result.reached >= CurveBuildStep::DesignPoint;
         if (!inputs.efficiencyIsInput && designPointKnown) {
             if (result.efficiencyLimitedToPeak) {
-                ShowCurveNote(GetText(
-                    m_form.table(), fan ? QStringLiteral("IDS_26") : QStringLiteral("IDS_28")));
+                const QString key = fan ? QStringLiteral("IDS_26") : QStringLiteral("IDS_28");
+                ShowCurveNote(GetText(m_form.table(), key), key);
                 fields.writeBase("A149", Quantity::Flow, model.DesignFlow, 2);
             } else {
                 ShowCurveNote(QString());
@@ -514,7 +514,7 @@ void Engine::ComputeSystemEnergy()
         if (state.PageChangeInProgress)
             askMessage(m_form.services(), m_form.table(), QStringLiteral("IDS_18"),
                 DialogKind::Information, DialogButton::Ok);
-        ShowCurveNote(GetText(m_form.table(), QStringLiteral("IDS_19")));
+        ShowCurveNote(GetText(m_form.table(), QStringLiteral("IDS_19")), QStringLiteral("IDS_19"));
         state.SystemDataInvalid = true;
     }
 }

@@ -4,9 +4,10 @@
 #include "core/engine/DutyCycle.h"
 #include "core/engine/Savings.h"
 
+#include <QString>
 #include <array>
 
-class QString;
+
 class TFANFORM;
 
 // The engine's operations on the main window: they read the fields of the
@@ -36,8 +37,9 @@ public:
     bool CheckSystemData(bool dialogs);
     bool CheckCurveData(bool dialogs);
 
-    // The check note of the curve data: NOTE1, NOTE2 and BEVELNOTE; an empty text hides it.
-    void ShowCurveNote(const QString& text);
+    // The check note of the curve data: NOTE1, NOTE2 and BEVELNOTE; an empty text
+    // hides it. `key` names the message the text comes from, if any.
+    void ShowCurveNote(const QString& text, const QString& key = {});
 
     // The fill of every chart and the buttons of the graphs.
     // The duty cycle bars of DutyChart, DutyCycleChart and DutyChart3 from

@@ -13,6 +13,7 @@ QStringList ScriptedServices::messageKeys() const
 void ScriptedServices::clearRecords()
 {
     m_messages.clear();
+    m_shown.clear();
     m_fileDialogs.clear();
     m_helpTopics.clear();
     m_urls.clear();
@@ -24,7 +25,9 @@ void ScriptedServices::clearRecords()
 
 void ScriptedServices::record(const ShownMessage& message)
 {
-    m_messages.append(message);
+    if (!message.note)
+        m_messages.append(message);
+    m_shown.append(message);
     if (m_echo) {
         const QByteArray line
             = (message.key.isEmpty() ? QString() : message.key + QStringLiteral(": ")).toUtf8()
@@ -97,4 +100,13 @@ void ScriptedServices::beep()
 void ScriptedServices::terminate(int exitStatus)
 {
     m_termination = exitStatus;
+}
+
+void ScriptedServices::noteShown(const QString& key, const QString& text)
+{
+    ShownMessage note;
+    note.key = key;
+    note.text = text;
+    note.note = true;
+    record(note);
 }

@@ -21,6 +21,7 @@ public:
         DialogKind kind = DialogKind::Information;
         DialogButtons buttons;
         bool plainBox = false; // the plain message box rather than the dialog
+        bool note = false; // a note shown beside the data, not a dialog
     };
 
     void setNextAnswer(int result) { m_answers.enqueue(result); }
@@ -28,7 +29,10 @@ public:
     void setNextPrinterAnswer(bool accepted) { m_printerAnswers.enqueue(accepted); }
     void setEchoToStderr(bool echo) { m_echo = echo; }
 
+    // The dialogs and message boxes shown, in order.
     const QList<ShownMessage>& messages() const { return m_messages; }
+    // Those and the notes shown in the window, in the order they were shown.
+    const QList<ShownMessage>& shown() const { return m_shown; }
     QStringList messageKeys() const;
     void clearRecords();
 
@@ -52,6 +56,7 @@ public:
     int sendMail(const MailMessage& message) override;
     void beep() override;
     void terminate(int exitStatus) override;
+    void noteShown(const QString& key, const QString& text) override;
 
 private:
     void record(const ShownMessage& message);
@@ -62,6 +67,7 @@ private:
     bool m_echo = false;
 
     QList<ShownMessage> m_messages;
+    QList<ShownMessage> m_shown;
     QList<FileDialogRequest> m_fileDialogs;
     QStringList m_helpTopics;
     QList<QUrl> m_urls;

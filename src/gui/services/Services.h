@@ -73,6 +73,15 @@ public:
 
     virtual void beep() = 0;
 
+    // A note of the analysis (a message key, or empty for a literal text) was
+    // shown in the window beside the data it concerns, without a dialog. The
+    // window needs nothing more; the scripted services record it.
+    virtual void noteShown(const QString& key, const QString& text)
+    {
+        Q_UNUSED(key);
+        Q_UNUSED(text);
+    }
+
     // Ends the program at once after a fatal fault, with the given exit status.
     virtual void terminate(int exitStatus) = 0;
 
