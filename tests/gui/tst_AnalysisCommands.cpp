@@ -10,6 +10,9 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QAbstractSeries>
+#include <QChart>
+#include <QChartView>
 #include <QTest>
 #include <memory>
 
@@ -124,6 +127,29 @@ private slots:
         QCOMPARE(get<QAbstractButton>("R4")->text(), QStringLiteral("Throttling Valve"));
         QCOMPARE(get<QAbstractButton>("HORIZ")->text(),
             QStringLiteral("The pump curve at point 1 is horizontal"));
+    }
+
+    // Every curve chart names its machine curve after the analysis's machine.
+    void thePumpCurveIsNamedSoOnEveryCurveChart()
+    {
+        const std::pair<const char*, const char*> curves[] = { { "CurveChart", "PointSeries2" },
+            { "Chart1", "PointSeries2A" }, { "Chart2", "PointSeries5A" },
+            { "ControlChart2", "PointSeries4" } };
+        for (const char* start : { "SpeedButton8", "SpeedButton7" }) {
+            m_services->setNextAnswer(ResultNo);
+            click(start);
+            const QString machine = QLatin1String(start) == QLatin1String("SpeedButton8")
+                ? QStringLiteral("Pump")
+                : QStringLiteral("Fan");
+            for (const auto& [chart, series] : curves) {
+                QAbstractSeries* found = nullptr;
+                for (QAbstractSeries* one : get<QChartView>(chart)->chart()->series())
+                    if (one->objectName() == QLatin1String(series))
+                        found = one;
+                QVERIFY2(found, series);
+                QCOMPARE(found->name(), machine);
+            }
+        }
     }
 
     void startingAnotherAnalysisAsksToSave_data()

@@ -543,6 +543,32 @@ private slots:
         QCOMPARE(field->palette().color(QPalette::Active, QPalette::Text), normal);
     }
 
+    // The restore of the curve data shows the fields' texts again however it
+    // ends, also when a silent check fails on the restored values (here the
+    // design efficiency above the peak).
+    void restoringTheCurveDataShowsTheTextsAgain_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("checks pass") << QStringList();
+        QTest::newRow("a check fails")
+            << QStringList { QStringLiteral("A144=90"), QStringLiteral("A145=80") };
+    }
+
+    void restoringTheCurveDataShowsTheTextsAgain()
+    {
+        QFETCH(QStringList, entries);
+        startAnalysis(false);
+        recalculateWith({});
+        auto* field = get<QLineEdit>(QStringLiteral("A150"));
+        const QColor normal = field->palette().color(QPalette::Active, QPalette::Text);
+        type(entries);
+        m_services->setNextAnswer(ResultYes);
+        get<QAbstractButton>(QStringLiteral("BitBtn13"))->click();
+        for (const char* name : { "A144", "A145", "A150", "A159" })
+            QCOMPARE(get<QLineEdit>(QLatin1String(name))->palette().color(QPalette::Active, QPalette::Text),
+                normal);
+    }
+
     // A negative head of the drive's control curve sends the user back to
     // the system data.
     void negativeSystemHead()

@@ -1,0 +1,147 @@
+// The analysis form without a window: what a component reads before anyone
+// set it, which changes are announced, the radio groups, and chart axes.
+#include "core/form/AnalysisComponents.h"
+#include "core/form/AnalysisForm.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using Aspect = AnalysisForm::Aspect;
+
+class tst_AnalysisForm : public QObject
+{
+    Q_OBJECT
+
+    using Change = std::pair<QString, Aspect>;
+
+    static QList<Change> changes(const QSignalSpy& spy)
+    {
+        QList<Change> list;
+        for (const QList<QVariant>& arguments : spy)
+            list.append({ arguments.at(0).toString(), arguments.at(1).value<Aspect>() });
+        return list;
+    }
+
+private slots:
+    void aComponentNobodySetReadsAsNew()
+    {
+        const AnalysisForm form;
+        QVERIFY(!form.has(QStringLiteral("A120")));
+        QCOMPARE(form.text(QStringLiteral("A120")), QString());
+        QVERIFY(!form.checked(QStringLiteral("HORIZ")));
+        QVERIFY(form.shown(QStringLiteral("Step2")));
+        QVERIFY(form.enabled(QStringLiteral("A144")));
+        QCOMPARE(form.index(QStringLiteral("CalcPanel")), 0);
+        QCOMPARE(form.tag(QStringLiteral("A120")), 0);
+        QCOMPARE(form.look(QStringLiteral("DUTYTOTAL")), AnalysisForm::Look::Normal);
+        QVERIFY(form.chart(QStringLiteral("CurveChart")).series.isEmpty());
+    }
+
+    // Each change that alters a value is announced once; setting the value a
+    // component already has announces nothing.
+    void onlyRealChangesAreAnnounced()
+    {
+        AnalysisForm form;
+        QSignalSpy spy(&form, &AnalysisForm::changed);
+        form.setText(QStringLiteral("A120"), QStringLiteral("3.50"));
+        form.setText(QStringLiteral("A120"), QStringLiteral("3.50"));
+        form.setShown(QStringLiteral("Step2"), true); // shown already
+        form.setShown({ "NOTE1", "NOTE2" }, false);
+        form.setIndex(QStringLiteral("CalcPanel"), 4);
+        form.setTag(QStringLiteral("A120"), 20);
+        form.setLook(QStringLiteral("DUTYTOTAL"), AnalysisForm::Look::Alert);
+        form.setEnabled(QStringLiteral("A153"), false);
+        QCOMPARE(changes(spy),
+            QList<Change>({ { QStringLiteral("A120"), Aspect::Text },
+                { QStringLiteral("NOTE1"), Aspect::Shown }, { QStringLiteral("NOTE2"), Aspect::Shown },
+                { QStringLiteral("CalcPanel"), Aspect::Index }, { QStringLiteral("A120"), Aspect::Tag },
+                { QStringLiteral("DUTYTOTAL"), Aspect::Look },
+                { QStringLiteral("A153"), Aspect::Enabled } }));
+        QCOMPARE(form.text(QStringLiteral("A120")), QStringLiteral("3.50"));
+        QVERIFY(form.has(QStringLiteral("A120")));
+    }
+
+    // The comparison systems and the flow locks are radio buttons: checking
+    // one unchecks the others, announced before the checked one; the checked
+    // one cannot be unchecked by itself.
+    void radioGroups()
+    {
+        AnalysisForm form;
+        defineAnalysisComponents(form);
+        QVERIFY(!form.has(QStringLiteral("R1")));
+        form.setChecked(QStringLiteral("R1"), true);
+        QSignalSpy spy(&form, &AnalysisForm::changed);
+        form.setChecked(QStringLiteral("R4"), true);
+        QCOMPARE(changes(spy),
+            QList<Change>({ { QStringLiteral("R1"), Aspect::Checked },
+                { QStringLiteral("R4"), Aspect::Checked } }));
+        QVERIFY(!form.checked(QStringLiteral("R1")));
+        form.setChecked(QStringLiteral("R4"), false);
+        QVERIFY(form.checked(QStringLiteral("R4")));
+
+        // The groups are apart: a flow lock leaves the comparison system alone,
+        // and a check box outside any group unchecks freely.
+        form.setChecked(QStringLiteral("LOCKA149"), true);
+        form.setChecked(QStringLiteral("LOCKA144"), true);
+        QVERIFY(!form.checked(QStringLiteral("LOCKA149")));
+        QVERIFY(form.checked(QStringLiteral("R4")));
+        form.setChecked(QStringLiteral("HORIZ"), true);
+        form.setChecked(QStringLiteral("HORIZ"), false);
+        QVERIFY(!form.checked(QStringLiteral("HORIZ")));
+    }
+
+    void chartsAreAnnouncedWhenTheirDataChanges()
+    {
+        AnalysisForm form;
+        ChartData chart;
+        chart.series.append({ QStringLiteral("PointSeries1"), QStringLiteral("Control Curve"),
+            { QPointF(0, 0.8), QPointF(100, 4) }, {}, true, ChartSeries::Look::Normal });
+        QSignalSpy spy(&form, &AnalysisForm::changed);
+        form.setChart(QStringLiteral("CurveChart"), chart);
+        form.setChart(QStringLiteral("CurveChart"), chart);
+        chart.series[0].visible = false;
+        form.setChart(QStringLiteral("CurveChart"), chart);
+        QCOMPARE(spy.count(), 2);
+        QVERIFY(!form.chart(QStringLiteral("CurveChart")).find(QStringLiteral("PointSeries1"))->visible);
+        QCOMPARE(form.chart(QStringLiteral("CurveChart")).find(QStringLiteral("Other")), nullptr);
+    }
+
+    void axesFitRoundSteps_data()
+    {
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<double>("highest");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<int>("ticks");
+        QTest::newRow("0 to 4.6") << 0.0 << 4.6 << 0.0 << 5.0 << 6;
+        QTest::newRow("from above 0 starts at 0") << 12.0 << 87.0 << 0.0 << 100.0 << 6;
+        QTest::newRow("negative") << -15900.0 << 22841.0 << -20000.0 << 30000.0 << 6;
+        QTest::newRow("all 0") << 0.0 << 0.0 << 0.0 << 1.0 << 6;
+    }
+
+    void axesFitRoundSteps()
+    {
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(int, ticks);
+        ChartAxis axis;
+        axis.dynamicTicks = true;
+        ChartData::fitAxis(axis, lowest, highest);
+        QCOMPARE(axis.minimum, minimum);
+        QCOMPARE(axis.maximum, maximum);
+        QCOMPARE(axis.tickCount, ticks);
+        QVERIFY(!axis.dynamicTicks);
+    }
+
+    void anAxisOfNoNumbersStays()
+    {
+        ChartAxis axis;
+        ChartData::fitAxis(axis, 0, std::numeric_limits<double>::infinity());
+        QCOMPARE(axis, ChartAxis {});
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_AnalysisForm)
+#include "tst_AnalysisForm.moc"
