@@ -24,6 +24,16 @@ AnalysisForm::Component& AnalysisForm::component(const QString& name)
     return m_components[name];
 }
 
+template<class T>
+void AnalysisForm::assign(const QString& name, T Component::*member, const T& value, Aspect aspect)
+{
+    Component& target = component(name);
+    if (target.*member == value)
+        return;
+    target.*member = value;
+    emit changed(name, aspect);
+}
+
 bool AnalysisForm::has(const QString& name) const
 {
     return find(name) != nullptr;
@@ -42,11 +52,7 @@ QString AnalysisForm::text(const QString& name) const
 
 void AnalysisForm::setText(const QString& name, const QString& text)
 {
-    Component& target = component(name);
-    if (target.text == text)
-        return;
-    target.text = text;
-    emit changed(name, Aspect::Text);
+    assign(name, &Component::text, text, Aspect::Text);
 }
 
 bool AnalysisForm::checked(const QString& name) const
@@ -98,11 +104,7 @@ bool AnalysisForm::shown(const QString& name) const
 
 void AnalysisForm::setShown(const QString& name, bool shown)
 {
-    Component& target = component(name);
-    if (target.shown == shown)
-        return;
-    target.shown = shown;
-    emit changed(name, Aspect::Shown);
+    assign(name, &Component::shown, shown, Aspect::Shown);
 }
 
 void AnalysisForm::setShown(std::initializer_list<const char*> names, bool shown)
@@ -119,11 +121,7 @@ bool AnalysisForm::enabled(const QString& name) const
 
 void AnalysisForm::setEnabled(const QString& name, bool enabled)
 {
-    Component& target = component(name);
-    if (target.enabled == enabled)
-        return;
-    target.enabled = enabled;
-    emit changed(name, Aspect::Enabled);
+    assign(name, &Component::enabled, enabled, Aspect::Enabled);
 }
 
 int AnalysisForm::index(const QString& name) const
@@ -134,11 +132,7 @@ int AnalysisForm::index(const QString& name) const
 
 void AnalysisForm::setIndex(const QString& name, int index)
 {
-    Component& target = component(name);
-    if (target.index == index)
-        return;
-    target.index = index;
-    emit changed(name, Aspect::Index);
+    assign(name, &Component::index, index, Aspect::Index);
 }
 
 int AnalysisForm::tag(const QString& name) const
@@ -149,11 +143,7 @@ int AnalysisForm::tag(const QString& name) const
 
 void AnalysisForm::setTag(const QString& name, int tag)
 {
-    Component& target = component(name);
-    if (target.tag == tag)
-        return;
-    target.tag = tag;
-    emit changed(name, Aspect::Tag);
+    assign(name, &Component::tag, tag, Aspect::Tag);
 }
 
 AnalysisForm::Look AnalysisForm::look(const QString& name) const
@@ -164,11 +154,7 @@ AnalysisForm::Look AnalysisForm::look(const QString& name) const
 
 void AnalysisForm::setLook(const QString& name, Look look)
 {
-    Component& target = component(name);
-    if (target.look == look)
-        return;
-    target.look = look;
-    emit changed(name, Aspect::Look);
+    assign(name, &Component::look, look, Aspect::Look);
 }
 
 const ChartData& AnalysisForm::chart(const QString& name) const
@@ -179,9 +165,5 @@ const ChartData& AnalysisForm::chart(const QString& name) const
 
 void AnalysisForm::setChart(const QString& name, const ChartData& chart)
 {
-    Component& target = component(name);
-    if (target.chart == chart)
-        return;
-    target.chart = chart;
-    emit changed(name, Aspect::Chart);
+    assign(name, &Component::chart, chart, Aspect::Chart);
 }

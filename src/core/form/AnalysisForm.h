@@ -81,6 +81,9 @@ private:
     };
 
     const Component* find(const QString& name) const;
+    // Gives a component's member a value and announces it when it changed.
+    template<class T>
+    void assign(const QString& name, T Component::*member, const T& value, Aspect aspect);
     Component& component(const QString& name);
 
     QHash<QString, Component> m_components;
