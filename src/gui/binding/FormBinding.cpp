@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -76,6 +78,15 @@ void showLook(QWidget* component, AnalysisForm::Look look)
     component->setPalette(palette);
 }
 
+// The parts Qt's own widgets are made of carry names of their own (a tab
+// bar's scroll buttons, "qt_..."); they are no components of the analysis.
+bool isQtsOwn(const QWidget* component)
+{
+    return component->objectName().startsWith(QLatin1String("qt_"))
+        || qobject_cast<const QTabBar*>(component->parentWidget())
+        || qobject_cast<const QScrollBar*>(component);
+}
+
 } // namespace
 
 FormBinding::FormBinding(QWidget* window, AnalysisForm& form)
@@ -95,7 +106,7 @@ void FormBinding::bind()
     components.prepend(m_window);
     for (QWidget* component : std::as_const(components)) {
         const QString name = component->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+        if (name.isEmpty() || isQtsOwn(component))
             continue;
         QList<QPointer<QWidget>>& bound = m_components[name];
         if (bound.contains(component))
