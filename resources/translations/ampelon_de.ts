@@ -208,6 +208,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The entry &quot;%1&quot; is not a valid number. Use &quot;%2&quot; as the decimal separator; &quot;%3&quot; may only separate groups of three digits.</source>
+        <translation>Die Eingabe „%1“ ist keine gültige Zahl. Verwenden Sie „%2“ als Dezimaltrennzeichen; „%3“ darf nur Gruppen von drei Ziffern trennen.</translation>
+    </message>
+    <message>
         <source>Save project before closing?</source>
         <comment>IDS_21</comment>
         <translation type="unfinished"></translation>

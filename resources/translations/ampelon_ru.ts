@@ -208,6 +208,10 @@
         <translation>НОМЕР ПАРАМЕТРА В СПИСКЕ = 0</translation>
     </message>
     <message>
+        <source>The entry &quot;%1&quot; is not a valid number. Use &quot;%2&quot; as the decimal separator; &quot;%3&quot; may only separate groups of three digits.</source>
+        <translation>Значение «%1» не является допустимым числом. Используйте «%2» в качестве десятичного разделителя; «%3» может стоять только между группами из трёх цифр.</translation>
+    </message>
+    <message>
         <source>Save project before closing?</source>
         <comment>IDS_21</comment>
         <translation>Сохранить проект перед закрытием?</translation>
