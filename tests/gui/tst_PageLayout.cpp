@@ -60,6 +60,12 @@ private:
 
 private slots:
     void initTestCase() { resetGlobalState(); }
+    // Every view is shot in a freshly started program.
+    void init()
+    {
+        resetGlobalState();
+        m_services.clearRecords();
+    }
 
     void viewsFitTheirTexts_data()
     {
