@@ -13,6 +13,7 @@
 #include <QAbstractSeries>
 #include <QChart>
 #include <QChartView>
+#include <QValueAxis>
 #include <QTest>
 #include <memory>
 
@@ -150,6 +151,37 @@ private slots:
                 QCOMPARE(found->name(), machine);
             }
         }
+    }
+
+    // Every caption follows the analysis in progress: a fan analysis after a
+    // pump one, and a switch of the language (closing the program setup),
+    // keep no text of the other application.
+    void captionsFollowTheActiveAnalysis()
+    {
+        const auto chart = [this](const char* name) { return get<QChartView>(name)->chart(); };
+        const auto pressureAxis = [&](const char* name) {
+            return chart(name)->axes(Qt::Vertical).constFirst()->titleText();
+        };
+        QTest::keyClicks(get<QLineEdit>("QNUM"), QStringLiteral("Plant 7"));
+        click("SpeedButton8");
+        QCOMPARE(pressureAxis("CurveChart"), QStringLiteral("Pressure (PSI)"));
+        m_window->analysis().setChart(QStringLiteral("CurveChart"), [&] {
+            ChartData data = m_window->analysis().chart(QStringLiteral("CurveChart"));
+            data.left.maximum = 250;
+            return data;
+        }());
+
+        m_window->translation().setLanguage(EnglishLanguage);
+        QCOMPARE(pressureAxis("Chart1"), QStringLiteral("Pressure (PSI)"));
+        QCOMPARE(chart("CurveChart")->title(), QStringLiteral("Pump and Control Curve Data"));
+        QVERIFY2(m_window->windowTitle().endsWith(QStringLiteral("Plant 7")),
+            qPrintable(m_window->windowTitle()));
+
+        m_services->setNextAnswer(ResultNo);
+        click("SpeedButton7");
+        QCOMPARE(pressureAxis("CurveChart"), QStringLiteral("Pressure (in wg)"));
+        const auto* range = qobject_cast<QValueAxis*>(chart("CurveChart")->axes(Qt::Vertical).constFirst());
+        QCOMPARE(range->max(), 100.0);
     }
 
     void startingAnotherAnalysisAsksToSave_data()

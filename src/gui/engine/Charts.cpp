@@ -158,6 +158,14 @@ double fieldValue(const TFANFORM& form, const char* name)
     return TextToReal(form.analysis().text(QLatin1String(name))).value;
 }
 
+// The pressure axis of the curve charts, in the unit the fields show.
+QString pressureAxisTitle(TFANFORM& form)
+{
+    const QString pressure = form.table().text(QT_TRANSLATE_NOOP("TFANFORM", "Pressure"));
+    const QString unit = caption(form, "A120Ext");
+    return unit.isEmpty() ? pressure : pressure + QStringLiteral(" (") + unit + QLatin1Char(')');
+}
+
 // A pressure field in base units.
 std::optional<double> pressureField(const TFANFORM& form, const char* name)
 {
@@ -378,14 +386,9 @@ void Engine::DrawCurves()
         return;
     }
 
-    const QString pressure = m_form.table().text(QT_TRANSLATE_NOOP("TFANFORM", "Pressure"));
-    const QString unit = caption(m_form, "A120Ext");
-    const QString pressureCaption
-        = unit.isEmpty() ? pressure : pressure + QStringLiteral(" (") + unit + QLatin1Char(')');
-    for (const CurveChartSeries& chart : CurveCharts) {
-        setAxisTitle(m_form, chart.chart, Qt::Vertical, pressureCaption);
+    TitleCurveCharts();
+    for (const CurveChartSeries& chart : CurveCharts)
         fitLineChart(m_form, chart.chart);
-    }
     // The flow axis of the curve data chart ends at the end of the fan curve.
     const std::optional<double> endFlow = toDisplay(Quantity::Flow, model.EndFlow);
     if (endFlow && *endFlow > 0) {
@@ -499,10 +502,27 @@ void Engine::DrawPaybackChart(const std::array<double, 6>& series)
 
 void Engine::ClearCurveCharts()
 {
-    for (const CurveChartSeries& chart : CurveCharts)
+    // Empty curve charts of the analysis's own units: no axis keeps the
+    // unit or the range of the analysis before.
+    for (const CurveChartSeries& chart : CurveCharts) {
         for (const char* series : { chart.control, chart.fan, chart.surge })
             replacePoints(m_form, chart.chart, series, {});
+        ChartEdit edit(m_form, chart.chart);
+        for (ChartAxis* axis : { &edit.data().bottom, &edit.data().left }) {
+            axis->minimum = 0;
+            axis->maximum = 100;
+            axis->dynamicTicks = false;
+        }
+    }
+    TitleCurveCharts();
     setSurgeSeriesActive(false);
+}
+
+void Engine::TitleCurveCharts()
+{
+    const QString pressureCaption = pressureAxisTitle(m_form);
+    for (const CurveChartSeries& chart : CurveCharts)
+        setAxisTitle(m_form, chart.chart, Qt::Vertical, pressureCaption);
 }
 
 void Engine::setSurgeSeriesActive(bool active)

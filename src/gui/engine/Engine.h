@@ -53,8 +53,11 @@ public:
     void DrawComparisonPowerCharts(int system = 0);
     // The payback chart: the net savings after 0..5 years, with its value axis.
     void DrawPaybackChart(const std::array<double, 6>& series);
-    // Clears the curve, control curve and surge series of the four curve charts.
+    // Clears the curve, control curve and surge series of the four curve
+    // charts and gives their axes the start range and the pressure unit.
     void ClearCurveCharts();
+    // The pressure axis of the four curve charts in the unit the fields show.
+    void TitleCurveCharts();
     void setSurgeSeriesActive(bool active);
     void GraphClick(); // BitBtn29, GraphStep6, GraphButton
     void GraphStep5Click(); // GraphStep5

@@ -53,7 +53,7 @@ TFANFORM::TFANFORM(Services& services, QWidget* parent)
     defineAnalysisComponents(m_analysis);
     m_binding = new FormBinding(this, m_analysis);
     m_binding->bind();
-    m_translation.setSwitched([this] { m_binding->pullTexts(); });
+    m_translation.setSwitched([this] { languageSwitched(); });
 
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(1000);
@@ -96,6 +96,20 @@ void TFANFORM::FormCreate()
     m_translation.setLanguage(EnglishLanguage);
     m_translation.setLanguage(RussianLanguage);
     m_created = true;
+}
+
+// The window's texts are in the new language; the form takes them, and the
+// texts that follow the analysis (fan or pump words, chart titles, the
+// caption with the project name) are set for it again.
+void TFANFORM::languageSwitched()
+{
+    m_binding->pullTexts();
+    if (!appState().analysisActive())
+        return;
+    relabelForApplication();
+    RefreshUnitLabels(m_analysis, m_table);
+    m_engine.TitleCurveCharts();
+    updateCaption();
 }
 
 void TFANFORM::showEvent(QShowEvent* event)

@@ -109,6 +109,7 @@ protected:
 
 private:
     void FormCreate();
+    void languageSwitched();
     void FormShow();
     bool FormCloseQuery();
     void connectCommands();
