@@ -10,7 +10,7 @@
 #include "core/engine/Savings.h"
 #include "core/engine/SystemProfile.h"
 #include "gui/mainwindow/TFANFORM.h"
-#include "gui/services/ScriptedServices.h"
+#include "core/services/ScriptedServices.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/services/ScriptedServices.h"
+#include "core/services/ScriptedServices.h"
 
 #include <memory>
 #include <optional>

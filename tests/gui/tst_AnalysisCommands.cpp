@@ -1,7 +1,7 @@
 #include "core/app/AppState.h"
 #include "gui/app/Startup.h"
 #include "gui/mainwindow/TFANFORM.h"
-#include "gui/services/ScriptedServices.h"
+#include "core/services/ScriptedServices.h"
 #include "support/TemporarySettings.h"
 
 #include <QAbstractButton>

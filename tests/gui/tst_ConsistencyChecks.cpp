@@ -2,7 +2,7 @@
 #include "gui/app/Startup.h"
 #include "core/engine/CurveModel.h"
 #include "gui/mainwindow/TFANFORM.h"
-#include "gui/services/ScriptedServices.h"
+#include "core/services/ScriptedServices.h"
 #include "support/TemporarySettings.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 // variable AMPELON_SCREENSHOT_DIR set, each view is also saved there as a PNG.
 #include "gui/app/Startup.h"
 #include "gui/mainwindow/TFANFORM.h"
-#include "gui/services/ScriptedServices.h"
+#include "core/services/ScriptedServices.h"
 #include "support/TemporarySettings.h"
 
 #include <QAbstractButton>

@@ -2,10 +2,11 @@
 #include "gui/app/LoadingWindow.h"
 #include "core/app/Matrix.h"
 #include "gui/app/ProgramWindows.h"
+#include "gui/services/RealServices.h"
 #include "gui/app/Startup.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "core/params/ParameterTable.h"
-#include "gui/services/ScriptedServices.h"
+#include "core/services/ScriptedServices.h"
 #include "support/TemporarySettings.h"
 
 #include <QApplication>
@@ -96,16 +97,29 @@ private slots:
         ProgramWindows windows(services);
         TFANFORM& main = windows.mainWindow();
         main.show();
+        services.setNextDialogResult(PumpChosen);
+        QTest::mouseClick(main.findChild<QToolButton*>(QStringLiteral("SpeedButton10")), Qt::LeftButton);
+        QCOMPARE(services.programDialogs(), QList { ProgramDialogKind::ApplicationSelect });
+        QVERIFY(appState().PumpActive);
+        QVERIFY(!main.findChild<QWidget*>(QStringLiteral("CalcPanel"))->isHidden()
+            || !main.findChild<QWidget*>(QStringLiteral("GUIDEPANEL"))->isHidden());
+    }
+
+    // The program's services show its own application select dialog and
+    // return the choice made in it.
+    void theApplicationSelectDialogAnswersTheRequest()
+    {
+        TemporarySettings settings;
+        RealServices services;
+        ProgramWindows windows(services);
+        windows.installDialogs(services);
         QTimer::singleShot(0, [] {
             QWidget* dialog = QApplication::activeModalWidget();
             QVERIFY(dialog);
             QCOMPARE(dialog->objectName(), QStringLiteral("AppSelect"));
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("SpeedButton2")), Qt::LeftButton);
         });
-        QTest::mouseClick(main.findChild<QToolButton*>(QStringLiteral("SpeedButton10")), Qt::LeftButton);
-        QVERIFY(appState().PumpActive);
-        QVERIFY(!main.findChild<QWidget*>(QStringLiteral("CalcPanel"))->isHidden()
-            || !main.findChild<QWidget*>(QStringLiteral("GUIDEPANEL"))->isHidden());
+        QCOMPARE(services.showProgramDialog(ProgramDialogKind::ApplicationSelect), int(PumpChosen));
     }
 
     void registrationFaultEndsTheProgram()

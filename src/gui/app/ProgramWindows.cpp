@@ -9,6 +9,7 @@
 #include "gui/dialogs/TMULTIP.h"
 #include "gui/dialogs/TTranslation_Form.h"
 #include "gui/mainwindow/TFANFORM.h"
+#include "gui/services/RealServices.h"
 
 ProgramWindows::ProgramWindows(Services& services)
     : m_main(std::make_unique<TFANFORM>(services))
@@ -23,8 +24,15 @@ ProgramWindows::ProgramWindows(Services& services)
     m_settings = std::make_unique<TMULTIP>();
     m_logo = std::make_unique<TCLG>();
     m_export = std::make_unique<TExportForm>();
-    m_main->setDialogs(
-        { m_about.get(), m_settings.get(), m_setupOverview.get(), m_applicationSelect.get() });
+}
+
+void ProgramWindows::installDialogs(RealServices& services)
+{
+    services.setDialogParent(m_main.get());
+    services.setProgramDialog(ProgramDialogKind::SetupOverview, m_setupOverview.get());
+    services.setProgramDialog(ProgramDialogKind::ApplicationSelect, m_applicationSelect.get());
+    services.setProgramDialog(ProgramDialogKind::Settings, m_settings.get());
+    services.setProgramDialog(ProgramDialogKind::About, m_about.get());
 }
 
 ProgramWindows::~ProgramWindows() = default;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class RealServices;
 class Services;
 class TAboutBox;
 class TAPPSEL2;
@@ -25,6 +26,9 @@ public:
     bool created() const;
 
     TFANFORM& mainWindow() { return *m_main; }
+
+    // Hands the dialogs an analysis command opens to the services that show them.
+    void installDialogs(RealServices& services);
 
 private:
     std::unique_ptr<TFANFORM> m_main;

@@ -8,6 +8,7 @@
 #include "core/engine/SystemProfile.h"
 #include "core/files/AnalysisFileReader.h"
 #include "gui/mainwindow/TFANFORM.h"
+#include "gui/services/RealServices.h"
 #include "core/params/ParameterTable.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ void resetGlobalState()
     analysisFileReader().reset();
 }
 
-int runProgram(QApplication& application, Services& services)
+int runProgram(QApplication& application, RealServices& services)
 {
     resetGlobalState();
 
@@ -37,6 +38,7 @@ int runProgram(QApplication& application, Services& services)
     loading.reset();
     if (!windows.created())
         return 1;
+    windows.installDialogs(services);
 
     windows.mainWindow().show();
     return application.exec();

@@ -1,7 +1,7 @@
 #pragma once
 
 class QApplication;
-class Services;
+class RealServices;
 
 // Every item of the global state gets its start value: the analysis state,
 // the curve-fit matrices, the engine's curve model and system profiles, the
@@ -12,4 +12,4 @@ void resetGlobalState();
 // with the command-line file, the application title and help file, the
 // windows, then the message loop until the main window closes. Returns the
 // exit status.
-int runProgram(QApplication& application, Services& services);
+int runProgram(QApplication& application, RealServices& services);

@@ -1,5 +1,7 @@
 #include "gui/dialogs/TAPPSEL2.h"
 
+#include "core/services/Services.h"
+
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -44,7 +46,7 @@ TAPPSEL2::TAPPSEL2(QWidget* parent)
 
     connect(fan, &QPushButton::clicked, this, [this] { done(FanChosen); });
     connect(pump, &QPushButton::clicked, this, [this] { done(PumpChosen); });
-    connect(close, &QPushButton::clicked, this, [this] { done(Closed); });
+    connect(close, &QPushButton::clicked, this, [this] { done(NoApplicationChosen); });
     fan->setDefault(true);
     finishCreation();
 }

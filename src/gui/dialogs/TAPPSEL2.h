@@ -3,14 +3,12 @@
 #include "gui/dialogs/ProgramDialog.h"
 
 // Chooses between a fan and a pump analysis when a new analysis starts from
-// the main menu. exec() returns the choice.
+// the main menu. exec() returns the choice (ApplicationChoice).
 class TAPPSEL2 : public ProgramDialog
 {
     Q_OBJECT
 
 public:
-    enum Choice { Closed = 0, FanChosen = 1, PumpChosen = 2 };
-
     explicit TAPPSEL2(QWidget* parent = nullptr);
 
 protected:

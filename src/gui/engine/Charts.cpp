@@ -8,7 +8,7 @@
 #include "core/engine/Payback.h"
 #include "core/engine/SystemProfile.h"
 #include "gui/mainwindow/TFANFORM.h"
-#include "gui/services/Services.h"
+#include "core/services/Services.h"
 #include "core/text/NumberText.h"
 
 #include <QAbstractButton>

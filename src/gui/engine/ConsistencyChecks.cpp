@@ -3,7 +3,7 @@
 #include "core/engine/CurveModel.h"
 #include "gui/engine/Engine.h"
 #include "gui/mainwindow/TFANFORM.h"
-#include "gui/services/Services.h"
+#include "core/services/Services.h"
 #include "core/text/NumberText.h"
 
 #include <cmath>

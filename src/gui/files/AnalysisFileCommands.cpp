@@ -12,7 +12,7 @@
 #include "gui/mainwindow/TFANFORM.h"
 #include "core/params/ParameterTable.h"
 #include "gui/params/ParameterTableSetup.h"
-#include "gui/services/Services.h"
+#include "core/services/Services.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "gui/files/AnalysisFileMessages.h"
 
-#include "gui/services/Services.h"
+#include "core/services/Services.h"
 #include "core/text/SharedStringTable.h"
 
 int AnalysisFileMessages::ask(

@@ -1,13 +1,11 @@
 // The main window's analysis commands: starting a fan or pump analysis, the
 // introduction, moving through the wizard, and closing the analysis.
 #include "core/app/AppState.h"
-#include "gui/dialogs/TAPPSEL2.h"
-#include "gui/dialogs/TEngForm.h"
 #include "core/form/AnalysisComponents.h"
 #include "gui/mainwindow/StepTwoFields.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "gui/params/ParameterTableSetup.h"
-#include "gui/services/Services.h"
+#include "core/services/Services.h"
 
 
 namespace {
@@ -48,16 +46,14 @@ bool TFANFORM::askToSaveBeforeStarting(bool fan)
 // The setup overview before a new analysis; false when the user cancels.
 bool TFANFORM::runSetupOverview()
 {
-    if (!appState().ShowSetupOverview || !m_dialogs.setupOverview)
+    if (!appState().ShowSetupOverview)
         return true;
-    constexpr int ChangeSetup = 1;
-    constexpr int Continue = 2;
-    const int result = m_dialogs.setupOverview->exec();
+    const int result = m_services.showProgramDialog(ProgramDialogKind::SetupOverview);
     if (result == ChangeSetup) {
         ProgramSetupClick();
         return true;
     }
-    return result == Continue;
+    return result == ContinueSetup;
 }
 
 void TFANFORM::startAnalysis(bool fan)
@@ -120,12 +116,10 @@ void TFANFORM::NewAnalysisClick()
         CloseAnalysisClick();
         return;
     }
-    if (!m_dialogs.applicationSelect)
-        return;
-    const int choice = m_dialogs.applicationSelect->exec();
-    if (choice == TAPPSEL2::FanChosen)
+    const int choice = m_services.showProgramDialog(ProgramDialogKind::ApplicationSelect);
+    if (choice == FanChosen)
         FanAnalysisClick();
-    else if (choice == TAPPSEL2::PumpChosen)
+    else if (choice == PumpChosen)
         PumpAnalysisClick();
 }
 

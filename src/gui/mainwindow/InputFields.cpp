@@ -5,7 +5,7 @@
 #include "gui/mainwindow/StepTwoFields.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "core/params/ParameterTable.h"
-#include "gui/services/Services.h"
+#include "core/services/Services.h"
 #include "core/text/NumberText.h"
 
 #include <algorithm>

@@ -1,12 +1,10 @@
 // The main window's program commands: exit, calculator, help, web site,
 // program setup, about, and the first-start prompt.
 #include "core/app/AppState.h"
-#include "gui/dialogs/TAboutBox.h"
-#include "gui/dialogs/TMULTIP.h"
 #include "gui/mainwindow/MakerAddresses.h"
 #include "gui/mainwindow/StepTwoFields.h"
 #include "gui/mainwindow/TFANFORM.h"
-#include "gui/services/Services.h"
+#include "core/services/Services.h"
 
 #include <QAbstractButton>
 #include <QTimer>
@@ -49,9 +47,9 @@ void TFANFORM::ContactClick()
 
 void TFANFORM::ProgramSetupClick()
 {
-    if (appState().ReportInProgress || !m_dialogs.settings)
+    if (appState().ReportInProgress)
         return;
-    m_dialogs.settings->exec();
+    m_services.showProgramDialog(ProgramDialogKind::Settings);
     m_analysis.setChecked(QStringLiteral("IntroScreen"), appState().ShowIntroScreen);
     m_translation.setLanguage(languageNumberFor(appState().Language));
     RefreshUnitLabels(m_analysis, m_table);
@@ -59,8 +57,7 @@ void TFANFORM::ProgramSetupClick()
 
 void TFANFORM::AboutClick()
 {
-    if (m_dialogs.about)
-        m_dialogs.about->exec();
+    m_services.showProgramDialog(ProgramDialogKind::About);
 }
 
 void TFANFORM::Timer1Timer()

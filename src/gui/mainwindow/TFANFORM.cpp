@@ -12,7 +12,7 @@
 #include "gui/mainwindow/StepTwoFields.h"
 #include "gui/mainwindow/WizardView.h"
 #include "gui/params/ParameterTableSetup.h"
-#include "gui/services/Services.h"
+#include "core/services/Services.h"
 #include "core/settings/ProgramSettings.h"
 
 #include <QAbstractButton>
@@ -88,7 +88,6 @@ void TFANFORM::FormCreate()
 {
     RescaleWindow(this, 96);
     appState().CurrencySymbol = QStringLiteral("$");
-    m_services.setDialogParent(this);
     if (!registerParameterTable(m_services, m_table, m_analysis, false)
         || !m_inputFields.BindParameterFields())
         return;

@@ -14,19 +14,6 @@
 class FormBinding;
 class QTimer;
 class Services;
-class TAboutBox;
-class TAPPSEL2;
-class TEngForm;
-class TMULTIP;
-
-// The dialogs the main window opens, created after it at start-up.
-struct MainWindowDialogs
-{
-    TAboutBox* about = nullptr;
-    TMULTIP* settings = nullptr;
-    TEngForm* setupOverview = nullptr;
-    TAPPSEL2* applicationSelect = nullptr;
-};
 
 // The main window: the whole user interface of an analysis. It shows the main
 // menu, the introduction to the seven steps, the wizard or the graphs. Its
@@ -43,8 +30,6 @@ public:
 
     // False when the parameter table could not be registered; the program ends.
     bool created() const { return m_created; }
-
-    void setDialogs(const MainWindowDialogs& dialogs) { m_dialogs = dialogs; }
 
     // The analysis the window shows.
     AnalysisForm& analysis() { return m_analysis; }
@@ -129,7 +114,6 @@ private:
     InputFields m_inputFields;
     WizardNavigation m_navigation;
     AnalysisFileCommands m_fileCommands;
-    MainWindowDialogs m_dialogs;
     FormBinding* m_binding = nullptr;
     QTimer* m_timer1;
     bool m_created = false;

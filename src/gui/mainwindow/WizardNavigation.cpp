@@ -4,7 +4,7 @@
 #include "core/form/AnalysisComponents.h"
 #include "gui/mainwindow/StepTwoFields.h"
 #include "gui/mainwindow/TFANFORM.h"
-#include "gui/services/Services.h"
+#include "core/services/Services.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

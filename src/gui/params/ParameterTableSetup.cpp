@@ -3,7 +3,7 @@
 #include "core/app/AppState.h"
 #include "core/params/ParameterRegistration.h"
 #include "gui/mainwindow/StepTwoFields.h"
-#include "gui/services/Services.h"
+#include "core/services/Services.h"
 
 
 bool registerParameterTable(

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -110,6 +111,19 @@ int RealServices::sendMail(const MailMessage& message)
 void RealServices::beep()
 {
     QApplication::beep();
+}
+
+int RealServices::showProgramDialog(ProgramDialogKind dialog)
+{
+    const auto found = m_programDialogs.find(dialog);
+    if (found == m_programDialogs.end() || !found->second)
+        return 0;
+    return found->second->exec();
+}
+
+void RealServices::setProgramDialog(ProgramDialogKind dialog, QDialog* window)
+{
+    m_programDialogs[dialog] = window;
 }
 
 void RealServices::terminate(int exitStatus)

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "gui/services/Services.h"
+#include "core/services/Services.h"
 
+#include <QDialog>
 #include <QPointer>
+#include <map>
 
 class HelpBrowser;
 
@@ -24,8 +26,18 @@ public:
     bool openUrl(const QUrl& url) override;
     int sendMail(const MailMessage& message) override;
     void beep() override;
+    int showProgramDialog(ProgramDialogKind dialog) override;
     void terminate(int exitStatus) override;
 
+    // The window the dialogs are centred on and owned by.
+    void setDialogParent(QWidget* parent) { m_dialogParent = parent; }
+    // The dialog that shows a program dialog; none leaves it closed at once.
+    void setProgramDialog(ProgramDialogKind dialog, QDialog* window);
+
 private:
+    QWidget* dialogParent() const { return m_dialogParent; }
+
     QPointer<HelpBrowser> m_help;
+    QPointer<QWidget> m_dialogParent;
+    std::map<ProgramDialogKind, QPointer<QDialog>> m_programDialogs;
 };

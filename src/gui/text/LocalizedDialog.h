@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/services/Services.h"
+#include "core/services/Services.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "gui/services/Services.h"
+#include "core/services/Services.h"
 
 #include "core/text/TranslationTable.h"
 

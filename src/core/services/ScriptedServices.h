@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/services/Services.h"
+#include "core/services/Services.h"
 
 #include <QList>
 #include <QQueue>
@@ -27,6 +27,8 @@ public:
     void setNextAnswer(int result) { m_answers.enqueue(result); }
     void setNextFileName(const QString& name) { m_fileNames.enqueue(name); }
     void setNextPrinterAnswer(bool accepted) { m_printerAnswers.enqueue(accepted); }
+    // What the next program dialog is closed with; without one it is closed (0).
+    void setNextDialogResult(int result) { m_dialogResults.enqueue(result); }
     void setEchoToStderr(bool echo) { m_echo = echo; }
 
     // The dialogs and message boxes shown, in order.
@@ -41,6 +43,7 @@ public:
     const QStringList& helpTopics() const { return m_helpTopics; } // "file#topic"
     const QList<QUrl>& openedUrls() const { return m_urls; }
     const QList<MailMessage>& mails() const { return m_mails; }
+    const QList<ProgramDialogKind>& programDialogs() const { return m_programDialogs; }
     int calculatorStarts() const { return m_calculatorStarts; }
     int beeps() const { return m_beeps; }
     std::optional<int> terminationStatus() const { return m_termination; }
@@ -55,6 +58,7 @@ public:
     bool openUrl(const QUrl& url) override;
     int sendMail(const MailMessage& message) override;
     void beep() override;
+    int showProgramDialog(ProgramDialogKind dialog) override;
     void terminate(int exitStatus) override;
     void noteShown(const QString& key, const QString& text) override;
 
@@ -64,6 +68,7 @@ private:
     QQueue<int> m_answers;
     QQueue<QString> m_fileNames;
     QQueue<bool> m_printerAnswers;
+    QQueue<int> m_dialogResults;
     bool m_echo = false;
 
     QList<ShownMessage> m_messages;
@@ -72,6 +77,7 @@ private:
     QStringList m_helpTopics;
     QList<QUrl> m_urls;
     QList<MailMessage> m_mails;
+    QList<ProgramDialogKind> m_programDialogs;
     int m_calculatorStarts = 0;
     int m_beeps = 0;
     std::optional<int> m_termination;

@@ -1,4 +1,4 @@
-#include "gui/services/ScriptedServices.h"
+#include "core/services/ScriptedServices.h"
 
 #include <cstdio>
 
@@ -18,6 +18,7 @@ void ScriptedServices::clearRecords()
     m_helpTopics.clear();
     m_urls.clear();
     m_mails.clear();
+    m_programDialogs.clear();
     m_calculatorStarts = 0;
     m_beeps = 0;
     m_termination.reset();
@@ -95,6 +96,12 @@ int ScriptedServices::sendMail(const MailMessage& message)
 void ScriptedServices::beep()
 {
     ++m_beeps;
+}
+
+int ScriptedServices::showProgramDialog(ProgramDialogKind dialog)
+{
+    m_programDialogs.append(dialog);
+    return m_dialogResults.isEmpty() ? 0 : m_dialogResults.dequeue();
 }
 
 void ScriptedServices::terminate(int exitStatus)

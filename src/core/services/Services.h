@@ -6,7 +6,6 @@
 #include <QUrl>
 
 class QPrinter;
-class QWidget;
 class TranslationTable;
 
 // A question or notice for the message dialog. The key names the message in
@@ -41,6 +40,20 @@ struct MailMessage
     QString attachment;
 };
 
+// The program's own dialogs that an analysis command opens.
+enum class ProgramDialogKind {
+    SetupOverview, // before a new analysis: SetupOverviewResult
+    ApplicationSelect, // a new analysis from the main menu: ApplicationChoice
+    Settings, // the settings window
+    About,
+};
+
+// What the setup overview was closed with.
+enum SetupOverviewResult { SetupCancelled = 0, ChangeSetup = 1, ContinueSetup = 2 };
+
+// What the application select dialog was closed with.
+enum ApplicationChoice { NoApplicationChosen = 0, FanChosen = 1, PumpChosen = 2 };
+
 // Everything that waits on a person or on the platform. The program installs
 // the real implementation; tests install a scripted one that answers from a
 // queue and records what was shown.
@@ -73,6 +86,9 @@ public:
 
     virtual void beep() = 0;
 
+    // Shows one of the program's dialogs modally; returns what it was closed with.
+    virtual int showProgramDialog(ProgramDialogKind dialog) = 0;
+
     // A note of the analysis (a message key, or empty for a literal text) was
     // shown in the window beside the data it concerns, without a dialog. The
     // window needs nothing more; the scripted services record it.
@@ -84,13 +100,6 @@ public:
 
     // Ends the program at once after a fatal fault, with the given exit status.
     virtual void terminate(int exitStatus) = 0;
-
-    // The window dialogs are centred on and owned by.
-    void setDialogParent(QWidget* parent) { m_dialogParent = parent; }
-    QWidget* dialogParent() const { return m_dialogParent; }
-
-private:
-    QWidget* m_dialogParent = nullptr;
 };
 
 // Asks a message of a table: the text is the key's entry in the table's language.
