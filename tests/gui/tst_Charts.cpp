@@ -109,7 +109,7 @@ private slots:
         m_window->translation().setLanguage(EnglishLanguage);
         m_window->FanAnalysisClick();
         m_window->showWizard();
-        m_window->engine().connectChartControls();
+        m_window->engine().connectControls();
         appState().SystemDataInvalid = false;
         m_services->clearRecords();
     }

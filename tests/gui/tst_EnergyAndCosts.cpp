@@ -465,8 +465,8 @@ private slots:
     {
         QFETCH(int, item);
         QFETCH(int, years);
-        engine().connectEnergyControls();
-        engine().connectEnergyControls();
+        engine().connectControls();
+        engine().connectControls();
         auto* combo = get<QComboBox>(QStringLiteral("YearsCombo"));
         // From another item, so that the choice is a change.
         combo->setCurrentIndex(item == 0 ? 4 : 0);

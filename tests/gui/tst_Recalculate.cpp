@@ -164,7 +164,7 @@ private slots:
         m_window->translation().setLanguage(EnglishLanguage);
         appState().DecimalChar = QLatin1Char('.');
         appState().ThousandChar = QLatin1Char(',');
-        m_window->engine().connectEngineControls();
+        m_window->engine().connectControls();
     }
 
     void cleanup()

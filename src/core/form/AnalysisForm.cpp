@@ -167,3 +167,26 @@ void AnalysisForm::setChart(const QString& name, const ChartData& chart)
 {
     assign(name, &Component::chart, chart, Aspect::Chart);
 }
+
+void AnalysisForm::setCommand(
+    std::initializer_list<const char*> names, const std::function<void()>& command)
+{
+    for (const char* name : names)
+        m_commands.insert(QLatin1String(name), command);
+}
+
+bool AnalysisForm::hasCommand(const QString& name) const
+{
+    return m_commands.contains(name);
+}
+
+bool AnalysisForm::click(const QString& name)
+{
+    const auto found = m_commands.constFind(name);
+    if (found == m_commands.cend())
+        return false;
+    // A copy: the command may replace the commands while it runs.
+    const std::function<void()> command = found.value();
+    command();
+    return true;
+}

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The analysis as a headless form: every component that carries analysis
 // state, keyed by its given name ("A120", "HORIZ", "POWER100", "CalcPanel",
@@ -18,6 +19,10 @@
 // component already has announces nothing. Checked buttons of an exclusive
 // group uncheck the others, as radio buttons do. A component nobody has set
 // reads as empty, unchecked, shown, enabled, index 0, tag 0, normal look.
+//
+// A button, a menu command or a chart may have a command: what a click on it
+// runs. The handlers give the commands; a view, or a caller acting as one,
+// clicks.
 class AnalysisForm : public QObject
 {
     Q_OBJECT
@@ -64,6 +69,14 @@ public:
     const ChartData& chart(const QString& name) const;
     void setChart(const QString& name, const ChartData& chart);
 
+    // The command of each named component; a later one replaces it.
+    void setCommand(std::initializer_list<const char*> names, const std::function<void()>& command);
+    bool hasCommand(const QString& name) const;
+    // A click on a component runs its command; false when it has none. The
+    // click changes no checked state: a check box or radio button is set
+    // first, as the button itself does before it tells of its click.
+    bool click(const QString& name);
+
 signals:
     void changed(const QString& name, AnalysisForm::Aspect aspect);
 
@@ -89,4 +102,5 @@ private:
     QHash<QString, Component> m_components;
     QList<QStringList> m_exclusiveGroups;
     QHash<QString, int> m_groupOf;
+    QHash<QString, std::function<void()>> m_commands;
 };

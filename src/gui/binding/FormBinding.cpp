@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QMenu>
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
@@ -12,6 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -56,6 +57,35 @@ protected:
     }
 
 private:
+    QPointer<AnalysisForm> m_form;
+};
+
+// A left click on a chart is a click on the chart's component, when the
+// chart has a command.
+class ChartClicks : public QObject
+{
+public:
+    ChartClicks(QChartView* chart, AnalysisForm& form)
+        : QObject(chart)
+        , m_name(chart->objectName())
+        , m_form(&form)
+    {
+        setObjectName(QStringLiteral("ChartClicks"));
+        chart->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_form && event->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+            && m_form->click(m_name))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString m_name;
     QPointer<AnalysisForm> m_form;
 };
 
@@ -134,6 +164,10 @@ void FormBinding::bindActions()
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || m_actions.contains(name))
             continue;
         m_actions.insert(name, action);
+        connect(action, &QAction::triggered, this, [this, name] {
+            if (m_form)
+                m_form->click(name);
+        });
         if (!m_form->has(name)) {
             m_form->setText(name, action->text());
             m_form->setShown(name, action->isVisible());
@@ -233,9 +267,15 @@ void FormBinding::listen(QWidget* component)
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(component))
         connect(memo, &QPlainTextEdit::textChanged, this,
             [this, name, memo] { takeEdit(name, Aspect::Text, memo->toPlainText()); });
-    else if (auto* button = qobject_cast<QAbstractButton*>(component))
+    else if (auto* button = qobject_cast<QAbstractButton*>(component)) {
         connect(button, &QAbstractButton::toggled, this,
             [this, name](bool checked) { takeEdit(name, Aspect::Checked, checked); });
+        connect(button, &QAbstractButton::clicked, this, [this, name] {
+            if (m_form)
+                m_form->click(name);
+        });
+    } else if (auto* chart = qobject_cast<QChartView*>(component))
+        new ChartClicks(chart, *m_form);
     else if (auto* tabs = qobject_cast<QTabWidget*>(component))
         connect(tabs, &QTabWidget::currentChanged, this,
             [this, name](int index) { takeEdit(name, Aspect::Index, index); });

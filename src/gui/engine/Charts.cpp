@@ -333,31 +333,6 @@ QList<qreal> energyBars(const SystemProfile& profile)
 }
 
 // Hands a left click on a chart to a handler.
-class ChartClickFilter : public QObject
-{
-public:
-    ChartClickFilter(QWidget* viewport, std::function<void()> handler)
-        : QObject(viewport)
-        , m_handler(std::move(handler))
-    {
-        setObjectName(QStringLiteral("ChartClickFilter"));
-        viewport->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress
-            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            m_handler();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_handler;
-};
 
 } // namespace
 
@@ -561,26 +536,3 @@ void Engine::BitBtn36Click()
     m_form.analysis().setShown(QStringLiteral("FanAdvanced"), true);
 }
 
-void Engine::connectChartControls()
-{
-    static const char* const ConnectedProperty = "chartControlsConnected";
-    if (m_form.property(ConnectedProperty).toBool())
-        return;
-    m_form.setProperty(ConnectedProperty, true);
-
-    const auto onClick
-        = [this](std::initializer_list<const char*> names, void (Engine::*handler)()) {
-              for (const char* name : names)
-                  if (auto* button = m_form.findChild<QAbstractButton*>(QLatin1String(name)))
-                      QObject::connect(button, &QAbstractButton::clicked, &m_form,
-                          [this, handler] { (this->*handler)(); });
-          };
-    onClick({ "BitBtn29", "GraphStep6", "GraphButton" }, &Engine::GraphClick);
-    onClick({ "GraphStep5" }, &Engine::GraphStep5Click);
-    onClick({ "BitBtn37" }, &Engine::ZoomGraphClick);
-    onClick({ "BitBtn36" }, &Engine::BitBtn36Click);
-    onClick({ "DrawIt" }, &Engine::DrawCurves);
-
-    if (auto* chart = m_form.findChild<QChartView*>(QStringLiteral("Chart1")))
-        new ChartClickFilter(chart->viewport(), [this] { ZoomGraphClick(); });
-}

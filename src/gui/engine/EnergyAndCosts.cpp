@@ -288,15 +288,3 @@ void Engine::YearsComboChange(int index)
     chart.bottom.dynamicTicks = false;
     form.setChart(name, chart);
 }
-
-void Engine::connectEnergyControls()
-{
-    if (m_energyControlsConnected)
-        return;
-    auto* years = m_form.findChild<QComboBox*>(QStringLiteral("YearsCombo"));
-    if (!years)
-        return;
-    m_energyControlsConnected = true;
-    QObject::connect(years, &QComboBox::currentIndexChanged, &m_form,
-        [this](int index) { YearsComboChange(index); });
-}

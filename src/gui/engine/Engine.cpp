@@ -208,24 +208,30 @@ Engine::Engine(TFANFORM& form)
 {
 }
 
-void Engine::connectEngineControls()
+void Engine::connectControls()
 {
-    if (m_engineControlsConnected)
-        return;
-    m_engineControlsConnected = true;
-
-    const auto onClick = [this](const char* name, void (Engine::*handler)()) {
-        if (auto* button = m_form.findChild<QAbstractButton*>(QLatin1String(name)))
-            QObject::connect(button, &QAbstractButton::clicked, &m_form,
-                [this, handler] { (this->*handler)(); });
-    };
+    AnalysisForm& form = m_form.analysis();
     // Only a click runs a handler: checking a button from code (reading an
     // analysis file, starting an analysis) does not.
-    onClick("HORIZ", &Engine::HORIZClick);
-    onClick("R1", &Engine::R1Click);
-    onClick("R2", &Engine::R2Click);
-    onClick("R4", &Engine::R4Click);
-    onClick("R5", &Engine::R5Click);
+    form.setCommand({ "HORIZ" }, [this] { HORIZClick(); });
+    form.setCommand({ "R1" }, [this] { R1Click(); });
+    form.setCommand({ "R2" }, [this] { R2Click(); });
+    form.setCommand({ "R4" }, [this] { R4Click(); });
+    form.setCommand({ "R5" }, [this] { R5Click(); });
+    form.setCommand({ "BitBtn29", "GraphStep6", "GraphButton" }, [this] { GraphClick(); });
+    form.setCommand({ "GraphStep5" }, [this] { GraphStep5Click(); });
+    form.setCommand({ "BitBtn37", "Chart1" }, [this] { ZoomGraphClick(); });
+    form.setCommand({ "BitBtn36" }, [this] { BitBtn36Click(); });
+    form.setCommand({ "DrawIt" }, [this] { DrawCurves(); });
+
+    if (m_yearsFollowed)
+        return;
+    m_yearsFollowed = true;
+    QObject::connect(&form, &AnalysisForm::changed, &form,
+        [this, &form](const QString& name, AnalysisForm::Aspect aspect) {
+            if (aspect == AnalysisForm::Aspect::Index && name == QLatin1String("YearsCombo"))
+                YearsComboChange(form.index(name));
+        });
 }
 
 // ---------------------------------------------------------------------------

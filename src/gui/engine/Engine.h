@@ -63,13 +63,12 @@ public:
     void GraphStep5Click(); // GraphStep5
     void ZoomGraphClick(); // BitBtn37 and a click on Chart1
     void BitBtn36Click(); // back from the enlarged graph
-    // Connects the buttons above, DrawIt and a click on Chart1. Safe to call again.
-    void connectChartControls();
 
-    // The curve model and the comparison systems on the window.
-    // Connects the curve-shape check box (HORIZ) and the comparison system
-    // buttons (R1, R2, R4, R5); safe to call again.
-    void connectEngineControls();
+    // Gives the commands of the curve-shape check box (HORIZ), the comparison
+    // system buttons (R1, R2, R4, R5), the graph buttons above, DrawIt and a
+    // click on Chart1, and follows the payback years (YearsCombo). Safe to
+    // call again.
+    void connectControls();
     // Stores the design head and shaft power as entered, without marking a change
     // (after an analysis file was read, so that its curve values are kept).
     void RememberSystemData();
@@ -91,7 +90,7 @@ public:
     double selectedComparisonEnergy() const;
 
 private:
-    bool m_engineControlsConnected = false;
+    bool m_yearsFollowed = false;
     double m_selectedComparisonEnergy = 0;
 
 public:
@@ -100,8 +99,6 @@ public:
     void ShowDutyCycleScreen();
     // The years shown by the payback chart: item 0..4 of YearsCombo is 1..5 years.
     void YearsComboChange(int index);
-    // Connects YearsCombo; safe to call again.
-    void connectEnergyControls();
     // The duty cycle and the operating hours as last processed.
     const DutyCycle& dutyCycle() const { return m_dutyCycle; }
     qint32 operatingHoursPerYear() const { return m_operatingHours; }
@@ -117,7 +114,6 @@ public:
 
 private:
     bool readOperatingTime(OperatingHours& hours) const;
-    bool m_energyControlsConnected = false;
     DutyCycle m_dutyCycle;
     qint64 m_dutyTotal = 0;
     qint32 m_operatingHours = 0;

@@ -14,15 +14,10 @@
 #include "gui/params/ParameterTableSetup.h"
 #include "core/services/Services.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
-#include <QPlainTextEdit>
 
 namespace {
 
@@ -59,13 +54,7 @@ void AnalysisFileCommands::connectControls()
         return;
     m_connected = true;
     const auto onCommand = [this](std::initializer_list<const char*> names, auto command) {
-        for (const char* name : names) {
-            const QString objectName = QLatin1String(name);
-            if (auto* action = m_form.findChild<QAction*>(objectName))
-                connect(action, &QAction::triggered, this, command);
-            else if (auto* button = m_form.findChild<QAbstractButton*>(objectName))
-                connect(button, &QAbstractButton::clicked, this, command);
-        }
+        form().setCommand(names, command);
     };
     onCommand({ "dxNavBar1Item4", "SpeedButton2", "btnOpen" }, [this] { OpenFileClick(); });
     onCommand({ "dxNavBar1Item5", "SpeedButton4", "btnSave" }, [this] { SaveFileClick(); });

@@ -1,8 +1,6 @@
 // Which controls of the main window run which command.
 #include "gui/mainwindow/TFANFORM.h"
 
-#include <QAbstractButton>
-
 void TFANFORM::connectCommands()
 {
     onCommand({ "dxNavBar1Item1", "SpeedButton7", "FanAnalysis" }, &TFANFORM::FanAnalysisClick);
@@ -13,16 +11,10 @@ void TFANFORM::connectCommands()
     onCommand({ "BitBtn23" }, &TFANFORM::BitBtn23Click);
     onCommand({ "BitBtn22" }, &TFANFORM::BitBtn22Click);
     onCommand({ "BitBtn8" }, &TFANFORM::BitBtn8Click);
-    const auto onFieldCommand = [this](const char* name, void (InputFields::*command)()) {
-        if (auto* button = findChild<QAbstractButton*>(QLatin1String(name)))
-            connect(button, &QAbstractButton::clicked, this,
-                [this, command] { (m_inputFields.*command)(); });
-    };
-    onFieldCommand("LOCKA144", &InputFields::LOCKA144Click);
-    onFieldCommand("LOCKA149", &InputFields::LOCKA149Click);
-    onFieldCommand("BitBtn13", &InputFields::BitBtn13Click);
-    connect(findChild<QAbstractButton*>(QStringLiteral("SaveAnalysisButton")),
-        &QAbstractButton::clicked, this, [this] { SaveAnalysisButtonClick(); });
+    m_analysis.setCommand({ "LOCKA144" }, [this] { m_inputFields.LOCKA144Click(); });
+    m_analysis.setCommand({ "LOCKA149" }, [this] { m_inputFields.LOCKA149Click(); });
+    m_analysis.setCommand({ "BitBtn13" }, [this] { m_inputFields.BitBtn13Click(); });
+    m_analysis.setCommand({ "SaveAnalysisButton" }, [this] { SaveAnalysisButtonClick(); });
 
     onCommand({ "dxNavBar1Item3", "dxBarButton7" }, &TFANFORM::ExitClick);
     onCommand({ "dxNavBar1Item6", "BtnCalc", "SpeedButton1" }, &TFANFORM::CalculatorClick);
@@ -39,7 +31,5 @@ void TFANFORM::connectCommands()
         { 3, "StepHelp3" }, { 4, "StepHelp4" }, { 5, "StepHelp5" }, { 6, "StepHelp6" },
         { 7, "StepHelp7" } };
     for (const auto& [step, name] : stepHelp)
-        if (auto* button = findChild<QAbstractButton*>(QLatin1String(name)))
-            connect(button, &QAbstractButton::clicked, this,
-                [this, step = step] { StepHelpClick(step); });
+        m_analysis.setCommand({ name }, [this, step = step] { StepHelpClick(step); });
 }

@@ -15,11 +15,7 @@
 #include "core/services/Services.h"
 #include "core/settings/ProgramSettings.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -76,9 +72,7 @@ TFANFORM::TFANFORM(Services& services, QWidget* parent)
         });
     m_navigation.connectControls();
     m_fileCommands.connectControls();
-    m_engine.connectEngineControls();
-    m_engine.connectEnergyControls();
-    m_engine.connectChartControls();
+    m_engine.connectControls();
     FormCreate();
 }
 
@@ -267,11 +261,5 @@ bool TFANFORM::SaveFileClick()
 
 void TFANFORM::onCommand(std::initializer_list<const char*> controls, void (TFANFORM::*command)())
 {
-    for (const char* name : controls) {
-        const QString objectName = QLatin1String(name);
-        if (auto* action = findChild<QAction*>(objectName))
-            connect(action, &QAction::triggered, this, command);
-        else if (auto* button = findChild<QAbstractButton*>(objectName))
-            connect(button, &QAbstractButton::clicked, this, command);
-    }
+    m_analysis.setCommand(controls, [this, command] { (this->*command)(); });
 }

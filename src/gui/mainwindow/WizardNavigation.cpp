@@ -6,11 +6,8 @@
 #include "gui/mainwindow/TFANFORM.h"
 #include "core/services/Services.h"
 
-#include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -51,63 +48,20 @@ void WizardNavigation::connectControls()
 
     const auto onClick
         = [this](std::initializer_list<const char*> names, void (WizardNavigation::*handler)()) {
-              for (const char* name : names)
-                  if (auto* button = m_form.findChild<QAbstractButton*>(QLatin1String(name)))
-                      connect(button, &QAbstractButton::clicked, this, handler);
+              form().setCommand(names, [this, handler] { (this->*handler)(); });
           };
     onClick(
         { "ContinueStep1", "GoForwardButton", "ContinueStep4", "ContinueStep5", "ContinueStep6" },
         &WizardNavigation::ContinueClick);
     onClick({ "GoBackButton", "GoBackStep3", "GoBackStep5", "GoBackStep6", "BitBtn1" },
         &WizardNavigation::GoBackClick);
-    onClick({ "BitBtn7" }, &WizardNavigation::AdvancedClick);
+    onClick({ "BitBtn7", "CurveChart" }, &WizardNavigation::AdvancedClick);
     onClick({ "BitBtn9" }, &WizardNavigation::BitBtn9Click);
     onClick({ "BitBtn3" }, &WizardNavigation::BitBtn3Click);
-    onClick({ "BitBtn6" }, &WizardNavigation::DutyScreenClick);
+    onClick({ "BitBtn6", "DutyChart" }, &WizardNavigation::DutyScreenClick);
     onClick({ "BitBtn12" }, &WizardNavigation::BitBtn12Click);
     onClick({ "BitBtn5" }, &WizardNavigation::BitBtn5Click);
     onClick({ "BitBtn10" }, &WizardNavigation::BitBtn10Click);
-
-    // A chart view receives the mouse on its viewport.
-    const auto viewportOf = [this](const char* name) -> QWidget* {
-        auto* chart = m_form.findChild<QAbstractScrollArea*>(QLatin1String(name));
-        if (!chart)
-            return nullptr;
-        chart->viewport()->installEventFilter(this);
-        return chart->viewport();
-    };
-    m_curveChartViewport = viewportOf("CurveChart");
-    m_dutyChartViewport = viewportOf("DutyChart");
-
-    stackSystemDataViews();
-}
-
-// The four views of System Data share one place on the page. The basic view
-// lies on top, then the duty cycle, the enlarged graph and the curve data; each
-// paints its background, so the topmost shown view is the one the user sees.
-void WizardNavigation::stackSystemDataViews()
-{
-    for (const char* name : { "FanAdvanced", "ADVANCEDGRAPH", "DutyCyclePanel", "Step2" })
-        if (auto* view = m_form.findChild<QWidget*>(QLatin1String(name))) {
-            view->setAutoFillBackground(true);
-            view->raise();
-        }
-}
-
-bool WizardNavigation::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == m_curveChartViewport) {
-            AdvancedClick();
-            return true;
-        }
-        if (watched == m_dutyChartViewport) {
-            DutyScreenClick();
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void WizardNavigation::CalcPanelChange()

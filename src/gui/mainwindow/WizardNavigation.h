@@ -3,7 +3,6 @@
 #include <QObject>
 
 class AnalysisForm;
-class QWidget;
 class TFANFORM;
 
 // Moving through the wizard of the main window: the page change handler that
@@ -22,12 +21,12 @@ class WizardNavigation : public QObject
 public:
     explicit WizardNavigation(TFANFORM& form);
 
-    // Connects the page tabs, the Continue and Go back buttons, Advanced
-    // (BitBtn7 and a click on CurveChart), the back buttons of the curve data
-    // (BitBtn9) and of the duty cycle (BitBtn3), the duty cycle view (BitBtn6
-    // and a click on DutyChart) and the restore buttons BitBtn12, BitBtn5,
-    // BitBtn10; stacks the System Data views so that the basic view lies on
-    // top. Safe to call again: nothing is connected twice.
+    // Follows the page of CalcPanel and gives the commands of the Continue and
+    // Go back buttons, Advanced (BitBtn7 and a click on CurveChart), the back
+    // buttons of the curve data (BitBtn9) and of the duty cycle (BitBtn3), the
+    // duty cycle view (BitBtn6 and a click on DutyChart) and the restore
+    // buttons BitBtn12, BitBtn5, BitBtn10. Safe to call again: nothing is
+    // connected twice.
     void connectControls();
 
     // The page change handler. Runs on every change of the CalcPanel page and
@@ -52,9 +51,6 @@ public:
     void BitBtn5Click(); // restore the costs of step 4
     void BitBtn10Click(); // restore the duty cycle
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void changePage();
     void returnToSystemData();
@@ -63,7 +59,6 @@ private:
     void copyFields(const QString& fromSuffix, const QString& toSuffix);
     void rebuildCustomerBlock();
     void rebuildOtherCostNames();
-    void stackSystemDataViews();
     bool askToRestore(const char* key);
     void tell(const char* key);
     void setShown(std::initializer_list<const char*> names, bool shown);
@@ -74,8 +69,6 @@ private:
     QString text(const char* name) const;
 
     TFANFORM& m_form;
-    QWidget* m_curveChartViewport = nullptr;
-    QWidget* m_dutyChartViewport = nullptr;
     bool m_connected = false;
     bool m_running = false;
     bool m_quiet = false;

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <ranges>
 
 namespace SystemData {
 
@@ -113,10 +114,16 @@ QWidget* buildSystemDataPage(QWidget* parent)
         buildAdvancedGraphView(page),
         buildFanAdvancedView(page),
     };
+    // The basic view lies on top, then the duty cycle, the enlarged graph and
+    // the curve data; each paints its background, so the topmost shown view
+    // is the one the user sees.
     for (QWidget* view : views) {
         cell->addWidget(view, 0, 0);
         view->setVisible(view->objectName() == QLatin1String("Step2"));
+        view->setAutoFillBackground(true);
     }
+    for (QWidget* view : views | std::views::reverse)
+        view->raise();
     buildTranslationPanel(page);
     return page;
 }
