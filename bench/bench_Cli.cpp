@@ -5,7 +5,7 @@
 #include "cli/CliArguments.h"
 #include "cli/CliMessageFilter.h"
 #include "cli/CliProgram.h"
-#include "gui/files/AnalysisFileCommands.h"
+#include "core/files/AnalysisFileCommands.h"
 #include "gui/mainwindow/TFANFORM.h"
 
 #include <QApplication>

@@ -97,7 +97,7 @@ static void RecalculateOnWindow(benchmark::State& state)
     resetGlobalState();
     TFANFORM window(services);
     window.show();
-    window.FanAnalysisClick();
+    window.commands().FanAnalysisClick();
     for (const auto& [name, text] :
         { std::pair { "A120", "4" }, std::pair { "A121", "1" }, std::pair { "A123", "0.5" },
             std::pair { "A122", "10" }, std::pair { "A105", "15" }, std::pair { "A125", "15" },

@@ -3,7 +3,7 @@
 #include "cli/AnalysisJson.h"
 #include "cli/AnalysisTable.h"
 #include "cli/CliProgram.h"
-#include "gui/files/AnalysisFileCommands.h"
+#include "core/files/AnalysisFileCommands.h"
 #include "gui/mainwindow/TFANFORM.h"
 
 #include <QFileInfo>

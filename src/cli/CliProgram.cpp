@@ -1,15 +1,15 @@
 #include "cli/CliProgram.h"
 
 #include "cli/AnalysisJson.h"
+#include "core/analysis/StepTwoFields.h"
 #include "core/app/AppState.h"
-#include "gui/app/ProgramWindows.h"
-#include "gui/app/Startup.h"
-#include "gui/mainwindow/StepTwoFields.h"
-#include "gui/mainwindow/TFANFORM.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/RegistryStore.h"
 #include "core/text/SharedStringTable.h"
 #include "core/text/TranslationTable.h"
+#include "gui/app/ProgramWindows.h"
+#include "gui/app/Startup.h"
+#include "gui/mainwindow/TFANFORM.h"
 
 #include <QTabWidget>
 #include <QTimer>
@@ -60,7 +60,7 @@ CliProgram::CliProgram(std::optional<int> language)
         // English rather than in the language the window had before.
         form.translation().setLanguage(EnglishLanguage);
         form.translation().setLanguage(languageNumber);
-        RefreshUnitLabels(form.analysis(), form.table());
+        RefreshUnitLabels(form.form(), form.table());
     }
     m_services.clearRecords();
 }

@@ -4,7 +4,7 @@
 #include "cli/AnalysisTable.h"
 #include "cli/CliProgram.h"
 #include "core/app/AppState.h"
-#include "gui/files/AnalysisFileCommands.h"
+#include "core/files/AnalysisFileCommands.h"
 #include "gui/mainwindow/TFANFORM.h"
 
 #include <QAbstractButton>
@@ -85,9 +85,9 @@ NewAnalysisResult newAnalysis(const NewCommandLine& command)
     }
 
     if (command.fan)
-        form.FanAnalysisClick();
+        form.commands().FanAnalysisClick();
     else
-        form.PumpAnalysisClick();
+        form.commands().PumpAnalysisClick();
 
     for (const NewAnalysisStep& step : command.steps) {
         result.usageError = takeStep(form, step);

@@ -100,7 +100,7 @@ private slots:
 
         EnglishWindow program;
         TFANFORM& window = *program.window;
-        window.FanAnalysisClick();
+        window.commands().FanAnalysisClick();
         const QStringList steps = supplyFan();
         for (qsizetype i = 0; i + 1 < steps.size(); i += 2) {
             if (steps.at(i) != QLatin1String("--set"))

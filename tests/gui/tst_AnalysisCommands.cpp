@@ -165,8 +165,8 @@ private slots:
         QTest::keyClicks(get<QLineEdit>("QNUM"), QStringLiteral("Plant 7"));
         click("SpeedButton8");
         QCOMPARE(pressureAxis("CurveChart"), QStringLiteral("Pressure (PSI)"));
-        m_window->analysis().setChart(QStringLiteral("CurveChart"), [&] {
-            ChartData data = m_window->analysis().chart(QStringLiteral("CurveChart"));
+        m_window->form().setChart(QStringLiteral("CurveChart"), [&] {
+            ChartData data = m_window->form().chart(QStringLiteral("CurveChart"));
             data.left.maximum = 250;
             return data;
         }());

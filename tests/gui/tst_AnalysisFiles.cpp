@@ -1,4 +1,4 @@
-#include "gui/files/AnalysisFileCommands.h"
+#include "core/files/AnalysisFileCommands.h"
 #include "support/MainWindowFixture.h"
 
 #include <QAction>
@@ -31,8 +31,8 @@ private:
     // and the flow lock on the efficiency.
     void startFanAnalysis()
     {
-        m_program.window().FanAnalysisClick();
-        m_program.window().showWizard();
+        m_program.window().commands().FanAnalysisClick();
+        m_program.window().analysis().showWizard();
         m_program.enter("QNUM1", QStringLiteral("North wing"));
         for (const auto& [name, value] :
             { std::pair { "A122", "40" }, { "A105", "50" }, { "A125", "50" }, { "A109", "15000" },
@@ -142,8 +142,8 @@ private slots:
         state.CurrencyCode = 2;
         state.CurrencySymbol = QStringLiteral("€");
         if (pump) {
-            m_program.window().PumpAnalysisClick();
-            m_program.window().showWizard();
+            m_program.window().commands().PumpAnalysisClick();
+            m_program.window().analysis().showWizard();
             m_program.enter("QNUM1", QStringLiteral("Chiller loop"));
             for (const auto& [name, value] :
                 { std::pair { "A120", "30" }, { "A121", "10" }, { "A123", "5" }, { "A122", "30" },
@@ -405,7 +405,7 @@ private slots:
 
     void unsavedPumpWorkIsOfferedForSaving()
     {
-        m_program.window().PumpAnalysisClick();
+        m_program.window().commands().PumpAnalysisClick();
         m_program.enter("A105", QStringLiteral("30"));
         QVERIFY(appState().Modified);
         const QStringList before = windowContents();
@@ -449,9 +449,9 @@ private slots:
         else if (command == QLatin1String("reopen"))
             files().OpenAnalysis(path(QStringLiteral("any.DMC")));
         else if (command == QLatin1String("close"))
-            window.CloseAnalysisClick();
+            window.commands().CloseAnalysisClick();
         else if (command == QLatin1String("pump"))
-            window.PumpAnalysisClick();
+            window.commands().PumpAnalysisClick();
         else
             QVERIFY(!window.close());
         QCOMPARE(services().messageKeys().value(0), question);
@@ -467,7 +467,7 @@ private slots:
     {
         QVERIFY(!files().SaveFileClick());
         QVERIFY(!files().SaveAsClick());
-        m_program.window().FanAnalysisClick();
+        m_program.window().commands().FanAnalysisClick();
         QVERIFY(!files().SaveFileClick());
         QVERIFY(!files().SaveAsClick());
         QCOMPARE(services().messageKeys(),

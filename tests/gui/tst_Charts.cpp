@@ -107,8 +107,8 @@ private slots:
         m_window = std::make_unique<TFANFORM>(*m_services);
         m_window->show();
         m_window->translation().setLanguage(EnglishLanguage);
-        m_window->FanAnalysisClick();
-        m_window->showWizard();
+        m_window->commands().FanAnalysisClick();
+        m_window->analysis().showWizard();
         m_window->engine().connectControls();
         appState().SystemDataInvalid = false;
         m_services->clearRecords();
@@ -335,7 +335,7 @@ private slots:
         }
         profiles.FanDamper.AnnualEnergy[9] = 2500;
         get<QAbstractButton>("R4")->setChecked(true);
-        m_window->analysis().setText(QStringLiteral("SystemName"), QStringLiteral("Outlet Dampers"));
+        m_window->form().setText(QStringLiteral("SystemName"), QStringLiteral("Outlet Dampers"));
 
         m_window->engine().DrawComparisonPowerCharts();
 

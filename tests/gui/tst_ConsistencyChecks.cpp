@@ -85,9 +85,9 @@ private:
     void startAnalysis(bool pump)
     {
         if (pump)
-            m_window->PumpAnalysisClick();
+            m_window->commands().PumpAnalysisClick();
         else
-            m_window->FanAnalysisClick();
+            m_window->commands().FanAnalysisClick();
         QCOMPARE(appState().PumpActive, pump);
     }
 

@@ -131,8 +131,8 @@ private slots:
         QVERIFY(m_window->created());
         m_window->show();
         m_window->translation().setLanguage(EnglishLanguage);
-        m_window->FanAnalysisClick();
-        m_window->showWizard();
+        m_window->commands().FanAnalysisClick();
+        m_window->analysis().showWizard();
         setNotation(false);
         appState().CurrencySymbol = QStringLiteral("$");
         // The profiles of each test are set by hand.

@@ -1,7 +1,7 @@
 #include "core/app/AppState.h"
 #include "gui/app/Startup.h"
-#include "gui/engine/Engine.h"
-#include "gui/mainwindow/InputFields.h"
+#include "core/engine/Engine.h"
+#include "core/analysis/InputFields.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "core/params/ParameterRegistration.h"
 #include "core/params/ParameterTable.h"
@@ -170,7 +170,7 @@ private slots:
 
     void anUnboundFieldEndsTheProgram()
     {
-        m_window->analysis().setTag(QStringLiteral("A120"), 0);
+        m_window->form().setTag(QStringLiteral("A120"), 0);
         QVERIFY(!fields().INITIALIZE_EDIT4(QStringLiteral("A120"), 0));
         QCOMPARE(m_services->messages().size(), 1);
         QCOMPARE(m_services->messages()[0].text, QStringLiteral("LIST TAG NUMBER = 0"));

@@ -100,9 +100,9 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         if (view == QLatin1String("MAINMENU"))
-            window.showViews({ "PROJECTPANEL", "MAINMENU" });
+            window.analysis().showViews({ "PROJECTPANEL", "MAINMENU" });
         else
-            window.showViews({ qPrintable(view) });
+            window.analysis().showViews({ qPrintable(view) });
         if (page >= 0)
             window.findChild<QTabWidget*>(QStringLiteral("CalcPanel"))->setCurrentIndex(page);
         if (!panel.isEmpty()) {

@@ -63,10 +63,10 @@ private:
     void startAnalysis(bool pump)
     {
         if (pump)
-            m_window->PumpAnalysisClick();
+            m_window->commands().PumpAnalysisClick();
         else
-            m_window->FanAnalysisClick();
-        m_window->showWizard();
+            m_window->commands().FanAnalysisClick();
+        m_window->analysis().showWizard();
         QCOMPARE(appState().PumpActive, pump);
     }
 

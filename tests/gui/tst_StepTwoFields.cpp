@@ -1,6 +1,6 @@
 #include "core/app/AppState.h"
 #include "gui/app/Startup.h"
-#include "gui/mainwindow/StepTwoFields.h"
+#include "core/analysis/StepTwoFields.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "core/services/ScriptedServices.h"
 #include "support/TemporarySettings.h"
@@ -94,7 +94,7 @@ private slots:
         if (!emptied.isEmpty())
             field(emptied)->clear();
 
-        QCOMPARE(SystemDataComplete(m_window->analysis()), complete);
+        QCOMPARE(SystemDataComplete(m_window->form()), complete);
         if (!emptied.isEmpty())
             QCOMPARE(field(emptied)->text(), QString());
     }
@@ -116,15 +116,15 @@ private slots:
         fillRequiredFields();
         field(QStringLiteral("A109"))->clear();
 
-        QVERIFY(!SystemDataComplete(m_window->analysis()));
+        QVERIFY(!SystemDataComplete(m_window->form()));
         QCOMPARE(field(QStringLiteral("A109"))->text(), QStringLiteral("0"));
-        QVERIFY(SystemDataComplete(m_window->analysis()));
+        QVERIFY(SystemDataComplete(m_window->form()));
     }
 
     void theDriveCostShowsZeroEvenWithoutAnAnalysis()
     {
         field(QStringLiteral("A109"))->clear();
-        QVERIFY(SystemDataComplete(m_window->analysis()));
+        QVERIFY(SystemDataComplete(m_window->form()));
         QCOMPARE(field(QStringLiteral("A109"))->text(), QStringLiteral("0"));
     }
 
@@ -187,18 +187,18 @@ private slots:
         state.PumpFlowUnit = pump ? flowUnit : 99;
         state.PowerUnit = powerUnit;
 
-        RefreshUnitLabels(m_window->analysis(), m_window->table());
+        RefreshUnitLabels(m_window->form(), m_window->table());
         QCOMPARE(caption(label), text);
     }
 
     void switchingThePowerUnitToKilowatts()
     {
         appState().FanActive = true;
-        RefreshUnitLabels(m_window->analysis(), m_window->table());
+        RefreshUnitLabels(m_window->form(), m_window->table());
         QCOMPARE(caption(QStringLiteral("A108Ext")), QStringLiteral("$/HP"));
 
         appState().PowerUnit = 1;
-        RefreshUnitLabels(m_window->analysis(), m_window->table());
+        RefreshUnitLabels(m_window->form(), m_window->table());
         QCOMPARE(caption(QStringLiteral("A108Ext")), QStringLiteral("$/kW"));
         for (const char* name : { "A105Ext", "A122Ext", "A125Ext" })
             QCOMPARE(caption(QLatin1String(name)), QStringLiteral("kW"));

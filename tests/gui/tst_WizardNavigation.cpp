@@ -1,7 +1,7 @@
 #include "core/app/AppState.h"
 #include "gui/app/Startup.h"
 #include "gui/mainwindow/TFANFORM.h"
-#include "gui/mainwindow/WizardNavigation.h"
+#include "core/analysis/WizardNavigation.h"
 #include "core/services/ScriptedServices.h"
 #include "support/TemporarySettings.h"
 
@@ -88,8 +88,8 @@ private slots:
         m_window = std::make_unique<TFANFORM>(*m_services);
         m_window->show();
         m_window->translation().setLanguage(EnglishLanguage);
-        m_window->FanAnalysisClick();
-        m_window->showWizard();
+        m_window->commands().FanAnalysisClick();
+        m_window->analysis().showWizard();
 
         m_navigation = &m_window->navigation();
         fillRequiredFields();

@@ -1,15 +1,15 @@
 #include "gui/app/Startup.h"
 
 #include "core/app/AppState.h"
-#include "gui/app/LoadingWindow.h"
 #include "core/app/Matrix.h"
-#include "gui/app/ProgramWindows.h"
 #include "core/engine/CurveModel.h"
 #include "core/engine/SystemProfile.h"
 #include "core/files/AnalysisFileReader.h"
+#include "core/params/ParameterTable.h"
+#include "gui/app/LoadingWindow.h"
+#include "gui/app/ProgramWindows.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "gui/services/RealServices.h"
-#include "core/params/ParameterTable.h"
 
 #include <QApplication>
 

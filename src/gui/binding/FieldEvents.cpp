@@ -3,7 +3,7 @@
 #include "core/app/AppState.h"
 #include "core/text/NumberText.h"
 #include "gui/binding/FormBinding.h"
-#include "gui/mainwindow/InputFields.h"
+#include "core/analysis/InputFields.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,12 +1,10 @@
 // The main window's program commands: exit, calculator, help, web site,
-// program setup, about, and the first-start prompt.
+// about, and the first-start prompt.
 #include "core/app/AppState.h"
-#include "gui/mainwindow/MakerAddresses.h"
-#include "gui/mainwindow/StepTwoFields.h"
-#include "gui/mainwindow/TFANFORM.h"
 #include "core/services/Services.h"
+#include "gui/mainwindow/MakerAddresses.h"
+#include "gui/mainwindow/TFANFORM.h"
 
-#include <QAbstractButton>
 #include <QTimer>
 
 void TFANFORM::ExitClick()
@@ -45,16 +43,6 @@ void TFANFORM::ContactClick()
     m_services.openUrl(makerContactAddress());
 }
 
-void TFANFORM::ProgramSetupClick()
-{
-    if (appState().ReportInProgress)
-        return;
-    m_services.showProgramDialog(ProgramDialogKind::Settings);
-    m_analysis.setChecked(QStringLiteral("IntroScreen"), appState().ShowIntroScreen);
-    m_translation.setLanguage(languageNumberFor(appState().Language));
-    RefreshUnitLabels(m_analysis, m_table);
-}
-
 void TFANFORM::AboutClick()
 {
     m_services.showProgramDialog(ProgramDialogKind::About);
@@ -63,10 +51,10 @@ void TFANFORM::AboutClick()
 void TFANFORM::Timer1Timer()
 {
     m_timer1->stop();
-    const int answer = askMessage(m_services, m_table, QStringLiteral("IDS_58"),
+    const int answer = askMessage(m_services, table(), QStringLiteral("IDS_58"),
         DialogKind::Confirmation, DialogButton::Yes | DialogButton::No);
     if (answer == ResultYes)
-        ProgramSetupClick();
+        commands().ProgramSetupClick();
     else
-        tellMessage(m_services, m_table, QStringLiteral("IDS_59"));
+        tellMessage(m_services, table(), QStringLiteral("IDS_59"));
 }

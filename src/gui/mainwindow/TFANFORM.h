@@ -1,12 +1,6 @@
 #pragma once
 
-#include "core/form/AnalysisForm.h"
-#include "gui/engine/Engine.h"
-#include "gui/files/AnalysisFileCommands.h"
-#include "gui/mainwindow/InputFields.h"
-#include "gui/mainwindow/WizardNavigation.h"
-#include "core/settings/RegistryStore.h"
-#include "core/text/TranslationTable.h"
+#include "core/analysis/Analysis.h"
 #include "gui/text/WindowTranslation.h"
 
 #include <QMainWindow>
@@ -31,41 +25,19 @@ public:
     // False when the parameter table could not be registered; the program ends.
     bool created() const { return m_created; }
 
-    // The analysis the window shows.
-    AnalysisForm& analysis() { return m_analysis; }
-    const AnalysisForm& analysis() const { return m_analysis; }
+    // The analysis the window shows, and its form.
+    Analysis& analysis() { return m_analysis; }
+    AnalysisForm& form() { return m_analysis.form(); }
     FormBinding& binding() { return *m_binding; }
 
-    TranslationTable& table() { return m_table; }
+    TranslationTable& table() { return m_analysis.table(); }
     WindowTranslation& translation() { return m_translation; }
-    RegistryStore& store() { return m_store; }
     Services& services() { return m_services; }
-    Engine& engine() { return m_engine; }
-    InputFields& inputFields() { return m_inputFields; }
-    WizardNavigation& navigation() { return m_navigation; }
-    AnalysisFileCommands& fileCommands() { return m_fileCommands; }
-
-    // The views: exactly the named ones shown (PROJECTPANEL, MAINMENU,
-    // GUIDEPANEL, CalcPanel, GraphPanel).
-    void showViews(std::initializer_list<const char*> shown);
-    void showMainMenu();
-    void showIntroduction();
-    void showWizard();
-    bool mainMenuShown() const;
-
-    // The caption: "Ampelon®", followed for a named project by the
-    // application and the project name.
-    void updateCaption();
-
-    // Starting, steering and closing an analysis.
-    void FanAnalysisClick();
-    void PumpAnalysisClick();
-    void NewAnalysisClick();
-    void CloseAnalysisClick();
-    void BitBtn23Click(); // cancel analysis from the introduction
-    void BitBtn22Click(); // continue to step 1 from the introduction
-    void BitBtn8Click(); // back from the graphs
-    bool SaveAnalysisButtonClick();
+    Engine& engine() { return m_analysis.engine(); }
+    InputFields& inputFields() { return m_analysis.inputFields(); }
+    WizardNavigation& navigation() { return m_analysis.navigation(); }
+    AnalysisFileCommands& fileCommands() { return m_analysis.fileCommands(); }
+    AnalysisCommands& commands() { return m_analysis.commands(); }
 
     // Commands of the program.
     void ExitClick();
@@ -74,18 +46,10 @@ public:
     void StepHelpClick(int step);
     void WebSiteClick();
     void ContactClick();
-    void ProgramSetupClick();
     void AboutClick();
-
-    // Save Analysis (see AnalysisFileCommands); true when the analysis was saved.
-    bool SaveFileClick();
 
     // The one-shot first-start prompt.
     void Timer1Timer();
-
-    // Labels the window for the active kind of analysis, fan or pump.
-    void relabelForApplication();
-    void relabelCharts();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -99,21 +63,11 @@ private:
     bool FormCloseQuery();
     void connectCommands();
     void onCommand(std::initializer_list<const char*> controls, void (TFANFORM::*command)());
-    void startAnalysis(bool fan);
-    bool askToSaveBeforeStarting(bool fan);
-    bool runSetupOverview();
-    void storeIntroScreenChoice();
     QString helpFilePath() const;
 
     Services& m_services;
-    AnalysisForm m_analysis;
-    TranslationTable m_table;
+    Analysis m_analysis;
     WindowTranslation m_translation;
-    RegistryStore m_store;
-    Engine m_engine;
-    InputFields m_inputFields;
-    WizardNavigation m_navigation;
-    AnalysisFileCommands m_fileCommands;
     FormBinding* m_binding = nullptr;
     QTimer* m_timer1;
     bool m_created = false;

@@ -1,17 +1,17 @@
-#include "gui/files/AnalysisFileCommands.h"
+#include "core/files/AnalysisFileCommands.h"
 
+#include "core/analysis/Analysis.h"
+#include "core/analysis/StepTwoFields.h"
 #include "core/app/AppState.h"
 #include "core/engine/CurveModel.h"
-#include "gui/files/AnalysisFileMessages.h"
+#include "core/files/AnalysisFileMessages.h"
 #include "core/files/AnalysisFileNames.h"
 #include "core/files/AnalysisFileReader.h"
 #include "core/files/AnalysisFileWriter.h"
 #include "core/files/RecentAnalyses.h"
 #include "core/form/AnalysisComponents.h"
-#include "gui/mainwindow/StepTwoFields.h"
-#include "gui/mainwindow/TFANFORM.h"
 #include "core/params/ParameterTable.h"
-#include "gui/params/ParameterTableSetup.h"
+#include "core/params/ParameterTableSetup.h"
 #include "core/services/Services.h"
 
 #include <QDate>
@@ -43,8 +43,8 @@ QString dialogFilter(const QString& filter)
 
 } // namespace
 
-AnalysisFileCommands::AnalysisFileCommands(TFANFORM& form)
-    : m_form(form)
+AnalysisFileCommands::AnalysisFileCommands(Analysis& analysis)
+    : m_analysis(analysis)
 {
 }
 
@@ -85,7 +85,7 @@ bool AnalysisFileCommands::askToSaveFirst(const char* pumpKey, const char* fanKe
 
 bool AnalysisFileCommands::saveFirst(const QString& key)
 {
-    const int answer = askMessage(m_form.services(), m_form.table(), key, DialogKind::Confirmation,
+    const int answer = askMessage(m_analysis.services(), m_analysis.table(), key, DialogKind::Confirmation,
         DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
     if (answer == ResultCancel)
         return false;
@@ -100,10 +100,10 @@ void AnalysisFileCommands::OpenFileClick()
     if (!askToSaveFirst("IDS_38", "IDS_39"))
         return;
     FileDialogRequest request;
-    request.title = m_form.table().text(QT_TRANSLATE_NOOP("TFANFORM", "Open Analysis"));
+    request.title = m_analysis.table().text(QT_TRANSLATE_NOOP("TFANFORM", "Open Analysis"));
     request.folder = m_openFolder;
-    request.filter = dialogFilter(GetText(m_form.table(), QStringLiteral("IDS_100")));
-    const QString fileName = m_form.services().openFileName(request);
+    request.filter = dialogFilter(GetText(m_analysis.table(), QStringLiteral("IDS_100")));
+    const QString fileName = m_analysis.services().openFileName(request);
     if (fileName.isEmpty())
         return;
     openFile(fileName, true);
@@ -114,7 +114,7 @@ bool AnalysisFileCommands::OpenAnalysis(const QString& fileName)
     if (!askToSaveFirst("IDS_11", "IDS_12"))
         return false;
     if (!QFileInfo::exists(fileName)) {
-        askMessage(m_form.services(), m_form.table(), QStringLiteral("IDS_13"), DialogKind::Error,
+        askMessage(m_analysis.services(), m_analysis.table(), QStringLiteral("IDS_13"), DialogKind::Error,
             DialogButton::Ok);
         return false;
     }
@@ -130,7 +130,7 @@ void AnalysisFileCommands::HISClick(int entry)
 // parameter table of the file's application and units, then the values.
 bool AnalysisFileCommands::openFile(const QString& fileName, bool fromDialog)
 {
-    AnalysisFileMessages messages(m_form.services());
+    AnalysisFileMessages messages(m_analysis.services());
     AnalysisFileReader& reader = analysisFileReader();
     if (!reader.ReadAnalysisFile(
             fileName, shadowParameterTable(), ReadMode::SettingsOnly, messages))
@@ -171,24 +171,24 @@ AnalysisFileCommands::LoadResult AnalysisFileCommands::loadSequence(
         return LoadResult::OtherApplication;
     setApplication(kind);
 
-    if (!registerParameterTable(m_form.services(), m_form.table(), m_form.analysis(), true)
-        || !m_form.inputFields().BindParameterFields())
+    if (!registerParameterTable(m_analysis.services(), m_analysis.table(), m_analysis.form(), true)
+        || !m_analysis.inputFields().BindParameterFields())
         return LoadResult::Aborted;
-    AnalysisFileMessages messages(m_form.services());
+    AnalysisFileMessages messages(m_analysis.services());
     if (reader.ReadAnalysisFile(fileName, parameterTable(), ReadMode::ApplyValues, messages)) {
         applyFormContents();
         if (state.MainFormReady) {
-            m_form.inputFields().set_fields(2);
-            m_form.engine().RememberSystemData();
+            m_analysis.inputFields().set_fields(2);
+            m_analysis.engine().RememberSystemData();
         }
     }
     if (reader.aborted())
         return LoadResult::Aborted;
 
     setApplication(kind);
-    m_form.relabelForApplication();
-    RefreshUnitLabels(m_form.analysis(), m_form.table());
-    m_form.showWizard();
+    m_analysis.relabelForApplication();
+    RefreshUnitLabels(m_analysis.form(), m_analysis.table());
+    m_analysis.showWizard();
     state.CurrentFileName = fileName;
     return LoadResult::Loaded;
 }
@@ -202,7 +202,7 @@ void AnalysisFileCommands::setApplication(int kind)
     state.PumpActive = !fan;
 }
 
-// What the file holds besides the parameter values goes to the window. The
+// What the file holds besides the parameter values goes to the form. The
 // curve-shape check box is set while the file is loading, so it refits nothing.
 void AnalysisFileCommands::applyFormContents()
 {
@@ -212,7 +212,7 @@ void AnalysisFileCommands::applyFormContents()
     };
     if (reader.flowLockSeen()) {
         check(reader.flowLock() == 1 ? "LOCKA144" : "LOCKA149", true);
-        m_form.inputFields().LOCKA144Click();
+        m_analysis.inputFields().LOCKA144Click();
     }
 
     AppState& state = appState();
@@ -238,20 +238,20 @@ bool AnalysisFileCommands::canSave(
     const char* noProjectKey, const char* incompleteKey, bool incompleteInBox)
 {
     AppState& state = appState();
-    Services& services = m_form.services();
+    Services& services = m_analysis.services();
     if (!state.analysisActive()) {
-        tellMessage(services, m_form.table(), QLatin1String(noProjectKey));
+        tellMessage(services, m_analysis.table(), QLatin1String(noProjectKey));
         return false;
     }
-    if (!SystemDataComplete(m_form.analysis())) {
+    if (!SystemDataComplete(m_analysis.form())) {
         if (incompleteInBox)
-            askMessage(services, m_form.table(), QLatin1String(incompleteKey),
+            askMessage(services, m_analysis.table(), QLatin1String(incompleteKey),
                 DialogKind::Information, DialogButton::Ok);
         else
-            tellMessage(services, m_form.table(), QLatin1String(incompleteKey));
+            tellMessage(services, m_analysis.table(), QLatin1String(incompleteKey));
         return false;
     }
-    return m_form.engine().CheckSystemData(true);
+    return m_analysis.engine().CheckSystemData(true);
 }
 
 bool AnalysisFileCommands::SaveFileClick()
@@ -260,13 +260,13 @@ bool AnalysisFileCommands::SaveFileClick()
     if (!canSave("IDS_40", "IDS_41", false))
         return false;
     if (state.FanActive && state.PumpActive) {
-        askMessage(m_form.services(), m_form.table(), QStringLiteral("IDS_43"),
+        askMessage(m_analysis.services(), m_analysis.table(), QStringLiteral("IDS_43"),
             DialogKind::Information, DialogButton::Ok);
         return false;
     }
     if (!state.CurrentFileName.isEmpty()) {
-        m_form.navigation().CalcPanelChange();
-        m_form.inputFields().set_fields(1);
+        m_analysis.navigation().CalcPanelChange();
+        m_analysis.inputFields().set_fields(1);
         if (!writeTo(state.CurrentFileName))
             return false;
         state.Modified = false;
@@ -284,14 +284,14 @@ bool AnalysisFileCommands::SaveAsClick()
         return false;
 
     FileDialogRequest request;
-    request.title = m_form.table().text(QT_TRANSLATE_NOOP("TFANFORM", "Save Analysis as..."));
+    request.title = m_analysis.table().text(QT_TRANSLATE_NOOP("TFANFORM", "Save Analysis as..."));
     request.folder = m_saveFolder;
-    request.filter = dialogFilter(GetText(m_form.table(), QStringLiteral("IDS_101")));
+    request.filter = dialogFilter(GetText(m_analysis.table(), QStringLiteral("IDS_101")));
     request.fileName = proposedAnalysisFileName(
         state.CurrentFileName, form().text(QStringLiteral("QNUM1")));
-    const QString chosen = m_form.services().saveFileName(request);
+    const QString chosen = m_analysis.services().saveFileName(request);
     if (chosen.isEmpty()) {
-        m_form.analysis().setText(QStringLiteral("Fan"), TFANFORM::tr("Ampelon®"));
+        m_analysis.form().setText(QStringLiteral("Fan"), Analysis::programTitle());
         return false;
     }
     const QString fileName = forcedAnalysisFileName(chosen);
@@ -302,17 +302,17 @@ bool AnalysisFileCommands::SaveAsClick()
         MessageRequest replace;
         replace.key = QStringLiteral("IDS_46");
         replace.text = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath())
-            + GetText(m_form.table(), replace.key);
+            + GetText(m_analysis.table(), replace.key);
         replace.kind = DialogKind::Warning;
         replace.buttons = DialogButton::Yes | DialogButton::No;
-        replace.table = &m_form.table();
-        write = m_form.services().showMessageDialog(replace) == ResultYes;
+        replace.table = &m_analysis.table();
+        write = m_analysis.services().showMessageDialog(replace) == ResultYes;
     }
 
     bool saved = false;
     if (write) {
-        m_form.navigation().CalcPanelChange();
-        m_form.inputFields().set_fields(1);
+        m_analysis.navigation().CalcPanelChange();
+        m_analysis.inputFields().set_fields(1);
         saved = writeTo(fileName);
         if (saved) {
             state.Modified = false;
@@ -326,24 +326,24 @@ bool AnalysisFileCommands::SaveAsClick()
 
 bool AnalysisFileCommands::writeTo(const QString& fileName)
 {
-    AnalysisFileMessages messages(m_form.services());
+    AnalysisFileMessages messages(m_analysis.services());
     return WriteAnalysisFile(parameterTable(), fileName, gatherSettings(), messages);
 }
 
 void AnalysisFileCommands::setSavedCaption()
 {
     const AppState& state = appState();
-    QString caption = TFANFORM::tr("Ampelon®");
+    QString caption = Analysis::programTitle();
     if (state.analysisActive())
-        caption += GetText(m_form.table(),
+        caption += GetText(m_analysis.table(),
                        state.PumpActive ? QStringLiteral("IDS_57") : QStringLiteral("IDS_56"))
             + form().text(QStringLiteral("QNUM"));
-    m_form.analysis().setText(QStringLiteral("Fan"), caption);
+    m_analysis.form().setText(QStringLiteral("Fan"), caption);
 }
 
 AnalysisForm& AnalysisFileCommands::form() const
 {
-    return m_form.analysis();
+    return m_analysis.form();
 }
 
 AnalysisFileSettings AnalysisFileCommands::gatherSettings() const
@@ -384,7 +384,7 @@ void AnalysisFileCommands::AddRecentAnalysis(const QString& fileName)
 {
     RecentList& recent = appState().RecentFiles;
     pushRecentAnalysis(recent, fileName);
-    writeRecentAnalyses(m_form.store(), recent);
+    writeRecentAnalyses(m_analysis.store(), recent);
     RefreshRecentMenu();
 }
 

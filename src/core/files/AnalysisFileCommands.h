@@ -6,22 +6,22 @@
 #include <QString>
 
 class AnalysisForm;
-class TFANFORM;
+class Analysis;
 
-// The commands that move an analysis between the main window and a file:
+// The commands that move an analysis between its form and a file:
 // Open Analysis, Save Analysis, Save Analysis as..., and the four recently
 // saved analyses under "Reopen". Opening reads the file once for its
-// settings and three times for its values, and fills the window; saving
-// gathers the window's contents and writes them.
+// settings and three times for its values, and fills the form; saving
+// gathers the form's contents and writes them.
 //
-// The object only keeps a reference to the window, so it can be a member of
-// it: nothing is looked up before connectControls().
+// The object only keeps a reference to its analysis, so it can be a member
+// of it: nothing is used before connectControls().
 class AnalysisFileCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit AnalysisFileCommands(TFANFORM& form);
+    explicit AnalysisFileCommands(Analysis& analysis);
 
     // Connects the open, save, save-as and reopen controls. Safe to call again.
     void connectControls();
@@ -47,7 +47,7 @@ public:
     void AddRecentAnalysis(const QString& fileName);
     void RefreshRecentMenu();
 
-    // What the window writes besides the parameter values.
+    // What the file keeps besides the parameter values.
     AnalysisFileSettings gatherSettings() const;
 
 private:
@@ -64,7 +64,7 @@ private:
     void setSavedCaption();
     void setApplication(int kind);
 
-    TFANFORM& m_form;
+    Analysis& m_analysis;
     QString m_openFolder;
     QString m_saveFolder;
     bool m_connected = false;

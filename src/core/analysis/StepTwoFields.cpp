@@ -1,4 +1,4 @@
-#include "gui/mainwindow/StepTwoFields.h"
+#include "core/analysis/StepTwoFields.h"
 
 #include "core/app/AppState.h"
 #include "core/form/AnalysisForm.h"
@@ -27,7 +27,7 @@ constexpr std::array<const char*, 5> PumpFlowUnits { QT_TRANSLATE_NOOP("TFANFORM
 constexpr std::array<const char*, 2> PowerUnits { QT_TRANSLATE_NOOP("TFANFORM", "HP"),
     QT_TRANSLATE_NOOP("TFANFORM", "kW") };
 
-// The caption of a unit code in the window's language; empty for a code
+// The caption of a unit code in the language of the texts; empty for a code
 // outside the list.
 QString unitCaption(const TranslationTable& table, std::span<const char* const> captions, int code)
 {

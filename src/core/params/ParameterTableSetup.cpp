@@ -1,8 +1,8 @@
-#include "gui/params/ParameterTableSetup.h"
+#include "core/params/ParameterTableSetup.h"
 
+#include "core/analysis/StepTwoFields.h"
 #include "core/app/AppState.h"
 #include "core/params/ParameterRegistration.h"
-#include "gui/mainwindow/StepTwoFields.h"
 #include "core/services/Services.h"
 
 

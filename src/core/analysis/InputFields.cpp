@@ -1,9 +1,9 @@
-#include "gui/mainwindow/InputFields.h"
+#include "core/analysis/InputFields.h"
 
+#include "core/analysis/Analysis.h"
+#include "core/analysis/StepTwoFields.h"
 #include "core/app/AppState.h"
-#include "gui/engine/Engine.h"
-#include "gui/mainwindow/StepTwoFields.h"
-#include "gui/mainwindow/TFANFORM.h"
+#include "core/engine/Engine.h"
 #include "core/params/ParameterTable.h"
 #include "core/services/Services.h"
 #include "core/text/NumberText.h"
@@ -114,8 +114,8 @@ double valueOf(const AnalysisForm& form, const QString& field)
 
 } // namespace
 
-InputFields::InputFields(TFANFORM& form, Engine& engine, Services& services)
-    : m_form(form)
+InputFields::InputFields(Analysis& analysis, Engine& engine, Services& services)
+    : m_analysis(analysis)
     , m_engine(engine)
     , m_services(services)
 {
@@ -133,7 +133,7 @@ ParameterRecord* InputFields::recordOf(const QString& field) const
 
 AnalysisForm& InputFields::form() const
 {
-    return m_form.analysis();
+    return m_analysis.form();
 }
 
 void InputFields::defineFields()
@@ -172,10 +172,10 @@ void InputFields::fieldLeft(const QString& name)
 void InputFields::bindingFault(const char* english)
 {
     MessageRequest request;
-    request.text = m_form.table().text(english);
+    request.text = m_analysis.table().text(english);
     request.kind = DialogKind::Error;
     request.buttons = DialogButton::Ok;
-    request.table = &m_form.table();
+    request.table = &m_analysis.table();
     m_services.showMessageDialog(request);
     m_services.terminate(1);
 }
@@ -214,7 +214,7 @@ bool InputFields::BindParameterFields()
             return false;
         }
     }
-    RefreshUnitLabels(form(), m_form.table());
+    RefreshUnitLabels(form(), m_analysis.table());
     return true;
 }
 
@@ -222,10 +222,10 @@ bool InputFields::initializeEdit(const QString& field, int mode, Format format)
 {
     if (form().tag(field) == 0) {
         MessageRequest request;
-        request.text = m_form.table().text(QT_TRANSLATE_NOOP("TFANFORM", "LIST TAG NUMBER = 0"));
+        request.text = m_analysis.table().text(QT_TRANSLATE_NOOP("TFANFORM", "LIST TAG NUMBER = 0"));
         request.kind = DialogKind::Warning;
         request.buttons = DialogButton::Yes;
-        request.table = &m_form.table();
+        request.table = &m_analysis.table();
         m_services.showMessageDialog(request);
         m_services.terminate(1);
         return false;
@@ -370,14 +370,14 @@ void InputFields::refuseGrouping(
 
     const AppState& state = appState();
     MessageRequest request;
-    request.text = m_form.table()
+    request.text = m_analysis.table()
                        .text(QT_TRANSLATE_NOOP("TFANFORM",
                            "The entry \"%1\" is not a valid number. Use \"%2\" as the decimal "
                            "separator; \"%3\" may only separate groups of three digits."))
                        .arg(refused, QString(state.DecimalChar), QString(state.ThousandChar));
     request.kind = DialogKind::Warning;
     request.buttons = DialogButton::Ok;
-    request.table = &m_form.table();
+    request.table = &m_analysis.table();
     m_services.showMessageDialog(request);
 }
 
@@ -506,7 +506,7 @@ void InputFields::QNUM1Change()
 {
     form().setText(QStringLiteral("QNUM"), form().text(QStringLiteral("QNUM1")));
 
-    m_form.updateCaption();
+    m_analysis.updateCaption();
 }
 
 void InputFields::LOCKA144Click()
@@ -535,7 +535,7 @@ void InputFields::BitBtn13Click()
 {
     if (!appState().MainFormReady)
         return;
-    if (askMessage(m_services, m_form.table(), QStringLiteral("IDS_33"), DialogKind::Confirmation,
+    if (askMessage(m_services, m_analysis.table(), QStringLiteral("IDS_33"), DialogKind::Confirmation,
             DialogButton::Yes | DialogButton::Cancel)
         != ResultYes)
         return;

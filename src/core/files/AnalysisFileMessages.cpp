@@ -1,4 +1,4 @@
-#include "gui/files/AnalysisFileMessages.h"
+#include "core/files/AnalysisFileMessages.h"
 
 #include "core/services/Services.h"
 #include "core/text/SharedStringTable.h"

@@ -5,7 +5,7 @@
 class AnalysisForm;
 class Engine;
 class Services;
-class TFANFORM;
+class Analysis;
 struct ParameterRecord;
 
 // The numeric input fields of the analysis: each field "A1nn" shows and
@@ -23,7 +23,7 @@ public:
     // and localized (the notation's decimal and thousands separators).
     enum class Format { Plain, Grouped, Localized };
 
-    InputFields(TFANFORM& form, Engine& engine, Services& services);
+    InputFields(Analysis& analysis, Engine& engine, Services& services);
 
     // The fields that only show a value: A147 and A148 hidden, A153 and A156 disabled.
     void defineFields();
@@ -94,7 +94,7 @@ private:
     void fieldExit(const QString& field);
     void bindingFault(const char* english);
 
-    TFANFORM& m_form;
+    Analysis& m_analysis;
     Engine& m_engine;
     Services& m_services;
     QString m_rememberedA145;

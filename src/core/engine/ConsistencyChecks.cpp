@@ -1,8 +1,8 @@
+#include "core/analysis/Analysis.h"
 #include "core/app/AppState.h"
 #include "core/engine/BaseUnits.h"
 #include "core/engine/CurveModel.h"
-#include "gui/engine/Engine.h"
-#include "gui/mainwindow/TFANFORM.h"
+#include "core/engine/Engine.h"
 #include "core/services/Services.h"
 #include "core/text/NumberText.h"
 
@@ -28,14 +28,14 @@ struct FieldValue
     double value = 0;
 };
 
-FieldValue readField(const AnalysisForm& form, const char* name)
+FieldValue readField(const AnalysisForm& analysis, const char* name)
 {
     FieldValue result;
     const QString key = QLatin1String(name);
-    if (!form.has(key))
+    if (!analysis.has(key))
         return result;
-    result.empty = form.text(key).isEmpty();
-    result.value = TextToReal(form.text(key)).value;
+    result.empty = analysis.text(key).isEmpty();
+    result.value = TextToReal(analysis.text(key)).value;
     return result;
 }
 
@@ -66,9 +66,9 @@ double checkedValue(std::optional<double> value)
     return *value;
 }
 
-void showInformation(TFANFORM& form, const char* key)
+void showInformation(Analysis& analysis, const char* key)
 {
-    askMessage(form.services(), form.table(), QLatin1String(key), DialogKind::Information,
+    askMessage(analysis.services(), analysis.table(), QLatin1String(key), DialogKind::Information,
         DialogButton::Ok);
 }
 
@@ -76,7 +76,7 @@ void showInformation(TFANFORM& form, const char* key)
 
 bool Engine::CheckSystemData(bool dialogs)
 {
-    auto field = [this](const char* name) { return readField(m_form.analysis(), name); };
+    auto field = [this](const char* name) { return readField(m_analysis.form(), name); };
     const FieldValue designHead = field("A120");
     const FieldValue setPoint = field("A121");
     const FieldValue removedDrop = field("A123");
@@ -105,7 +105,7 @@ bool Engine::CheckSystemData(bool dialogs)
         if (!rule.fails)
             continue;
         if (dialogs)
-            showInformation(m_form, rule.key);
+            showInformation(m_analysis, rule.key);
         return false;
     }
     return true;
@@ -113,7 +113,7 @@ bool Engine::CheckSystemData(bool dialogs)
 
 bool Engine::CheckCurveData(bool dialogs)
 {
-    AnalysisForm& form = m_form.analysis();
+    AnalysisForm& form = m_analysis.form();
     // A field's key; a field the form lacks fails the check.
     auto field = [&form](const char* name) {
         const QString key = QLatin1String(name);
@@ -135,9 +135,9 @@ bool Engine::CheckCurveData(bool dialogs)
     // asked, in a dialog.
     auto report = [this, dialogs](const char* key, bool withNote = true) {
         if (withNote)
-            ShowCurveNote(GetText(m_form.table(), QLatin1String(key)), QLatin1String(key));
+            ShowCurveNote(GetText(m_analysis.table(), QLatin1String(key)), QLatin1String(key));
         if (dialogs)
-            showInformation(m_form, key);
+            showInformation(m_analysis, key);
     };
 
     try {
@@ -147,7 +147,7 @@ bool Engine::CheckCurveData(bool dialogs)
 
         // C0: an end point below the design flow is moved to twice the design flow.
         if (value("A159") < value("A149")) {
-            showInformation(m_form, "IDS_10");
+            showInformation(m_analysis, "IDS_10");
             setText("A159", FormatFixed(2, 2 * value("A149")));
             setText("A158", QStringLiteral("0"));
         }
@@ -279,9 +279,9 @@ bool Engine::CheckCurveData(bool dialogs)
 void Engine::ShowCurveNote(const QString& text, const QString& key)
 {
     const bool shown = !text.isEmpty();
-    AnalysisForm& form = m_form.analysis();
+    AnalysisForm& form = m_analysis.form();
     form.setShown({ "NOTE1", "NOTE2", "BEVELNOTE" }, shown);
     form.setText(QStringLiteral("NOTE2"), text);
     if (shown)
-        m_form.services().noteShown(key, text);
+        m_analysis.services().noteShown(key, text);
 }

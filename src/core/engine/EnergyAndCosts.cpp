@@ -1,24 +1,17 @@
+#include "core/analysis/Analysis.h"
 #include "core/app/AppState.h"
 #include "core/engine/BaseUnits.h"
 #include "core/engine/Energy.h"
-#include "gui/engine/Engine.h"
+#include "core/engine/Engine.h"
 #include "core/engine/SystemProfile.h"
-#include "gui/mainwindow/TFANFORM.h"
 #include "core/text/NumberText.h"
 
-#include <QAbstractButton>
-#include <QChart>
-#include <QChartView>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QRegularExpression>
-#include <QValueAxis>
 #include <cmath>
 #include <span>
 
 // The duty cycle, the operating time, the cost totals, the savings and the
-// payback on the window: the fields are read, the core computes, the labels
+// payback on the form: the fields are read, the core computes, the labels
 // of the duty cycle view, of step 4, step 5 and step 6 are written.
 
 namespace {
@@ -36,17 +29,17 @@ constexpr const char* CompareInitialFields[] = { "A131", "A132", "A133", "A134",
 constexpr const char* DriveAnnualFields[] = { "A136", "A137", "A138", "A139" };
 constexpr const char* CompareAnnualFields[] = { "A140", "A141", "A142", "A143" };
 
-QString fieldText(const TFANFORM& form, const char* name)
+QString fieldText(const Analysis& analysis, const char* name)
 {
-    return form.analysis().text(QLatin1String(name));
+    return analysis.form().text(QLatin1String(name));
 }
 
 // A field as a number in the notation of the program; a text that is not a
 // complete number counts with its usable start, as the entry checks take it
 // (0 when there is none).
-double fieldValue(const TFANFORM& form, const char* name)
+double fieldValue(const Analysis& analysis, const char* name)
 {
-    return TextToReal(fieldText(form, name)).value;
+    return TextToReal(fieldText(analysis, name)).value;
 }
 
 // A number written with a plain "." and no grouping (hours per day and weeks
@@ -63,15 +56,15 @@ double plainValue(const QString& text)
     return ok ? value : 0;
 }
 
-void setLabel(TFANFORM& form, const QString& name, const QString& text)
+void setLabel(Analysis& analysis, const QString& name, const QString& text)
 {
-    if (form.analysis().has(name))
-        form.analysis().setText(name, text);
+    if (analysis.form().has(name))
+        analysis.form().setText(name, text);
 }
 
-void setLabel(TFANFORM& form, const char* name, const QString& text)
+void setLabel(Analysis& analysis, const char* name, const QString& text)
 {
-    setLabel(form, QLatin1String(name), text);
+    setLabel(analysis, QLatin1String(name), text);
 }
 
 // Money: the whole amount with thousands separators, a space and the
@@ -83,14 +76,14 @@ QString money(double amount)
     return symbol.isEmpty() ? figure : figure + QLatin1Char(' ') + symbol;
 }
 
-QString message(TFANFORM& form, const char* key)
+QString message(Analysis& analysis, const char* key)
 {
-    return form.table().message(QLatin1String(key));
+    return analysis.table().message(QLatin1String(key));
 }
 
-bool isChecked(const TFANFORM& form, const char* name)
+bool isChecked(const Analysis& analysis, const char* name)
 {
-    return form.analysis().checked(QLatin1String(name));
+    return analysis.form().checked(QLatin1String(name));
 }
 
 } // namespace
@@ -101,13 +94,13 @@ void Engine::ProcessDutyCycle()
     std::array<int, DutyStepCount> shares {};
     std::array<QString, DutyStepCount> shareTexts;
     for (int i = 0; i < DutyStepCount; ++i) {
-        shareTexts[i] = fieldText(m_form, DutyFields[i]).left(DutyTextLength);
+        shareTexts[i] = fieldText(m_analysis, DutyFields[i]).left(DutyTextLength);
         shares[i] = TextToInteger(shareTexts[i]).value;
     }
     m_dutyCycle = dutyCycleFrom100To10(shares);
     m_dutyTotal = dutyTotal(m_dutyCycle);
 
-    AnalysisForm& form = m_form.analysis();
+    AnalysisForm& form = m_analysis.form();
     const QString total = QStringLiteral("DUTYTOTAL");
     if (form.has(total)) {
         form.setText(total, QString::number(m_dutyTotal) + QStringLiteral(" %"));
@@ -126,18 +119,18 @@ void Engine::ProcessDutyCycle()
     m_hoursAtStep = perStep.atStep;
 
     const QString hoursText = FormatGrouped(m_operatingHours);
-    setLabel(m_form, "SYSTEMFLOWTOTAL", hoursText);
+    setLabel(m_analysis, "SYSTEMFLOWTOTAL", hoursText);
     const QString totalHours = hoursText + QLatin1Char(' ')
-        + message(m_form, hours.captionedPerYear ? "IDS_92" : "IDS_93");
-    setLabel(m_form, "TOTHOURS", totalHours);
-    setLabel(m_form, "TOTHOURS2", totalHours);
+        + message(m_analysis, hours.captionedPerYear ? "IDS_92" : "IDS_93");
+    setLabel(m_analysis, "TOTHOURS", totalHours);
+    setLabel(m_analysis, "TOTHOURS2", totalHours);
 
     // The operating time table of step 5, 100 % first.
     for (int i = 0; i < DutyStepCount; ++i) {
         const int step = DutyStepCount - 1 - i; // index of the flow in the duty cycle
         const QString flow = QString::number(dutyStepFlow(step));
-        setLabel(m_form, QStringLiteral("OT%1H").arg(flow), FormatGrouped(perStep.inTable[step]));
-        setLabel(m_form, QStringLiteral("OT%1P").arg(flow), shareTexts[i]);
+        setLabel(m_analysis, QStringLiteral("OT%1H").arg(flow), FormatGrouped(perStep.inTable[step]));
+        setLabel(m_analysis, QStringLiteral("OT%1P").arg(flow), shareTexts[i]);
     }
 }
 
@@ -145,7 +138,7 @@ void Engine::ProcessDutyCycle()
 // from step 2. False when the hours are not a usable number.
 bool Engine::readOperatingTime(OperatingHours& hours) const
 {
-    const AnalysisForm& form = m_form.analysis();
+    const AnalysisForm& form = m_analysis.form();
     const QString dutyView = QStringLiteral("DutyCyclePanel");
     const bool fromDutyView = form.has(dutyView) && form.shown(dutyView);
     const auto field = [&](const char* name) {
@@ -186,13 +179,13 @@ void Engine::ComputeCostTotals()
         CostItems items;
         const std::span<double> amounts = block.amounts(items);
         for (std::size_t i = 0; i < block.fields.size() && i < amounts.size(); ++i)
-            amounts[i] = fieldValue(m_form, block.fields[i]);
+            amounts[i] = fieldValue(m_analysis, block.fields[i]);
 
         const CostTotals sums = computeCostTotals(items);
         if (!sums.ok)
             return;
         m_costTotals.*block.total = sums.*block.total;
-        setLabel(m_form, block.label, money(sums.*block.total));
+        setLabel(m_analysis, block.label, money(sums.*block.total));
     }
 }
 
@@ -204,16 +197,16 @@ void Engine::ComputeSavings()
 
     // The energy of the drive and of the checked comparison system, from their
     // input power, the duty cycle and the electricity price.
-    const double price = fieldValue(m_form, "A104");
+    const double price = fieldValue(m_analysis, "A104");
     const AnnualEnergy drive = annualEnergy(profiles.Drive.InputPower, m_hoursAtStep, price);
     const SystemProfile* compared = nullptr;
-    if (isChecked(m_form, "R1"))
+    if (isChecked(m_analysis, "R1"))
         compared = &profiles.ConstantVolume;
-    else if (isChecked(m_form, "R2"))
+    else if (isChecked(m_analysis, "R2"))
         compared = &profiles.Cycling;
-    else if (isChecked(m_form, "R4"))
+    else if (isChecked(m_analysis, "R4"))
         compared = &profiles.damper(application);
-    else if (isChecked(m_form, "R5"))
+    else if (isChecked(m_analysis, "R5"))
         compared = &profiles.GuideVane;
     bool ok = drive.ok;
     if (compared) {
@@ -224,60 +217,60 @@ void Engine::ComputeSavings()
 
     // The incentive is per unit of the power the window shows (its label reads
     // "<currency>/HP" or "<currency>/kW"), so it multiplies the motor power as shown.
-    const double motorPower = fieldValue(m_form, "A105");
+    const double motorPower = fieldValue(m_analysis, "A105");
     ok = ok && toBaseUnits(application, Quantity::Power, state.PowerUnit, motorPower).has_value();
 
     SavingsInput input;
     input.costs = m_costTotals;
-    input.driveCost = fieldValue(m_form, "A109");
+    input.driveCost = fieldValue(m_analysis, "A109");
     input.driveEnergyCost = drive.cost;
     input.compareEnergyCost = m_compareEnergyCost;
-    input.incentivePerPower = fieldValue(m_form, "A108");
+    input.incentivePerPower = fieldValue(m_analysis, "A108");
     input.motorPower = motorPower;
     m_savings = computeSavings(input);
     if (!ok || !m_savings.ok)
         state.SystemDataInvalid = true;
 
-    setLabel(m_form, "DRIVETOTALKWHR", FormatGrouped(drive.total));
-    setLabel(m_form, "ENERGYCOSTDRIVE", money(drive.cost));
-    setLabel(m_form, "OTHERCOSTCOMPARE", money(m_costTotals.compareAnnual));
-    setLabel(m_form, "INITCOSTCOMPARE", money(m_costTotals.compareInitial));
-    setLabel(m_form, "OTHERCOSTDRIVE", money(m_costTotals.driveAnnual));
-    setLabel(m_form, "INITCOSTDRIVE", money(m_costTotals.driveInitial));
-    setLabel(m_form, "DRIVEPR", money(input.driveCost));
-    setLabel(m_form, "INITIALCOSTSAVINGS", money(m_savings.driveExtraInitialCost));
-    setLabel(m_form, "ANNUALCOSTSAVINGS", money(m_savings.annualCostSavings));
-    setLabel(m_form, "ENERGYCOSTSAVINGS", money(m_savings.energyCostSavings));
-    setLabel(m_form, "UTILITYINCENTIVE", money(m_savings.utilityIncentive));
+    setLabel(m_analysis, "DRIVETOTALKWHR", FormatGrouped(drive.total));
+    setLabel(m_analysis, "ENERGYCOSTDRIVE", money(drive.cost));
+    setLabel(m_analysis, "OTHERCOSTCOMPARE", money(m_costTotals.compareAnnual));
+    setLabel(m_analysis, "INITCOSTCOMPARE", money(m_costTotals.compareInitial));
+    setLabel(m_analysis, "OTHERCOSTDRIVE", money(m_costTotals.driveAnnual));
+    setLabel(m_analysis, "INITCOSTDRIVE", money(m_costTotals.driveInitial));
+    setLabel(m_analysis, "DRIVEPR", money(input.driveCost));
+    setLabel(m_analysis, "INITIALCOSTSAVINGS", money(m_savings.driveExtraInitialCost));
+    setLabel(m_analysis, "ANNUALCOSTSAVINGS", money(m_savings.annualCostSavings));
+    setLabel(m_analysis, "ENERGYCOSTSAVINGS", money(m_savings.energyCostSavings));
+    setLabel(m_analysis, "UTILITYINCENTIVE", money(m_savings.utilityIncentive));
 
     QString payback;
     switch (m_savings.payback.shown) {
     case PaybackCase::Immediate:
-        payback = message(m_form, "IDS_91");
+        payback = message(m_analysis, "IDS_91");
         break;
     case PaybackCase::MoreThanFiveYears:
-        payback = message(m_form, "IDS_90");
+        payback = message(m_analysis, "IDS_90");
         break;
     case PaybackCase::Years:
         // Two decimals with a plain "." whatever the notation, halves away from zero.
         payback = FieldText(2, 0, m_savings.payback.years).chopped(1) + QLatin1Char(' ')
-            + message(m_form, "IDS_89");
+            + message(m_analysis, "IDS_89");
         break;
     }
-    setLabel(m_form, "PAYBACKLABEL", payback);
+    setLabel(m_analysis, "PAYBACKLABEL", payback);
 
     DrawPaybackChart(m_savings.series);
 }
 
 void Engine::ShowDutyCycleScreen()
 {
-    m_form.navigation().DutyScreenClick();
+    m_analysis.navigation().DutyScreenClick();
 }
 
 void Engine::YearsComboChange(int index)
 {
     const std::optional<int> years = paybackChartYears(index);
-    AnalysisForm& form = m_form.analysis();
+    AnalysisForm& form = m_analysis.form();
     const QString name = QStringLiteral("PayBackChart1");
     if (!years || !form.has(name))
         return;

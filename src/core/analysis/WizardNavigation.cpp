@@ -1,15 +1,11 @@
-#include "gui/mainwindow/WizardNavigation.h"
+#include "core/analysis/WizardNavigation.h"
 
+#include "core/analysis/Analysis.h"
+#include "core/analysis/StepTwoFields.h"
 #include "core/app/AppState.h"
 #include "core/form/AnalysisComponents.h"
-#include "gui/mainwindow/StepTwoFields.h"
-#include "gui/mainwindow/TFANFORM.h"
 #include "core/services/Services.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTabWidget>
 
 namespace {
 
@@ -28,8 +24,8 @@ public:
 
 } // namespace
 
-WizardNavigation::WizardNavigation(TFANFORM& form)
-    : m_form(form)
+WizardNavigation::WizardNavigation(Analysis& analysis)
+    : m_analysis(analysis)
 {
 }
 
@@ -81,10 +77,10 @@ void WizardNavigation::CalcPanelChange()
 // The steps of the page change; a refused move stops early.
 void WizardNavigation::changePage()
 {
-    Engine& engine = m_form.engine();
+    Engine& engine = m_analysis.engine();
     const AppState& state = appState();
 
-    m_form.inputFields().set_fields(1);
+    m_analysis.inputFields().set_fields(1);
 
     if (shown("FanAdvanced")) {
         if (!engine.CheckCurveData(true)) {
@@ -117,7 +113,7 @@ void WizardNavigation::changePage()
 
     const bool leavingForward = page() >= 2;
     if (shown("Step2")) {
-        if (!SystemDataComplete(m_form.analysis()) && leavingForward) {
+        if (!SystemDataComplete(m_analysis.form()) && leavingForward) {
             refuse("IDS_22");
             return;
         }
@@ -184,11 +180,11 @@ void WizardNavigation::selectPageQuietly(int index)
 
 void WizardNavigation::AdvancedClick()
 {
-    if (!SystemDataComplete(m_form.analysis())) {
+    if (!SystemDataComplete(m_analysis.form())) {
         tell("IDS_24");
         return;
     }
-    Engine& engine = m_form.engine();
+    Engine& engine = m_analysis.engine();
     if (!engine.CheckSystemData(true))
         return;
     setShown({ "Step2", "DutyCyclePanel" }, false);
@@ -199,7 +195,7 @@ void WizardNavigation::AdvancedClick()
 
 void WizardNavigation::BitBtn9Click()
 {
-    Engine& engine = m_form.engine();
+    Engine& engine = m_analysis.engine();
     if (!engine.CheckCurveData(true))
         return;
     engine.BuildCurveModel();
@@ -212,7 +208,7 @@ void WizardNavigation::BitBtn9Click()
 
 void WizardNavigation::BitBtn3Click()
 {
-    Engine& engine = m_form.engine();
+    Engine& engine = m_analysis.engine();
     if (engine.dutyCycleTotal() != 100) {
         tell("IDS_14");
         return;
@@ -225,11 +221,11 @@ void WizardNavigation::BitBtn3Click()
 
 void WizardNavigation::DutyScreenClick()
 {
-    if (!SystemDataComplete(m_form.analysis())) {
+    if (!SystemDataComplete(m_analysis.form())) {
         tell("IDS_20");
         return;
     }
-    if (!m_form.engine().CheckSystemData(true))
+    if (!m_analysis.engine().CheckSystemData(true))
         return;
     setShown({ "FanAdvanced", "ADVANCEDGRAPH", "Step2" }, false);
     setShown({ "DutyCyclePanel" }, true);
@@ -240,9 +236,9 @@ void WizardNavigation::BitBtn12Click()
 {
     if (!askToRestore("IDS_23"))
         return;
-    m_form.inputFields().set_fields2(0);
-    m_form.engine().ResetCurveModel();
-    m_form.engine().Recalculate();
+    m_analysis.inputFields().set_fields2(0);
+    m_analysis.engine().ResetCurveModel();
+    m_analysis.engine().Recalculate();
 }
 
 void WizardNavigation::BitBtn5Click()
@@ -251,16 +247,16 @@ void WizardNavigation::BitBtn5Click()
         return;
     for (const char* name : OtherCostNames)
         form().setText(QLatin1String(name), QString());
-    m_form.inputFields().set_fields3(0);
-    m_form.engine().ComputeCostTotals();
+    m_analysis.inputFields().set_fields3(0);
+    m_analysis.engine().ComputeCostTotals();
 }
 
 void WizardNavigation::BitBtn10Click()
 {
     if (!askToRestore("IDS_32"))
         return;
-    m_form.inputFields().set_fields4(0);
-    m_form.engine().ProcessDutyCycle();
+    m_analysis.inputFields().set_fields4(0);
+    m_analysis.engine().ProcessDutyCycle();
 }
 
 // Nothing is restored before the window is ready; then only on Yes.
@@ -268,14 +264,14 @@ bool WizardNavigation::askToRestore(const char* key)
 {
     if (!appState().MainFormReady)
         return false;
-    return askMessage(m_form.services(), m_form.table(), QLatin1String(key),
+    return askMessage(m_analysis.services(), m_analysis.table(), QLatin1String(key),
                DialogKind::Confirmation, DialogButton::Yes | DialogButton::Cancel)
         == ResultYes;
 }
 
 void WizardNavigation::tell(const char* key)
 {
-    askMessage(m_form.services(), m_form.table(), QLatin1String(key), DialogKind::Information,
+    askMessage(m_analysis.services(), m_analysis.table(), QLatin1String(key), DialogKind::Information,
         DialogButton::Ok);
 }
 
@@ -314,7 +310,7 @@ void WizardNavigation::rebuildCustomerBlock()
     };
     for (const auto& [field, label] : labelled)
         if (const QString value = text(field); !value.isEmpty())
-            lines << m_form.table().text(label) + value;
+            lines << m_analysis.table().text(label) + value;
     form().setText(QStringLiteral("PREPFORMEMO"), lines.join(QLatin1Char('\n')));
 }
 
@@ -339,7 +335,7 @@ bool WizardNavigation::shown(const char* name) const
 
 AnalysisForm& WizardNavigation::form() const
 {
-    return m_form.analysis();
+    return m_analysis.form();
 }
 
 int WizardNavigation::page() const
@@ -352,7 +348,7 @@ void WizardNavigation::setPage(int index)
     form().setIndex(QStringLiteral("CalcPanel"), index);
 }
 
-// The text of a field or label of the window; empty when there is none.
+// The text of a field or label of the form; empty when there is none.
 QString WizardNavigation::text(const char* name) const
 {
     return form().text(QLatin1String(name));

@@ -1,5 +1,7 @@
-#include "gui/engine/Engine.h"
+#include "core/engine/Engine.h"
 
+#include "core/analysis/Analysis.h"
+#include "core/analysis/StepTwoFields.h"
 #include "core/app/AppState.h"
 #include "core/app/Matrix.h"
 #include "core/engine/BaseUnits.h"
@@ -7,21 +9,13 @@
 #include "core/engine/DutyCycle.h"
 #include "core/engine/Energy.h"
 #include "core/engine/SystemProfile.h"
-#include "gui/mainwindow/StepTwoFields.h"
-#include "gui/mainwindow/TFANFORM.h"
 #include "core/services/Services.h"
 #include "core/text/NumberText.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPalette>
-#include <QTabWidget>
 #include <cmath>
 #include <optional>
 
-// The curve model and the comparison systems on the window: reading the
+// The curve model and the comparison systems on the form: reading the
 // system and curve data, recalculating, showing the chosen comparison system.
 //
 // Fields are read with TextToReal and converted to the engine's base units
@@ -94,9 +88,9 @@ constexpr NameLabel DesignLimitsNote
 class WindowFields
 {
 public:
-    explicit WindowFields(TFANFORM& form)
-        : m_window(form)
-        , m_form(form.analysis())
+    explicit WindowFields(Analysis& analysis)
+        : m_table(analysis.table())
+        , m_form(analysis.form())
         , m_application(activeApplication())
     {
     }
@@ -166,13 +160,13 @@ public:
 
     QString caption(const QString& name) const { return m_form.text(name); }
 
-    // The caption of a name label; the window's own text when it has no such label.
+    // The caption of a name label; the form's own text when it has no such label.
     QString nameCaption(const NameLabel& name) const
     {
         const QString key = QLatin1String(name.name);
         if (m_form.has(key))
             return m_form.text(key);
-        return m_window.table().text(name.english);
+        return m_table.text(name.english);
     }
 
     bool shown(const char* name) const
@@ -189,7 +183,7 @@ public:
     }
 
 private:
-    TFANFORM& m_window;
+    const TranslationTable& m_table;
     AnalysisForm& m_form;
     Application m_application;
 };
@@ -203,14 +197,14 @@ QString grouped(double x)
 
 } // namespace
 
-Engine::Engine(TFANFORM& form)
-    : m_form(form)
+Engine::Engine(Analysis& analysis)
+    : m_analysis(analysis)
 {
 }
 
 void Engine::connectControls()
 {
-    AnalysisForm& form = m_form.analysis();
+    AnalysisForm& form = m_analysis.form();
     // Only a click runs a handler: checking a button from code (reading an
     // analysis file, starting an analysis) does not.
     form.setCommand({ "HORIZ" }, [this] { HORIZClick(); });
@@ -239,24 +233,24 @@ void Engine::connectControls()
 
 void Engine::Recalculate()
 {
-    RefreshUnitLabels(m_form.analysis(), m_form.table());
+    RefreshUnitLabels(m_analysis.form(), m_analysis.table());
     AppState& state = appState();
     state.SystemDataInvalid = false;
-    if (!SystemDataComplete(m_form.analysis()))
+    if (!SystemDataComplete(m_analysis.form()))
         return;
 
     CurveChangeState& change = curveChangeState();
     if (state.MainFormReady && change.SystemDataChanged) {
         // The design head or shaft power changed: the curve data starts again
         // from its defaults and the values that follow from the system data.
-        m_form.inputFields().forgetRememberedCurveTexts();
+        m_analysis.inputFields().forgetRememberedCurveTexts();
         change.SystemDataChanged = false;
-        m_form.inputFields().set_fields5(0);
+        m_analysis.inputFields().set_fields5(0);
         if (!CheckCurveData(false))
             return;
         BuildCurveModel();
         try {
-            const WindowFields fields(m_form);
+            const WindowFields fields(m_analysis);
             fields.write("A154", 2 * fields.value("A153"), 2);
             fields.setText("A159", fields.text("A154"));
             fields.setText("A150", fields.text("A149"));
@@ -282,7 +276,7 @@ void Engine::BuildCurveModel()
 {
     CurveModel& model = curveModel();
     try {
-        const WindowFields fields(m_form);
+        const WindowFields fields(m_analysis);
         const Application application = fields.application();
         const bool fan = application == Application::Fan;
 
@@ -313,7 +307,7 @@ void Engine::BuildCurveModel()
 
         // The end of the curve lies before its start: the start moves.
         if (result.startMovedToEnd) {
-            askMessage(m_form.services(), m_form.table(),
+            askMessage(m_analysis.services(), m_analysis.table(),
                 fan ? QStringLiteral("IDS_25") : QStringLiteral("IDS_27"), DialogKind::Information,
                 DialogButton::Ok);
             fields.setText("A158", fan ? QStringLiteral("0") : fields.text("A159"));
@@ -331,7 +325,7 @@ void Engine::BuildCurveModel()
         if (!inputs.efficiencyIsInput && designPointKnown) {
             if (result.efficiencyLimitedToPeak) {
                 const QString key = fan ? QStringLiteral("IDS_26") : QStringLiteral("IDS_28");
-                ShowCurveNote(GetText(m_form.table(), key), key);
+                ShowCurveNote(GetText(m_analysis.table(), key), key);
                 fields.writeBase("A149", Quantity::Flow, model.DesignFlow, 2);
             } else {
                 ShowCurveNote(QString());
@@ -370,17 +364,17 @@ void Engine::BuildCurveModel()
 void Engine::ResetCurveModel()
 {
     resetCurveChangeState();
-    m_form.inputFields().forgetRememberedCurveTexts();
+    m_analysis.inputFields().forgetRememberedCurveTexts();
     ClearCurveCharts();
     setSurgeSeriesActive(false);
 }
 
 void Engine::NoteSystemDataChange()
 {
-    const WindowFields fields(m_form);
+    const WindowFields fields(m_analysis);
     try {
         if (noteSystemDataChange(curveChangeState(), fields.value("A120"), fields.value("A122")))
-            m_form.inputFields().forgetRememberedCurveTexts();
+            m_analysis.inputFields().forgetRememberedCurveTexts();
     } catch (const EngineFailure&) {
         appState().SystemDataInvalid = true;
     }
@@ -388,7 +382,7 @@ void Engine::NoteSystemDataChange()
 
 void Engine::RememberSystemData()
 {
-    const WindowFields fields(m_form);
+    const WindowFields fields(m_analysis);
     try {
         rememberSystemData(curveChangeState(), fields.value("A120"), fields.value("A122"));
     } catch (const EngineFailure&) {
@@ -398,10 +392,10 @@ void Engine::RememberSystemData()
 
 namespace {
 
-void setAdvancedTextColour(TFANFORM& form, bool visible)
+void setAdvancedTextColour(Analysis& analysis, bool visible)
 {
     for (int number = 44; number <= 59; ++number)
-        form.analysis().setLook(QStringLiteral("A1%1").arg(number),
+        analysis.form().setLook(QStringLiteral("A1%1").arg(number),
             visible ? AnalysisForm::Look::Normal : AnalysisForm::Look::Hidden);
 }
 
@@ -409,12 +403,12 @@ void setAdvancedTextColour(TFANFORM& form, bool visible)
 
 void Engine::HideAdvancedFieldText()
 {
-    setAdvancedTextColour(m_form, false);
+    setAdvancedTextColour(m_analysis, false);
 }
 
 void Engine::ShowAdvancedFieldText()
 {
-    setAdvancedTextColour(m_form, true);
+    setAdvancedTextColour(m_analysis, true);
 }
 
 void Engine::HORIZClick()
@@ -432,7 +426,7 @@ void Engine::HORIZClick()
 
 void Engine::ClearLimitMarks()
 {
-    const WindowFields fields(m_form);
+    const WindowFields fields(m_analysis);
     fields.setCaption(QStringLiteral("SurgeLabel"), QString());
     fields.setCaption(QStringLiteral("SurgeLabel2"), QString());
     for (int percent = 100; percent >= 10; percent -= 10) {
@@ -445,7 +439,7 @@ void Engine::ComputeSystemEnergy()
 {
     AppState& state = appState();
     try {
-        const WindowFields fields(m_form);
+        const WindowFields fields(m_analysis);
         const Application application = fields.application();
         const bool fan = application == Application::Fan;
 
@@ -469,11 +463,11 @@ void Engine::ComputeSystemEnergy()
         const ProfileStatus status
             = computeSystemProfiles(application, model, horizontal, *motor, profiles);
         if (status == ProfileStatus::NegativeSystemHead) {
-            askMessage(m_form.services(), m_form.table(),
+            askMessage(m_analysis.services(), m_analysis.table(),
                 fan ? QStringLiteral("IDS_16") : QStringLiteral("IDS_17"), DialogKind::Information,
                 DialogButton::Ok);
             // Back to the basic view of the system data.
-            m_form.navigation().selectPageQuietly(1);
+            m_analysis.navigation().selectPageQuietly(1);
             fields.setShown({ "CalcPanel", "EnergySavingsPanel", "Step2" }, true);
             fields.setShown(
                 { "GraphPanel", "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH" }, false);
@@ -518,16 +512,16 @@ void Engine::ComputeSystemEnergy()
         DrawDrivePowerCharts();
     } catch (const EngineFailure&) {
         if (state.PageChangeInProgress)
-            askMessage(m_form.services(), m_form.table(), QStringLiteral("IDS_18"),
+            askMessage(m_analysis.services(), m_analysis.table(), QStringLiteral("IDS_18"),
                 DialogKind::Information, DialogButton::Ok);
-        ShowCurveNote(GetText(m_form.table(), QStringLiteral("IDS_19")), QStringLiteral("IDS_19"));
+        ShowCurveNote(GetText(m_analysis.table(), QStringLiteral("IDS_19")), QStringLiteral("IDS_19"));
         state.SystemDataInvalid = true;
     }
 }
 
 void Engine::ShowComparisonSystem(int system)
 {
-    const WindowFields fields(m_form);
+    const WindowFields fields(m_analysis);
     const Application application = fields.application();
     SystemProfiles& profiles = systemProfiles();
 

@@ -8,6 +8,6 @@ class TranslationTable;
 bool SystemDataComplete(AnalysisForm& form);
 
 // The unit labels beside the fields and the curve data's heading follow the
-// active application's units, in the window's language. The one place that
+// active application's units, in the language of the texts. The one place that
 // writes them.
 void RefreshUnitLabels(AnalysisForm& form, const TranslationTable& table);

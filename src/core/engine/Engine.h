@@ -8,15 +8,15 @@
 #include <array>
 
 
-class TFANFORM;
+class Analysis;
 
-// The engine's operations on the main window: they read the fields of the
+// The engine's operations on the analysis form: they read the fields of the
 // system data, curve data, duty cycle and costs, compute, and write the
 // figures, labels and charts back.
 class Engine
 {
 public:
-    explicit Engine(TFANFORM& form);
+    explicit Engine(Analysis& analysis);
 
     void Recalculate();
     void BuildCurveModel();
@@ -122,5 +122,5 @@ private:
     double m_compareEnergyCost = 0;
     Savings m_savings;
 
-    TFANFORM& m_form;
+    Analysis& m_analysis;
 };

@@ -3,23 +3,23 @@
 #include <QObject>
 
 class AnalysisForm;
-class TFANFORM;
+class Analysis;
 
-// Moving through the wizard of the main window: the page change handler that
+// Moving through the wizard of an analysis: the page change handler that
 // stores the fields, checks and recalculates the analysis and lets a move
 // happen or sends the user back to System Data; the Continue and Go back
 // buttons; the four views of the System Data page (basic data, duty cycle,
 // enlarged curve graph, curve data); and the restore-default buttons of
 // step 2, step 4 and the duty cycle.
 //
-// The object only keeps a reference to the window, so it can be a member of
-// it: nothing is looked up before connectControls().
+// The object only keeps a reference to its analysis, so it can be a member
+// of it: nothing is used before connectControls().
 class WizardNavigation : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit WizardNavigation(TFANFORM& form);
+    explicit WizardNavigation(Analysis& analysis);
 
     // Follows the page of CalcPanel and gives the commands of the Continue and
     // Go back buttons, Advanced (BitBtn7 and a click on CurveChart), the back
@@ -68,7 +68,7 @@ private:
     void setPage(int index);
     QString text(const char* name) const;
 
-    TFANFORM& m_form;
+    Analysis& m_analysis;
     bool m_connected = false;
     bool m_running = false;
     bool m_quiet = false;

@@ -1,4 +1,4 @@
-#include "gui/mainwindow/MainWindowMessages.h"
+#include "core/analysis/MainWindowMessages.h"
 
 #include <QtGlobal>
 

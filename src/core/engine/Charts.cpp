@@ -1,35 +1,23 @@
+#include "core/analysis/Analysis.h"
 #include "core/app/AppState.h"
-#include "core/form/AnalysisComponents.h"
 #include "core/engine/BaseUnits.h"
 #include "core/engine/CurveModel.h"
 #include "core/engine/DutyCycle.h"
 #include "core/engine/Energy.h"
-#include "gui/engine/Engine.h"
+#include "core/engine/Engine.h"
 #include "core/engine/Payback.h"
 #include "core/engine/SystemProfile.h"
-#include "gui/mainwindow/TFANFORM.h"
+#include "core/form/AnalysisComponents.h"
 #include "core/services/Services.h"
 #include "core/text/NumberText.h"
 
-#include <QAbstractButton>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
-#include <QEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QLineSeries>
-#include <QMouseEvent>
-#include <QTabWidget>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
 
-// The charts of the main window: curves, duty cycle, power, energy and payback,
+// The charts of the analysis: curves, duty cycle, power, energy and payback,
 // and the buttons that show the graphs.
 
 namespace {
@@ -42,9 +30,6 @@ constexpr int DutyCyclePage = 3;
 // The wizard page "Energy Savings" (step 6).
 constexpr int EnergySavingsStep = 4;
 
-const QColor ControlCurveColour(Qt::red);
-const QColor FanCurveColour(Qt::blue);
-constexpr int CurveLineWidth = 2;
 
 // The four curve charts with their control curve, fan curve and surge line series.
 struct CurveChartSeries
@@ -93,16 +78,16 @@ std::optional<double> toDisplay(Quantity quantity, double base)
 class ChartEdit
 {
 public:
-    ChartEdit(TFANFORM& form, const char* name)
-        : m_form(form.analysis())
+    ChartEdit(Analysis& analysis, const char* name)
+        : m_analysis(analysis.form())
         , m_name(QLatin1String(name))
-        , m_data(m_form.chart(m_name))
+        , m_data(m_analysis.chart(m_name))
     {
     }
     ~ChartEdit()
     {
-        if (m_form.has(m_name))
-            m_form.setChart(m_name, m_data);
+        if (m_analysis.has(m_name))
+            m_analysis.setChart(m_name, m_data);
     }
     ChartEdit(const ChartEdit&) = delete;
     ChartEdit& operator=(const ChartEdit&) = delete;
@@ -111,83 +96,83 @@ public:
     ChartSeries* series(const char* name) { return m_data.find(QLatin1String(name)); }
 
 private:
-    AnalysisForm& m_form;
+    AnalysisForm& m_analysis;
     QString m_name;
     ChartData m_data;
 };
 
-void replacePoints(TFANFORM& form, const char* chartName, const char* name, const QList<QPointF>& points)
+void replacePoints(Analysis& analysis, const char* chartName, const char* name, const QList<QPointF>& points)
 {
-    ChartEdit chart(form, chartName);
+    ChartEdit chart(analysis, chartName);
     if (ChartSeries* series = chart.series(name))
         series->points = points;
 }
 
-void replaceBars(TFANFORM& form, const char* chartName, const char* name, const QList<qreal>& values)
+void replaceBars(Analysis& analysis, const char* chartName, const char* name, const QList<qreal>& values)
 {
-    ChartEdit chart(form, chartName);
+    ChartEdit chart(analysis, chartName);
     if (ChartSeries* series = chart.series(name))
         series->bars = values;
 }
 
-void setAxisTitle(TFANFORM& form, const char* chartName, Qt::Orientation orientation, const QString& title)
+void setAxisTitle(Analysis& analysis, const char* chartName, Qt::Orientation orientation, const QString& title)
 {
-    ChartEdit chart(form, chartName);
+    ChartEdit chart(analysis, chartName);
     (orientation == Qt::Horizontal ? chart.data().bottom : chart.data().left).title = title;
 }
 
 // Both axes of a line chart fitted to all its series.
-void fitLineChart(TFANFORM& form, const char* chartName)
+void fitLineChart(Analysis& analysis, const char* chartName)
 {
-    ChartEdit(form, chartName).data().fitLines();
+    ChartEdit(analysis, chartName).data().fitLines();
 }
 
 // The value axis of a bar chart fitted to all its bar sets.
-void fitBarChart(TFANFORM& form, const char* chartName)
+void fitBarChart(Analysis& analysis, const char* chartName)
 {
-    ChartEdit(form, chartName).data().fitBars();
+    ChartEdit(analysis, chartName).data().fitBars();
 }
 
-QString caption(const TFANFORM& form, const char* name)
+QString caption(const Analysis& analysis, const char* name)
 {
-    return form.analysis().text(QLatin1String(name));
+    return analysis.form().text(QLatin1String(name));
 }
 
-double fieldValue(const TFANFORM& form, const char* name)
+double fieldValue(const Analysis& analysis, const char* name)
 {
-    return TextToReal(form.analysis().text(QLatin1String(name))).value;
+    return TextToReal(analysis.form().text(QLatin1String(name))).value;
 }
 
 // The pressure axis of the curve charts, in the unit the fields show.
-QString pressureAxisTitle(TFANFORM& form)
+QString pressureAxisTitle(Analysis& analysis)
 {
-    const QString pressure = form.table().text(QT_TRANSLATE_NOOP("TFANFORM", "Pressure"));
-    const QString unit = caption(form, "A120Ext");
+    const QString pressure = analysis.table().text(QT_TRANSLATE_NOOP("TFANFORM", "Pressure"));
+    const QString unit = caption(analysis, "A120Ext");
     return unit.isEmpty() ? pressure : pressure + QStringLiteral(" (") + unit + QLatin1Char(')');
 }
 
 // A pressure field in base units.
-std::optional<double> pressureField(const TFANFORM& form, const char* name)
+std::optional<double> pressureField(const Analysis& analysis, const char* name)
 {
     const std::optional<double> value = toBaseUnits(activeApplication(), Quantity::Pressure,
-        unitSelection(Quantity::Pressure), fieldValue(form, name));
+        unitSelection(Quantity::Pressure), fieldValue(analysis, name));
     if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
 }
 
-bool horizontalAtPoint1(const TFANFORM& form)
+bool horizontalAtPoint1(const Analysis& analysis)
 {
-    return form.analysis().checked(QStringLiteral("HORIZ"));
+    return analysis.form().checked(QStringLiteral("HORIZ"));
 }
 
 // Reads the design head, the set point and the removed drop again; a set point
 // above the design head is set to it, with a message.
-bool readHeads(TFANFORM& form, CurveModel& model)
+bool readHeads(Analysis& analysis, CurveModel& model)
 {
-    const std::optional<double> designHead = pressureField(form, "A120");
-    const std::optional<double> setPoint = pressureField(form, "A121");
-    const std::optional<double> removedDrop = pressureField(form, "A123");
+    const std::optional<double> designHead = pressureField(analysis, "A120");
+    const std::optional<double> setPoint = pressureField(analysis, "A121");
+    const std::optional<double> removedDrop = pressureField(analysis, "A123");
     if (!designHead || !setPoint || !removedDrop)
         return false;
     model.DesignHead = *designHead;
@@ -196,13 +181,13 @@ bool readHeads(TFANFORM& form, CurveModel& model)
     return true;
 }
 
-void applySetPointRule(TFANFORM& form, CurveModel& model)
+void applySetPointRule(Analysis& analysis, CurveModel& model)
 {
     if (model.SetPointHead <= model.DesignHead)
         return;
-    askMessage(form.services(), form.table(), QStringLiteral("IDS_15"), DialogKind::Information,
+    askMessage(analysis.services(), analysis.table(), QStringLiteral("IDS_15"), DialogKind::Information,
         DialogButton::Ok);
-    AnalysisForm& fields = form.analysis();
+    AnalysisForm& fields = analysis.form();
     if (fields.has(QStringLiteral("A121")) && fields.has(QStringLiteral("A120")))
         fields.setText(QStringLiteral("A121"), fields.text(QStringLiteral("A120")));
     model.SetPointHead = model.DesignHead;
@@ -215,17 +200,17 @@ struct CurvePoints
 };
 
 // The fan curve between the start and the end point, and the surge line.
-bool drawFanCurveAndSurgeLine(TFANFORM& form, CurveModel& model)
+bool drawFanCurveAndSurgeLine(Analysis& analysis, CurveModel& model)
 {
-    const bool horizontal = horizontalAtPoint1(form);
+    const bool horizontal = horizontalAtPoint1(analysis);
     for (const CurveChartSeries& chart : CurveCharts)
-        replacePoints(form, chart.chart, chart.fan, {});
-    replacePoints(form, "Chart2", "PointSeries5", {});
+        replacePoints(analysis, chart.chart, chart.fan, {});
+    replacePoints(analysis, "Chart2", "PointSeries5", {});
 
-    const QString flowCaption = caption(form, "Label11") + QStringLiteral(" (")
-        + caption(form, "A152Ext") + QLatin1Char(')');
-    setAxisTitle(form, "Chart1", Qt::Horizontal, flowCaption);
-    setAxisTitle(form, "Chart2", Qt::Horizontal, flowCaption);
+    const QString flowCaption = caption(analysis, "Label11") + QStringLiteral(" (")
+        + caption(analysis, "A152Ext") + QLatin1Char(')');
+    setAxisTitle(analysis, "Chart1", Qt::Horizontal, flowCaption);
+    setAxisTitle(analysis, "Chart2", Qt::Horizontal, flowCaption);
 
     const std::optional<std::vector<double>> pressures = fanCurvePressures(model, horizontal);
     if (!pressures)
@@ -243,10 +228,10 @@ bool drawFanCurveAndSurgeLine(TFANFORM& form, CurveModel& model)
         fan.flow.append(QPointF(*shownFlow, *pressure));
     }
     for (const CurveChartSeries& chart : CurveCharts)
-        replacePoints(form, chart.chart, chart.fan, chart.flowInPercent ? fan.percent : fan.flow);
+        replacePoints(analysis, chart.chart, chart.fan, chart.flowInPercent ? fan.percent : fan.flow);
 
     for (const CurveChartSeries& chart : CurveCharts)
-        replacePoints(form, chart.chart, chart.surge, { QPointF(0, 0) });
+        replacePoints(analysis, chart.chart, chart.surge, { QPointF(0, 0) });
     const std::optional<SurgeLine> line = surgeLine(model, horizontal);
     if (!line)
         return false;
@@ -263,15 +248,15 @@ bool drawFanCurveAndSurgeLine(TFANFORM& form, CurveModel& model)
     }
     for (const CurveChartSeries& chart : CurveCharts)
         replacePoints(
-            form, chart.chart, chart.surge, chart.flowInPercent ? surge.percent : surge.flow);
+            analysis, chart.chart, chart.surge, chart.flowInPercent ? surge.percent : surge.flow);
     return true;
 }
 
 // The control curve from 0 % to 110 % of the design flow, without the removed drop.
-bool drawControlCurve(TFANFORM& form, const CurveModel& model)
+bool drawControlCurve(Analysis& analysis, const CurveModel& model)
 {
     for (const CurveChartSeries& chart : CurveCharts)
-        replacePoints(form, chart.chart, chart.control, {});
+        replacePoints(analysis, chart.chart, chart.control, {});
     CurvePoints control;
     for (int i = 0; i <= 110; ++i) {
         const double q = i / 100.0;
@@ -285,7 +270,7 @@ bool drawControlCurve(TFANFORM& form, const CurveModel& model)
     }
     for (const CurveChartSeries& chart : CurveCharts)
         replacePoints(
-            form, chart.chart, chart.control, chart.flowInPercent ? control.percent : control.flow);
+            analysis, chart.chart, chart.control, chart.flowInPercent ? control.percent : control.flow);
     return true;
 }
 
@@ -306,10 +291,10 @@ const SystemProfile* comparisonProfile(int system)
     }
 }
 
-int checkedComparisonSystem(const TFANFORM& form)
+int checkedComparisonSystem(const Analysis& analysis)
 {
     for (const auto& [name, system] : ComparisonSystems)
-        if (form.analysis().checked(QLatin1String(name)))
+        if (analysis.form().checked(QLatin1String(name)))
             return system;
     return 0;
 }
@@ -343,31 +328,31 @@ void Engine::DrawCurves()
     const auto fail = [] {
         appState().SystemDataInvalid = true;
     };
-    if (!readHeads(m_form, model)) {
+    if (!readHeads(m_analysis, model)) {
         fail();
         return;
     }
-    applySetPointRule(m_form, model);
-    if (!drawFanCurveAndSurgeLine(m_form, model)) {
+    applySetPointRule(m_analysis, model);
+    if (!drawFanCurveAndSurgeLine(m_analysis, model)) {
         fail();
         return;
     }
-    if (!readHeads(m_form, model)) {
+    if (!readHeads(m_analysis, model)) {
         fail();
         return;
     }
-    if (!drawControlCurve(m_form, model)) {
+    if (!drawControlCurve(m_analysis, model)) {
         fail();
         return;
     }
 
     TitleCurveCharts();
     for (const CurveChartSeries& chart : CurveCharts)
-        fitLineChart(m_form, chart.chart);
+        fitLineChart(m_analysis, chart.chart);
     // The flow axis of the curve data chart ends at the end of the fan curve.
     const std::optional<double> endFlow = toDisplay(Quantity::Flow, model.EndFlow);
     if (endFlow && *endFlow > 0) {
-        ChartEdit chart(m_form, "Chart1");
+        ChartEdit chart(m_analysis, "Chart1");
         chart.data().bottom.minimum = 0;
         chart.data().bottom.maximum = *endFlow;
     }
@@ -380,30 +365,30 @@ void Engine::DrawDutyCharts()
     for (int i = 0; i < DutyStepCount; ++i) {
         const QByteArray name = "A1" + QByteArray::number(19 - i);
         duty.percent[size_t(i)]
-            = TextToInteger(m_form.analysis().text(QLatin1String(name)).left(5)).value;
+            = TextToInteger(m_analysis.form().text(QLatin1String(name)).left(5)).value;
     }
     const std::array<double, DutyStepCount + 1> bars = dutyBars(duty);
     const QList<qreal> values(bars.begin(), bars.end());
 
-    const QString title = m_form.table().text(QT_TRANSLATE_NOOP("TFANFORM", "Duty Cycle"));
+    const QString title = m_analysis.table().text(QT_TRANSLATE_NOOP("TFANFORM", "Duty Cycle"));
     static const std::pair<const char*, const char*> charts[] = {
         { "DutyChart", "DutySeries1" },
         { "DutyCycleChart", "DutySeries2" },
         { "DutyChart3", "DutySeries3" },
     };
     for (const auto& [chart, series] : charts) {
-        setAxisTitle(m_form, chart, Qt::Horizontal, caption(m_form, "Flow_Word"));
-        setAxisTitle(m_form, chart, Qt::Vertical, caption(m_form, "Time_Word"));
+        setAxisTitle(m_analysis, chart, Qt::Horizontal, caption(m_analysis, "Flow_Word"));
+        setAxisTitle(m_analysis, chart, Qt::Vertical, caption(m_analysis, "Time_Word"));
         {
-            ChartEdit edit(m_form, chart);
+            ChartEdit edit(m_analysis, chart);
             edit.data().title = title;
         }
-        replaceBars(m_form, chart, series, values);
-        fitBarChart(m_form, chart);
+        replaceBars(m_analysis, chart, series, values);
+        fitBarChart(m_analysis, chart);
     }
 
     // The duty cycle panel shows at a glance whether the shares are complete.
-    ChartEdit chart(m_form, "DutyCycleChart");
+    ChartEdit chart(m_analysis, "DutyCycleChart");
     if (ChartSeries* set = chart.series("DutySeries2"))
         set->look = dutyTotal(duty) == 100 ? ChartSeries::Look::Complete : ChartSeries::Look::Incomplete;
 }
@@ -411,35 +396,35 @@ void Engine::DrawDutyCharts()
 void Engine::DrawDrivePowerCharts()
 {
     const SystemProfile& drive = systemProfiles().Drive;
-    replacePoints(m_form, "PowerChart1", "PowerRequired_Drive", powerPoints(drive));
-    replaceBars(m_form, "PowerChart2", "PowerRequired_Anu_Drive", energyBars(drive));
-    fitLineChart(m_form, "PowerChart1");
-    fitBarChart(m_form, "PowerChart2");
+    replacePoints(m_analysis, "PowerChart1", "PowerRequired_Drive", powerPoints(drive));
+    replaceBars(m_analysis, "PowerChart2", "PowerRequired_Anu_Drive", energyBars(drive));
+    fitLineChart(m_analysis, "PowerChart1");
+    fitBarChart(m_analysis, "PowerChart2");
     setSurgeSeriesActive(hasLimitFlag(drive));
 }
 
 void Engine::DrawComparisonPowerCharts(int system)
 {
     if (system == 0)
-        system = checkedComparisonSystem(m_form);
+        system = checkedComparisonSystem(m_analysis);
     const SystemProfile* profile = comparisonProfile(system);
     if (!profile)
         return;
-    const QString name = caption(m_form, "SystemName") + QLatin1Char(' ');
-    replacePoints(m_form, "PowerChart1", "PowerRequired_Compare", powerPoints(*profile));
+    const QString name = caption(m_analysis, "SystemName") + QLatin1Char(' ');
+    replacePoints(m_analysis, "PowerChart1", "PowerRequired_Compare", powerPoints(*profile));
     {
-        ChartEdit chart(m_form, "PowerChart1");
+        ChartEdit chart(m_analysis, "PowerChart1");
         if (ChartSeries* series = chart.series("PowerRequired_Compare"))
             series->legend = name;
     }
-    replaceBars(m_form, "PowerChart2", "PowerRequired_Anu_Compare", energyBars(*profile));
+    replaceBars(m_analysis, "PowerChart2", "PowerRequired_Anu_Compare", energyBars(*profile));
     {
-        ChartEdit chart(m_form, "PowerChart2");
+        ChartEdit chart(m_analysis, "PowerChart2");
         if (ChartSeries* set = chart.series("PowerRequired_Anu_Compare"))
             set->legend = name;
     }
-    fitLineChart(m_form, "PowerChart1");
-    fitBarChart(m_form, "PowerChart2");
+    fitLineChart(m_analysis, "PowerChart1");
+    fitBarChart(m_analysis, "PowerChart2");
 }
 
 void Engine::DrawPaybackChart(const std::array<double, 6>& series)
@@ -451,10 +436,10 @@ void Engine::DrawPaybackChart(const std::array<double, 6>& series)
         savings.append(QPointF(year, std::isfinite(value) ? value : 0));
         zero.append(QPointF(year, 0));
     }
-    replacePoints(m_form, "PayBackChart1", "PaybackChart", savings);
-    replacePoints(m_form, "PayBackChart1", "PayBackNull", zero);
+    replacePoints(m_analysis, "PayBackChart1", "PaybackChart", savings);
+    replacePoints(m_analysis, "PayBackChart1", "PayBackNull", zero);
 
-    ChartEdit chart(m_form, "PayBackChart1");
+    ChartEdit chart(m_analysis, "PayBackChart1");
     ChartAxis& axis = chart.data().left;
     double lowest = std::numeric_limits<double>::infinity();
     double highest = -lowest;
@@ -481,8 +466,8 @@ void Engine::ClearCurveCharts()
     // unit or the range of the analysis before.
     for (const CurveChartSeries& chart : CurveCharts) {
         for (const char* series : { chart.control, chart.fan, chart.surge })
-            replacePoints(m_form, chart.chart, series, {});
-        ChartEdit edit(m_form, chart.chart);
+            replacePoints(m_analysis, chart.chart, series, {});
+        ChartEdit edit(m_analysis, chart.chart);
         for (ChartAxis* axis : { &edit.data().bottom, &edit.data().left }) {
             axis->minimum = 0;
             axis->maximum = 100;
@@ -495,15 +480,15 @@ void Engine::ClearCurveCharts()
 
 void Engine::TitleCurveCharts()
 {
-    const QString pressureCaption = pressureAxisTitle(m_form);
+    const QString pressureCaption = pressureAxisTitle(m_analysis);
     for (const CurveChartSeries& chart : CurveCharts)
-        setAxisTitle(m_form, chart.chart, Qt::Vertical, pressureCaption);
+        setAxisTitle(m_analysis, chart.chart, Qt::Vertical, pressureCaption);
 }
 
 void Engine::setSurgeSeriesActive(bool active)
 {
     for (const CurveChartSeries& chart : CurveCharts) {
-        ChartEdit edit(m_form, chart.chart);
+        ChartEdit edit(m_analysis, chart.chart);
         if (ChartSeries* series = edit.series(chart.surge))
             series->visible = active;
     }
@@ -511,28 +496,28 @@ void Engine::setSurgeSeriesActive(bool active)
 
 void Engine::GraphClick()
 {
-    AnalysisForm& form = m_form.analysis();
+    AnalysisForm& form = m_analysis.form();
     const bool savingsStep = form.index(QStringLiteral("CalcPanel")) == EnergySavingsStep;
-    m_form.showViews({ "GraphPanel" });
+    m_analysis.showViews({ "GraphPanel" });
     form.setIndex(QStringLiteral("GraphControl"), savingsStep ? PaybackPage : PowerRequiredPage);
 }
 
 void Engine::GraphStep5Click()
 {
-    AnalysisForm& form = m_form.analysis();
+    AnalysisForm& form = m_analysis.form();
     const bool savingsStep = form.index(QStringLiteral("CalcPanel")) == EnergySavingsStep;
-    m_form.showViews({ "GraphPanel" });
+    m_analysis.showViews({ "GraphPanel" });
     form.setIndex(QStringLiteral("GraphControl"), savingsStep ? PaybackPage : AnnualEnergyPage);
 }
 
 void Engine::ZoomGraphClick()
 {
-    m_form.analysis().setShown(QStringLiteral("ADVANCEDGRAPH"), true);
+    m_analysis.form().setShown(QStringLiteral("ADVANCEDGRAPH"), true);
 }
 
 void Engine::BitBtn36Click()
 {
-    m_form.analysis().setShown(QStringLiteral("ADVANCEDGRAPH"), false);
-    m_form.analysis().setShown(QStringLiteral("FanAdvanced"), true);
+    m_analysis.form().setShown(QStringLiteral("ADVANCEDGRAPH"), false);
+    m_analysis.form().setShown(QStringLiteral("FanAdvanced"), true);
 }
 

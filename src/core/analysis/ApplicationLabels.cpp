@@ -1,8 +1,8 @@
-// Labels the main window for the active kind of analysis: fan or pump words
+// Labels the analysis for the active kind of analysis: fan or pump words
 // from the hidden translation panel, the chart titles and axis captions, and
 // the comparison system choices.
+#include "core/analysis/Analysis.h"
 #include "core/app/AppState.h"
-#include "gui/mainwindow/TFANFORM.h"
 
 #include <functional>
 
@@ -19,18 +19,18 @@ constexpr std::pair<const char*, const char*> MachineCurves[] = {
 
 } // namespace
 
-// Titles and axis captions of the charts, in the window's language.
-void TFANFORM::relabelCharts()
+// Titles and axis captions of the charts, in the language of the texts.
+void Analysis::relabelCharts()
 {
     const bool fan = !appState().PumpActive;
-    const auto word = [this](const char* name) { return m_analysis.text(QLatin1String(name)); };
+    const auto word = [this](const char* name) { return m_form.text(QLatin1String(name)); };
     const auto edit = [this](const char* name, const std::function<void(ChartData&)>& change) {
         const QString key = QLatin1String(name);
-        if (!m_analysis.has(key))
+        if (!m_form.has(key))
             return;
-        ChartData chart = m_analysis.chart(key);
+        ChartData chart = m_form.chart(key);
         change(chart);
-        m_analysis.setChart(key, chart);
+        m_form.setChart(key, chart);
     };
 
     const QString flow = word("Flow_Word");
@@ -66,15 +66,15 @@ void TFANFORM::relabelCharts()
     });
 }
 
-void TFANFORM::relabelForApplication()
+void Analysis::relabelForApplication()
 {
     const AppState& state = appState();
     if (!state.analysisActive())
         return;
     const bool fan = state.FanActive;
-    const auto word = [this](const char* name) { return m_analysis.text(QLatin1String(name)); };
+    const auto word = [this](const char* name) { return m_form.text(QLatin1String(name)); };
     const auto setCaption = [this](const char* name, const QString& text) {
-        m_analysis.setText(QLatin1String(name), text);
+        m_form.setText(QLatin1String(name), text);
     };
     setCaption("Advanced_Label", word(fan ? "FanCurveData_Word" : "PumpCurveData_Word"));
     const QString curve = word(fan ? "FanCurve_Word" : "PumpCurve_Word");
@@ -89,10 +89,10 @@ void TFANFORM::relabelForApplication()
 
     setCaption("R4", word(fan ? "Outlet_Damper_Word" : "Throtteling_Valve_Word"));
     setCaption("R5", word("Inlet_Guide_Vane_Word"));
-    m_analysis.setShown(QStringLiteral("R5"), fan);
+    m_form.setShown(QStringLiteral("R5"), fan);
     if (!fan
-        && (m_analysis.checked(QStringLiteral("R3")) || m_analysis.checked(QStringLiteral("R5"))))
-        m_analysis.setChecked(QStringLiteral("R4"), true);
+        && (m_form.checked(QStringLiteral("R3")) || m_form.checked(QStringLiteral("R5"))))
+        m_form.setChecked(QStringLiteral("R4"), true);
 
     relabelCharts();
 }

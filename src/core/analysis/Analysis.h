@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/analysis/AnalysisCommands.h"
+#include "core/analysis/InputFields.h"
+#include "core/analysis/WizardNavigation.h"
+#include "core/engine/Engine.h"
+#include "core/files/AnalysisFileCommands.h"
+#include "core/form/AnalysisForm.h"
+#include "core/settings/RegistryStore.h"
+#include "core/text/TranslationTable.h"
+
+#include <QObject>
+
+class Services;
+
+// One analysis without a window: its form, the main window's translation
+// table, and the handlers that work on the form (the engine, the fields, the
+// wizard, the analysis commands and the file commands). Everything that
+// waits on a person goes through the services. The window is a view of it;
+// ampelon-cli and the tests drive it as the window does.
+class Analysis : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Analysis(Services& services, QObject* parent = nullptr);
+    ~Analysis() override;
+
+    AnalysisForm& form() { return m_form; }
+    const AnalysisForm& form() const { return m_form; }
+    Services& services() { return m_services; }
+    TranslationTable& table() { return m_table; }
+    const TranslationTable& table() const { return m_table; }
+    // The per-user store of the main window (first start, recent analyses).
+    RegistryStore& store() { return m_store; }
+    Engine& engine() { return m_engine; }
+    InputFields& inputFields() { return m_inputFields; }
+    WizardNavigation& navigation() { return m_navigation; }
+    AnalysisFileCommands& fileCommands() { return m_fileCommands; }
+    AnalysisCommands& commands() { return m_commands; }
+
+    // Gives the commands of the form's buttons, menu commands and charts.
+    void connectControls();
+
+    // The views: exactly the named ones shown (PROJECTPANEL, MAINMENU,
+    // GUIDEPANEL, CalcPanel, GraphPanel).
+    void showViews(std::initializer_list<const char*> shown);
+    void showMainMenu();
+    void showIntroduction();
+    void showWizard();
+    bool mainMenuShown() const;
+
+    // "Ampelon®" in the language of the program.
+    static QString programTitle();
+
+    // The caption ("Fan"): "Ampelon®", followed for a named project by the
+    // application and the project name.
+    void updateCaption();
+
+    // Labels the form for the active kind of analysis, fan or pump: the fan or
+    // pump words, the comparison system choices, the chart titles and axes.
+    void relabelForApplication();
+    void relabelCharts();
+
+    // The texts are in a new language: the texts that follow the analysis
+    // (fan or pump words, unit labels, chart titles, the caption with the
+    // project name) are set for it again.
+    void languageSwitched();
+
+    // Switches the texts to a language (1..10): the view that shows the texts
+    // does it and then calls languageSwitched().
+    void chooseLanguage(int languageNumber);
+
+signals:
+    void languageChosen(int languageNumber);
+
+private:
+    Services& m_services;
+    AnalysisForm m_form;
+    TranslationTable m_table;
+    RegistryStore m_store;
+    Engine m_engine;
+    InputFields m_inputFields;
+    WizardNavigation m_navigation;
+    AnalysisFileCommands m_fileCommands;
+    AnalysisCommands m_commands;
+};
