@@ -1,18 +1,12 @@
 #include "cli/AnalysisJson.h"
 
+#include "core/analysis/Analysis.h"
 #include "core/app/AppState.h"
 #include "core/engine/CurveModel.h"
 #include "core/engine/SystemProfile.h"
-#include "gui/mainwindow/TFANFORM.h"
 
-#include <QAbstractButton>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLabel>
-#include <QLineEdit>
-#include <QSet>
-#include <QTabWidget>
 
 namespace AnalysisJson {
 
@@ -115,68 +109,33 @@ QJsonArray messagesJson(const QList<ScriptedServices::ShownMessage>& messages)
     return array;
 }
 
-// The window's components of one type by name, found in one walk over the
-// window rather than one walk per name. A name that more than one component
-// bears is left to findChild, so the component found is the one it finds.
-template<class T> class ComponentsByName
+// The texts of the fields A101..A159.
+QJsonObject fieldsJson(const AnalysisForm& form)
 {
-public:
-    explicit ComponentsByName(TFANFORM& form)
-        : m_form(form)
-    {
-        for (T* component : form.findChildren<T*>()) {
-            const QString name = component->objectName();
-            if (name.isEmpty())
-                continue;
-            if (m_components.contains(name))
-                m_shared.insert(name);
-            else
-                m_components.insert(name, component);
-        }
-    }
-
-    T* find(const QString& name) const
-    {
-        if (m_shared.contains(name))
-            return m_form.findChild<T*>(name);
-        return m_components.value(name);
-    }
-
-private:
-    TFANFORM& m_form;
-    QHash<QString, T*> m_components;
-    QSet<QString> m_shared;
-};
-
-QJsonObject fieldsJson(TFANFORM& form)
-{
-    const ComponentsByName<QLineEdit> fields(form);
     QJsonObject json;
     for (int number = FirstField; number <= LastField; ++number) {
         const QString name = QStringLiteral("A%1").arg(number);
-        if (auto* field = fields.find(name))
-            json.insert(name, field->text());
+        if (form.has(name))
+            json.insert(name, form.text(name));
     }
     return json;
 }
 
-QJsonObject checksJson(TFANFORM& form)
+QJsonObject checksJson(const AnalysisForm& form)
 {
-    const ComponentsByName<QAbstractButton> buttons(form);
     QJsonObject json;
     for (const QString& name : checkNames())
-        if (auto* button = buttons.find(name))
-            json.insert(name, button->isChecked());
+        if (form.has(name))
+            json.insert(name, form.checked(name));
     return json;
 }
 
-QJsonObject captionsJson(TFANFORM& form)
+QJsonObject captionsJson(const AnalysisForm& form)
 {
-    const ComponentsByName<QLabel> labels(form);
     QJsonObject json;
     for (const QString& name : captionNames())
-        if (auto* label = labels.find(name))
-            json.insert(name, label->text());
+        if (form.has(name))
+            json.insert(name, form.text(name));
     return json;
 }
 
@@ -244,24 +203,25 @@ QStringList checkNames()
         QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R4"), QStringLiteral("R5") };
 }
 
-int shownPage(TFANFORM& form)
+int shownPage(const AnalysisForm& form)
 {
-    auto* wizard = form.findChild<QTabWidget*>(QStringLiteral("CalcPanel"));
-    if (!wizard || wizard->isHidden())
+    const QString wizard = QStringLiteral("CalcPanel");
+    if (!form.has(wizard) || !form.shown(wizard))
         return -1;
-    return wizard->currentIndex();
+    return form.index(wizard);
 }
 
-bool reachedEnergySavings(TFANFORM& form)
+bool reachedEnergySavings(const AnalysisForm& form)
 {
     return shownPage(form) == EnergySavingsPage;
 }
 
 QJsonObject gather(
-    TFANFORM& form, const QJsonValue& file, const QList<ScriptedServices::ShownMessage>& messages)
+    Analysis& analysis, const QJsonValue& file, const QList<ScriptedServices::ShownMessage>& messages)
 {
     const AppState& state = appState();
-    const Engine& engine = form.engine();
+    const AnalysisForm& form = analysis.form();
+    const Engine& engine = analysis.engine();
     const int page = shownPage(form);
     return {
         { QStringLiteral("file"), file },

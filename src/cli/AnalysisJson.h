@@ -7,10 +7,11 @@
 #include <QList>
 #include <QStringList>
 
-class TFANFORM;
+class Analysis;
+class AnalysisForm;
 
-// The results of one analysis as JSON, gathered from the main window (the
-// texts its fields and labels show, its check boxes, its wizard page) and
+// The results of one analysis as JSON, gathered from its form (the texts of
+// its fields and labels, its check boxes, its wizard page) and
 // from the engine's values (the profiles in HP and kWh, the savings, the
 // duty cycle and the curve model in base units).
 //
@@ -31,14 +32,14 @@ QStringList captionNames();
 QStringList checkNames();
 
 // The wizard page shown, or -1 when the wizard is not shown.
-int shownPage(TFANFORM& form);
+int shownPage(const AnalysisForm& form);
 
 // True when the wizard shows Energy Savings.
-bool reachedEnergySavings(TFANFORM& form);
+bool reachedEnergySavings(const AnalysisForm& form);
 
 // `file` is written as given (null when it is null); `messages` in the order shown.
-QJsonObject gather(
-    TFANFORM& form, const QJsonValue& file, const QList<ScriptedServices::ShownMessage>& messages);
+QJsonObject gather(Analysis& analysis, const QJsonValue& file,
+    const QList<ScriptedServices::ShownMessage>& messages);
 
 // The JSON text of one object, or of an array of several.
 QByteArray toText(const QList<QJsonObject>& analyses);

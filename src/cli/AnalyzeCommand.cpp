@@ -3,8 +3,7 @@
 #include "cli/AnalysisJson.h"
 #include "cli/AnalysisTable.h"
 #include "cli/CliProgram.h"
-#include "core/files/AnalysisFileCommands.h"
-#include "gui/mainwindow/TFANFORM.h"
+#include "core/analysis/Analysis.h"
 
 #include <QFileInfo>
 #include <QIODevice>
@@ -12,11 +11,11 @@
 QJsonObject analyzeFile(const QString& fileName, std::optional<int> language)
 {
     CliProgram program(language);
-    TFANFORM& form = program.window();
+    Analysis& analysis = program.analysis();
     if (program.created()
-        && form.fileCommands().OpenAnalysis(QFileInfo(fileName).absoluteFilePath()))
+        && analysis.fileCommands().OpenAnalysis(QFileInfo(fileName).absoluteFilePath()))
         program.chooseEnergySavings();
-    return AnalysisJson::gather(form, fileName, program.services().shown());
+    return AnalysisJson::gather(analysis, fileName, program.services().shown());
 }
 
 int runAnalyze(const AnalyzeCommandLine& command, QIODevice& out)

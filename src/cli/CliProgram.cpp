@@ -11,7 +11,6 @@
 #include "gui/app/Startup.h"
 #include "gui/mainwindow/TFANFORM.h"
 
-#include <QTabWidget>
 #include <QTimer>
 
 namespace {
@@ -81,14 +80,19 @@ TFANFORM& CliProgram::window()
     return m_windows->mainWindow();
 }
 
+Analysis& CliProgram::analysis()
+{
+    return window().analysis();
+}
+
 void CliProgram::chooseEnergySavings()
 {
-    TFANFORM& form = window();
-    auto* wizard = form.findChild<QTabWidget*>(QStringLiteral("CalcPanel"));
-    if (!wizard)
+    AnalysisForm& form = analysis().form();
+    const QString wizard = QStringLiteral("CalcPanel");
+    if (!form.has(wizard))
         return;
-    if (wizard->currentIndex() == AnalysisJson::EnergySavingsPage)
-        form.navigation().CalcPanelChange();
+    if (form.index(wizard) == AnalysisJson::EnergySavingsPage)
+        analysis().navigation().CalcPanelChange();
     else
-        wizard->setCurrentIndex(AnalysisJson::EnergySavingsPage);
+        form.setIndex(wizard, AnalysisJson::EnergySavingsPage);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+class Analysis;
 class ProgramWindows;
 class TFANFORM;
 
@@ -29,6 +30,8 @@ public:
     bool created() const;
 
     TFANFORM& window();
+    // The analysis the window shows.
+    Analysis& analysis();
     ScriptedServices& services() { return m_services; }
 
     // Chooses the Energy Savings tab of the wizard as a person does: the page

@@ -4,7 +4,6 @@
 #include "cli/AnalysisTable.h"
 #include "cli/CliProgram.h"
 #include "core/app/AppState.h"
-#include "core/files/AnalysisFileCommands.h"
 #include "gui/mainwindow/TFANFORM.h"
 
 #include <QAbstractButton>
@@ -59,15 +58,15 @@ QString takeStep(TFANFORM& form, const NewAnalysisStep& step)
 }
 
 // Clicks the button of a comparison system; the reason when it is not offered.
-QString chooseSystem(TFANFORM& form, int system)
+QString chooseSystem(AnalysisForm& form, int system)
 {
     const QString name = QStringLiteral("R%1").arg(system);
-    auto* button = form.findChild<QAbstractButton*>(name);
-    if (!button || button->isHidden() || !button->isEnabled())
+    if (!form.has(name) || !form.shown(name) || !form.enabled(name))
         return QStringLiteral("the comparison system %1 (%2) is not offered for this application")
             .arg(system)
             .arg(name);
-    button->click();
+    form.setChecked(name, true);
+    form.click(name);
     return {};
 }
 
@@ -79,8 +78,8 @@ NewAnalysisResult newAnalysis(const NewCommandLine& command)
     CliProgram program(command.language);
     TFANFORM& form = program.window();
     if (!program.created()) {
-        result.analysis
-            = AnalysisJson::gather(form, QJsonValue::Null, program.services().shown());
+        result.analysis = AnalysisJson::gather(
+            program.analysis(), QJsonValue::Null, program.services().shown());
         return result;
     }
 
@@ -95,7 +94,7 @@ NewAnalysisResult newAnalysis(const NewCommandLine& command)
             return result;
     }
     if (command.system) {
-        result.usageError = chooseSystem(form, *command.system);
+        result.usageError = chooseSystem(form.form(), *command.system);
         if (!result.usageError.isEmpty())
             return result;
     }
@@ -108,7 +107,7 @@ NewAnalysisResult newAnalysis(const NewCommandLine& command)
     }
 
     const QString saved = appState().CurrentFileName;
-    result.analysis = AnalysisJson::gather(form,
+    result.analysis = AnalysisJson::gather(program.analysis(),
         saved.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(saved),
         program.services().shown());
     return result;

@@ -36,7 +36,7 @@ private slots:
         CliProgram program(0);
         systemProfiles().Drive.TotalEnergy = value;
         const QJsonObject analysis
-            = AnalysisJson::gather(program.window(), QStringLiteral("x.DMC"), {});
+            = AnalysisJson::gather(program.analysis(), QStringLiteral("x.DMC"), {});
         const QByteArray text = AnalysisJson::toText({ analysis });
         QVERIFY2(text.contains("\"totalEnergy\": " + written + ",")
                 || text.contains("\"totalEnergy\": " + written + "\n"),
@@ -68,8 +68,8 @@ private slots:
         systemProfiles().Drive.InputPower[50] = value;
         systemProfiles().Drive.EnergyCost = value;
         const QByteArray text = AnalysisJson::toText(
-            { AnalysisJson::gather(program.window(), QStringLiteral("x.DMC"), {}),
-                AnalysisJson::gather(program.window(), QStringLiteral("y.DMC"), {}) });
+            { AnalysisJson::gather(program.analysis(), QStringLiteral("x.DMC"), {}),
+                AnalysisJson::gather(program.analysis(), QStringLiteral("y.DMC"), {}) });
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(text, &error);
         QCOMPARE(error.error, QJsonParseError::NoError);
@@ -95,7 +95,7 @@ private slots:
             DialogKind::Information, DialogButton::Ok, false });
         shown.append({ QString(), QStringLiteral("FILE ERROR !"), DialogKind::Warning,
             DialogButton::Ok, false });
-        const QJsonArray messages = AnalysisJson::gather(program.window(), QJsonValue::Null, shown)
+        const QJsonArray messages = AnalysisJson::gather(program.analysis(), QJsonValue::Null, shown)
                                         .value(QStringLiteral("messages"))
                                         .toArray();
         QCOMPARE(messages.size(), 2);
@@ -112,7 +112,7 @@ private slots:
     {
         TemporarySettings settings;
         CliProgram program(0);
-        const QJsonObject analysis = AnalysisJson::gather(program.window(), QJsonValue::Null, {});
+        const QJsonObject analysis = AnalysisJson::gather(program.analysis(), QJsonValue::Null, {});
         QVERIFY(analysis.value(QStringLiteral("application")).isNull());
         QVERIFY(analysis.value(QStringLiteral("page")).isNull());
         QCOMPARE(analysis.value(QStringLiteral("ok")).toBool(), false);
