@@ -2,7 +2,7 @@
 // the mathematics and one full recalculation on the window must stay cheap.
 #include "core/app/AppState.h"
 #include "core/app/Matrix.h"
-#include "gui/app/Startup.h"
+#include "core/analysis/GlobalState.h"
 #include "core/engine/BaseUnits.h"
 #include "core/engine/CurveModel.h"
 #include "core/engine/DutyCycle.h"

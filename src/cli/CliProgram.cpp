@@ -1,17 +1,14 @@
 #include "cli/CliProgram.h"
 
 #include "cli/AnalysisJson.h"
+#include "core/analysis/Analysis.h"
+#include "core/analysis/GlobalState.h"
 #include "core/analysis/StepTwoFields.h"
 #include "core/app/AppState.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/RegistryStore.h"
 #include "core/text/SharedStringTable.h"
 #include "core/text/TranslationTable.h"
-#include "gui/app/ProgramWindows.h"
-#include "gui/app/Startup.h"
-#include "gui/mainwindow/TFANFORM.h"
-
-#include <QTimer>
 
 namespace {
 
@@ -26,21 +23,20 @@ CliProgram::CliProgram(std::optional<int> language)
 
     resetGlobalState();
     appState().HelpFileName = QStringLiteral("AMPEL32R.HLP");
+    sharedStringTable().setLanguage(RussianLanguage);
 
-    // The first show marks the desktop program's first start as done; a run
+    // The start marks the desktop program's first start as done; a run
     // without a display is not that start, so the flag is kept as it was.
     RegistryStore mainWindowStore(RegistryStore::MainWindowKey);
     const bool firstStart = mainWindowStore.readBoolean(FirstStartSection, FirstStartName, true);
 
-    m_windows = std::make_unique<ProgramWindows>(m_services);
-    if (!created())
+    m_analysis = std::make_unique<Analysis>(m_services);
+    m_analysis->defineComponents();
+    m_created = m_analysis->create();
+    if (!m_created)
         return;
-    TFANFORM& form = window();
-    form.show();
-
     // Nobody is there to answer the first-start prompt.
-    if (auto* timer = form.findChild<QTimer*>(QStringLiteral("Timer1")))
-        timer->stop();
+    m_analysis->start();
     if (firstStart)
         mainWindowStore.writeBoolean(FirstStartSection, FirstStartName, true);
 
@@ -56,43 +52,24 @@ CliProgram::CliProgram(std::optional<int> language)
         const int languageNumber = languageNumberFor(*language);
         sharedStringTable().setLanguage(languageNumber);
         // Through English, so a text the language has no entry for shows in
-        // English rather than in the language the window had before.
-        form.translation().setLanguage(EnglishLanguage);
-        form.translation().setLanguage(languageNumber);
-        RefreshUnitLabels(form.form(), form.table());
+        // English rather than in the language the texts had before.
+        m_analysis->chooseLanguage(EnglishLanguage);
+        m_analysis->chooseLanguage(languageNumber);
+        RefreshUnitLabels(m_analysis->form(), m_analysis->table());
     }
     m_services.clearRecords();
 }
 
-CliProgram::~CliProgram()
-{
-    // The windows go before the services they hold on to.
-    m_windows.reset();
-}
-
-bool CliProgram::created() const
-{
-    return m_windows && m_windows->created();
-}
-
-TFANFORM& CliProgram::window()
-{
-    return m_windows->mainWindow();
-}
-
-Analysis& CliProgram::analysis()
-{
-    return window().analysis();
-}
+CliProgram::~CliProgram() = default;
 
 void CliProgram::chooseEnergySavings()
 {
-    AnalysisForm& form = analysis().form();
+    AnalysisForm& form = m_analysis->form();
     const QString wizard = QStringLiteral("CalcPanel");
     if (!form.has(wizard))
         return;
     if (form.index(wizard) == AnalysisJson::EnergySavingsPage)
-        analysis().navigation().CalcPanelChange();
+        m_analysis->navigation().CalcPanelChange();
     else
         form.setIndex(wizard, AnalysisJson::EnergySavingsPage);
 }

@@ -6,32 +6,28 @@
 #include <optional>
 
 class Analysis;
-class ProgramWindows;
-class TFANFORM;
 
-// A freshly started program, offscreen: every global item at its start value
-// (the analysis state, the matrices, the curve model, the profiles, the
-// parameter tables and the analysis file reader), the program's windows
-// created in their fixed order and the main window shown once, so that its
-// first show reads the per-user store as at a real start. Dialogs are
+// A freshly started program without a window: every global item at its start
+// value (the analysis state, the matrices, the curve model, the profiles, the
+// parameter tables and the analysis file reader), one analysis with the main
+// window's components, created and started as the program starts it, so
+// that the start reads the per-user store as at a real start. Dialogs are
 // answered by their default button and echoed to stderr; nothing waits on a
 // person. Only one program may live at a time: the state is global.
 class CliProgram
 {
 public:
     // `language`: the program's Language (0 English, 1 German, 2 Russian)
-    // for the window's and the shared table's texts; none keeps the program's.
+    // for the texts of the analysis and the shared table; none keeps the program's.
     explicit CliProgram(std::optional<int> language = std::nullopt);
     ~CliProgram();
     CliProgram(const CliProgram&) = delete;
     CliProgram& operator=(const CliProgram&) = delete;
 
-    // False when the main window could not be created; the program ends.
-    bool created() const;
+    // False when the analysis could not be created; the program ends.
+    bool created() const { return m_created; }
 
-    TFANFORM& window();
-    // The analysis the window shows.
-    Analysis& analysis();
+    Analysis& analysis() { return *m_analysis; }
     ScriptedServices& services() { return m_services; }
 
     // Chooses the Energy Savings tab of the wizard as a person does: the page
@@ -40,5 +36,6 @@ public:
 
 private:
     ScriptedServices m_services;
-    std::unique_ptr<ProgramWindows> m_windows;
+    std::unique_ptr<Analysis> m_analysis;
+    bool m_created = false;
 };

@@ -3,55 +3,34 @@
 #include "cli/AnalysisJson.h"
 #include "cli/AnalysisTable.h"
 #include "cli/CliProgram.h"
+#include "core/analysis/Analysis.h"
 #include "core/app/AppState.h"
-#include "gui/mainwindow/TFANFORM.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QIODevice>
-#include <QKeyEvent>
-#include <QLineEdit>
 
 namespace {
 
-// Types a text into a field key by key, as a person does, so the field's key
-// filter and length limit apply, then leaves the field so its exit check runs.
-void typeAndLeave(QLineEdit* field, const QString& text)
+// Takes one step as a person would; returns the reason when the analysis
+// does not allow it.
+QString takeStep(Analysis& analysis, const NewAnalysisStep& step)
 {
-    field->clear();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString typed = text.mid(i, length);
-        i += length - 1;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
-        QApplication::sendEvent(field, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, typed);
-        QApplication::sendEvent(field, &release);
-    }
-    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(field, &leave);
-}
-
-// Takes one step; returns the reason when the window does not allow it.
-QString takeStep(TFANFORM& form, const NewAnalysisStep& step)
-{
+    AnalysisForm& form = analysis.form();
     if (step.kind == NewAnalysisStep::Kind::TypeIntoField) {
-        auto* field = form.findChild<QLineEdit*>(step.name);
-        if (!field)
+        if (!form.traits(step.name).field)
             return QStringLiteral("there is no field %1").arg(step.name);
-        if (!field->isEnabled())
+        if (!form.enabled(step.name))
             return QStringLiteral("the field %1 is disabled at this point").arg(step.name);
-        typeAndLeave(field, step.text);
+        analysis.inputFields().typeAndLeave(step.name, step.text);
         return {};
     }
-    auto* box = form.findChild<QAbstractButton*>(step.name);
-    if (!box || !box->isCheckable())
+    if (!form.traits(step.name).checkable)
         return QStringLiteral("there is no check box or button %1").arg(step.name);
-    if (box->isChecked() != step.checked)
-        box->click();
-    if (box->isChecked() != step.checked)
+    if (form.checked(step.name) != step.checked) {
+        form.setChecked(step.name, step.checked);
+        form.click(step.name);
+    }
+    if (form.checked(step.name) != step.checked)
         return QStringLiteral("a click does not %1 %2")
             .arg(step.checked ? QStringLiteral("check") : QStringLiteral("uncheck"), step.name);
     return {};
@@ -76,25 +55,25 @@ NewAnalysisResult newAnalysis(const NewCommandLine& command)
 {
     NewAnalysisResult result;
     CliProgram program(command.language);
-    TFANFORM& form = program.window();
+    Analysis& analysis = program.analysis();
     if (!program.created()) {
-        result.analysis = AnalysisJson::gather(
-            program.analysis(), QJsonValue::Null, program.services().shown());
+        result.analysis
+            = AnalysisJson::gather(analysis, QJsonValue::Null, program.services().shown());
         return result;
     }
 
     if (command.fan)
-        form.commands().FanAnalysisClick();
+        analysis.commands().FanAnalysisClick();
     else
-        form.commands().PumpAnalysisClick();
+        analysis.commands().PumpAnalysisClick();
 
     for (const NewAnalysisStep& step : command.steps) {
-        result.usageError = takeStep(form, step);
+        result.usageError = takeStep(analysis, step);
         if (!result.usageError.isEmpty())
             return result;
     }
     if (command.system) {
-        result.usageError = chooseSystem(form.form(), *command.system);
+        result.usageError = chooseSystem(analysis.form(), *command.system);
         if (!result.usageError.isEmpty())
             return result;
     }
@@ -103,11 +82,11 @@ NewAnalysisResult newAnalysis(const NewCommandLine& command)
 
     if (!command.saveFile.isEmpty()) {
         program.services().setNextFileName(QFileInfo(command.saveFile).absoluteFilePath());
-        result.saved = form.fileCommands().SaveAsClick();
+        result.saved = analysis.fileCommands().SaveAsClick();
     }
 
     const QString saved = appState().CurrentFileName;
-    result.analysis = AnalysisJson::gather(program.analysis(),
+    result.analysis = AnalysisJson::gather(analysis,
         saved.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(saved),
         program.services().shown());
     return result;

@@ -1,23 +1,20 @@
 #include "cli/CliCommands.h"
 #include "cli/CliMessageFilter.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 
 int main(int argc, char* argv[])
 {
-    // The windows run offscreen: no display is needed or opened.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     installCliMessageFilter();
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ampelon"));
-    QApplication::setOrganizationName(QStringLiteral("VELMORA"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Ampelon"));
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Ampelon"));
+    QCoreApplication::setOrganizationName(QStringLiteral("VELMORA"));
 
     QFile out;
     QFile err;
     if (!out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered)
         || !err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered))
         return 2;
-    return runCli(QApplication::arguments().mid(1), out, err);
+    return runCli(QCoreApplication::arguments().mid(1), out, err);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/app/AppState.h"
-#include "gui/app/Startup.h"
+#include "core/analysis/GlobalState.h"
 #include "core/engine/CurveModel.h"
 #include "core/engine/SystemProfile.h"
 #include "core/files/AnalysisFileReader.h"

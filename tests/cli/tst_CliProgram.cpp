@@ -1,17 +1,15 @@
 #include "cli/CliProgram.h"
+#include "core/analysis/Analysis.h"
 #include "core/app/AppState.h"
 #include "core/engine/CurveModel.h"
 #include "core/engine/SystemProfile.h"
 #include "core/files/AnalysisFileReader.h"
-#include "gui/mainwindow/TFANFORM.h"
-#include "support/TemporarySettings.h"
 #include "core/text/SharedStringTable.h"
 #include "core/text/TranslationTable.h"
+#include "support/TemporarySettings.h"
 
-#include <QLabel>
 #include <QSettings>
 #include <QTest>
-#include <QTimer>
 
 // The freshly started program each command of ampelon-cli works in.
 class tst_CliProgram : public QObject
@@ -47,14 +45,11 @@ private slots:
         {
             CliProgram program;
             QVERIFY(program.created());
-            const auto* timer = program.window().findChild<QTimer*>(QStringLiteral("Timer1"));
-            QVERIFY(timer);
-            QVERIFY(!timer->isActive());
             QVERIFY(program.services().messages().isEmpty());
         }
         const QString after = mainWindowStore().value(QStringLiteral("PRG/MC")).toString();
         QCOMPARE(after.startsWith(QLatin1Char('1')) || after.isEmpty(), firstStartAfter);
-        // The window's start-up code still wrote what it writes at every start.
+        // The start still wrote what it writes at every start.
         QCOMPARE(mainWindowStore().value(QStringLiteral("PROGRAM/PROGRAMVERSION")).toString(),
             QStringLiteral("V1.21 BETA 07"));
     }
@@ -83,13 +78,12 @@ private slots:
         QCOMPARE(appState().Language, language);
         QCOMPARE(appState().HelpFileName, helpFile);
         QCOMPARE(sharedStringTable().language(), tableLanguage);
-        QCOMPARE(program.window().table().language(), tableLanguage);
+        QCOMPARE(program.analysis().table().language(), tableLanguage);
 
-        // A label of the window in that language (English where it has no entry).
-        const auto* label = program.window().findChild<QLabel*>(QStringLiteral("Simple01"));
-        QVERIFY(label);
+        // A caption of the analysis in that language (English where it has no entry).
         const QString entry = translatedEntry(tableLanguage, "TFANFORM", "Simple Payback Time:");
-        QCOMPARE(label->text(), entry.isEmpty() ? QStringLiteral("Simple Payback Time:") : entry);
+        QCOMPARE(program.analysis().form().text(QStringLiteral("Simple01")),
+            entry.isEmpty() ? QStringLiteral("Simple Payback Time:") : entry);
     }
 
     // Whatever one program left in the global state, the next starts from
@@ -101,7 +95,7 @@ private slots:
             + QStringLiteral("/resources/examples/return-fan-inlet-guide-vanes.DMC");
         {
             CliProgram first(0);
-            QVERIFY(first.window().fileCommands().OpenAnalysis(example));
+            QVERIFY(first.analysis().fileCommands().OpenAnalysis(example));
             first.chooseEnergySavings();
             QVERIFY(appState().FanActive);
             QVERIFY(systemProfiles().Drive.TotalEnergy > 0);

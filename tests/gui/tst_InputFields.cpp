@@ -1,5 +1,5 @@
 #include "core/app/AppState.h"
-#include "gui/app/Startup.h"
+#include "core/analysis/GlobalState.h"
 #include "core/engine/Engine.h"
 #include "core/analysis/InputFields.h"
 #include "gui/mainwindow/TFANFORM.h"

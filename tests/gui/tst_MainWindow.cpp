@@ -1,5 +1,5 @@
 #include "core/app/AppState.h"
-#include "gui/app/Startup.h"
+#include "core/analysis/GlobalState.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "core/params/ParameterTable.h"
 #include "core/services/ScriptedServices.h"

@@ -1,7 +1,7 @@
 // Every view and wizard page of the main window, in Russian, at the window's
 // fixed size: no caption or button text may be cut off. With the environment
 // variable AMPELON_SCREENSHOT_DIR set, each view is also saved there as a PNG.
-#include "gui/app/Startup.h"
+#include "core/analysis/GlobalState.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "core/services/ScriptedServices.h"
 #include "support/TemporarySettings.h"

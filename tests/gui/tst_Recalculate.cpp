@@ -1,5 +1,5 @@
 #include "core/app/AppState.h"
-#include "gui/app/Startup.h"
+#include "core/analysis/GlobalState.h"
 #include "core/engine/CurveModel.h"
 #include "core/engine/SystemProfile.h"
 #include "gui/mainwindow/TFANFORM.h"

@@ -3,7 +3,7 @@
 #include "core/app/Matrix.h"
 #include "gui/app/ProgramWindows.h"
 #include "gui/services/RealServices.h"
-#include "gui/app/Startup.h"
+#include "core/analysis/GlobalState.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "core/params/ParameterTable.h"
 #include "core/services/ScriptedServices.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/app/AppState.h"
-#include "gui/app/Startup.h"
+#include "core/analysis/GlobalState.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "core/services/ScriptedServices.h"
 #include "support/TemporarySettings.h"

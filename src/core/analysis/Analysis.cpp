@@ -3,10 +3,16 @@
 #include "core/analysis/MainWindowMessages.h"
 #include "core/analysis/StepTwoFields.h"
 #include "core/app/AppState.h"
+#include "core/app/CommandLine.h"
+#include "core/app/ProgramVersion.h"
 #include "core/form/AnalysisComponents.h"
+#include "core/form/FormSnapshot.h"
+#include "core/params/ParameterTableSetup.h"
+#include "core/settings/ProgramSettings.h"
 
 #include <QCoreApplication>
 #include <QMetaMethod>
+#include <QStandardPaths>
 #include <algorithm>
 
 Analysis::Analysis(Services& services, QObject* parent)
@@ -19,8 +25,14 @@ Analysis::Analysis(Services& services, QObject* parent)
     , m_navigation(*this)
     , m_fileCommands(*this)
     , m_commands(*this)
+    , m_translation(m_form, m_table)
 {
     defineAnalysisComponents(m_form);
+    connect(&m_form, &AnalysisForm::changed, this,
+        [this](const QString& name, AnalysisForm::Aspect aspect) {
+            if (aspect == AnalysisForm::Aspect::Text && name == QLatin1String("QNUM1"))
+                m_inputFields.QNUM1Change();
+        });
 }
 
 Analysis::~Analysis() = default;
@@ -30,8 +42,14 @@ QString Analysis::programTitle()
     return QCoreApplication::translate("TFANFORM", "Ampelon®");
 }
 
-void Analysis::connectControls()
+void Analysis::defineComponents()
 {
+    FormSnapshot::read(m_form, FormSnapshot::mainWindow());
+}
+
+bool Analysis::create()
+{
+    m_inputFields.defineFields();
     m_navigation.connectControls();
     m_fileCommands.connectControls();
     m_engine.connectControls();
@@ -39,6 +57,61 @@ void Analysis::connectControls()
     m_form.setCommand({ "LOCKA144" }, [this] { m_inputFields.LOCKA144Click(); });
     m_form.setCommand({ "LOCKA149" }, [this] { m_inputFields.LOCKA149Click(); });
     m_form.setCommand({ "BitBtn13" }, [this] { m_inputFields.BitBtn13Click(); });
+
+    appState().CurrencySymbol = QStringLiteral("$");
+    if (!registerParameterTable(m_services, m_table, m_form, false)
+        || !m_inputFields.BindParameterFields())
+        return false;
+    appState().MainFormReady = true;
+    chooseLanguage(EnglishLanguage);
+    chooseLanguage(RussianLanguage);
+    return true;
+}
+
+bool Analysis::start()
+{
+    AppState& state = appState();
+    showMainMenu();
+
+    m_store.open();
+    state.FirstStart = m_store.readBoolean(QStringLiteral("PRG"), QStringLiteral("MC"), true);
+    m_store.writeString(
+        QStringLiteral("PROGRAM"), QStringLiteral("PROGRAMVERSION"), programVersion());
+    for (int i = 0; i < 4; ++i)
+        state.RecentFiles[i]
+            = m_store.readString(QStringLiteral("FHIS"), QStringLiteral("H%1").arg(i + 1));
+    m_store.close();
+    // Analyses are the user's documents: the file dialogs start there, not in
+    // the program's own folder.
+    m_fileCommands.setDialogFolder(
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+
+    RegistryStore settings(RegistryStore::SettingsKey);
+    LoadSettings(settings);
+
+    state.OpenStartFile = startFileExists(state.StartFileName);
+
+    const bool firstStart = state.FirstStart;
+    if (firstStart) {
+        state.FirstStart = false;
+        m_store.writeBoolean(QStringLiteral("PRG"), QStringLiteral("MC"), false);
+    }
+
+    m_inputFields.LOCKA144Click();
+    m_form.setChecked(QStringLiteral("IntroScreen"), state.ShowIntroScreen);
+    if (state.MainFormReady)
+        m_inputFields.set_fieldsA(0);
+    m_form.setShown(QStringLiteral("DutyCyclePanel"), false);
+    m_fileCommands.RefreshRecentMenu();
+    chooseLanguage(languageNumberFor(state.Language));
+    return firstStart;
+}
+
+void Analysis::edited(const QString& name)
+{
+    const AppState& state = appState();
+    if (state.analysisActive() && !state.FileLoading && keptInAnalysisFile(name))
+        appState().Modified = true;
 }
 
 void Analysis::showViews(std::initializer_list<const char*> shown)
@@ -103,6 +176,6 @@ void Analysis::chooseLanguage(int languageNumber)
         emit languageChosen(languageNumber);
         return;
     }
-    m_table.setLanguage(languageNumber);
+    m_translation.setLanguage(languageNumber);
     languageSwitched();
 }

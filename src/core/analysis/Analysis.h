@@ -6,6 +6,7 @@
 #include "core/engine/Engine.h"
 #include "core/files/AnalysisFileCommands.h"
 #include "core/form/AnalysisForm.h"
+#include "core/form/FormTranslation.h"
 #include "core/settings/RegistryStore.h"
 #include "core/text/TranslationTable.h"
 
@@ -39,8 +40,26 @@ public:
     AnalysisFileCommands& fileCommands() { return m_fileCommands; }
     AnalysisCommands& commands() { return m_commands; }
 
-    // Gives the commands of the form's buttons, menu commands and charts.
-    void connectControls();
+    // Gives the form the main window's components as its views define them,
+    // for an analysis without a window (a window's binding gives them instead).
+    void defineComponents();
+
+    // Makes the analysis ready once its components are there: the fields
+    // defined and bound to the parameter table, the commands given, the texts
+    // in English and then Russian. False when a fault in the parameter table
+    // ended the program.
+    bool create();
+
+    // The program starts with the analysis: the first-start flag, the program
+    // version, the recent analyses, the folder of the file dialogs, the
+    // program's units, currency and notation, the command-line file's
+    // presence, the fields' start values, then the texts in the program's
+    // language. True on the first start, when the first-start question is due.
+    bool start();
+
+    // A person changed a component: an edit of what the analysis file keeps
+    // marks an active analysis as modified.
+    void edited(const QString& name);
 
     // The views: exactly the named ones shown (PROJECTPANEL, MAINMENU,
     // GUIDEPANEL, CalcPanel, GraphPanel).
@@ -67,8 +86,8 @@ public:
     // project name) are set for it again.
     void languageSwitched();
 
-    // Switches the texts to a language (1..10): the view that shows the texts
-    // does it and then calls languageSwitched().
+    // Switches the texts to a language (1..10). A view that shows the texts
+    // switches them itself (languageChosen) and then calls languageSwitched().
     void chooseLanguage(int languageNumber);
 
 signals:
@@ -84,4 +103,5 @@ private:
     WizardNavigation m_navigation;
     AnalysisFileCommands m_fileCommands;
     AnalysisCommands m_commands;
+    FormTranslation m_translation;
 };

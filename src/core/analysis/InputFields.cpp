@@ -145,6 +145,12 @@ void InputFields::defineFields()
     }
     for (const char* name : { "A153", "A156" })
         fields.setEnabled(QLatin1String(name), false);
+    // A project name keeps no more than can be typed into it.
+    for (const char* name : { "QNUM1", "QNUM" }) {
+        AnalysisForm::Traits traits = fields.traits(QLatin1String(name));
+        traits.maxLength = maxChars(QLatin1String(name));
+        fields.setTraits(QLatin1String(name), traits);
+    }
 }
 
 int InputFields::maxChars(const QString& name)
@@ -500,6 +506,78 @@ bool InputFields::keyPasses(QChar typed)
 bool InputFields::projectNameKeyPasses(QChar typed)
 {
     return !QStringLiteral("\"*/:<>?\\|").contains(typed);
+}
+
+namespace {
+
+// True when a one-line field inserts a typed text: one that begins with a
+// printable character, a formatting or private-use character, or a whole
+// surrogate pair (a character beyond the first 65536).
+bool fieldTakes(const QString& typed)
+{
+    if (typed.isEmpty())
+        return false;
+    const QChar c = typed.at(0);
+    return c.isPrint() || c.category() == QChar::Other_Format
+        || c.category() == QChar::Other_PrivateUse
+        || (c.isHighSurrogate() && typed.size() > 1 && typed.at(1).isLowSurrogate());
+}
+
+} // namespace
+
+std::optional<QString> InputFields::keyTyped(
+    const QString& name, const QString& typed, const QString& textBeforeCursor) const
+{
+    const bool printable
+        = std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); });
+    if (name == QLatin1String("QNUM1") || name == QLatin1String("QNUM")) {
+        if (typed.isEmpty())
+            return typed;
+        if (name == QLatin1String("QNUM1"))
+            appState().Modified = true;
+        if (!std::all_of(typed.begin(), typed.end(), projectNameKeyPasses))
+            return std::nullopt;
+        return typed;
+    }
+    if (maxChars(name) == 0 || !printable)
+        return typed;
+    if (typed == QLatin1String(".") || typed == QLatin1String(","))
+        return QString(TypedNumberChar(typed.at(0), textBeforeCursor));
+    if (!std::all_of(typed.begin(), typed.end(), keyPasses))
+        return std::nullopt;
+    return typed;
+}
+
+void InputFields::typeAndLeave(const QString& name, const QString& text)
+{
+    const auto setText = [this, &name](const QString& newText) {
+        if (form().text(name) == newText)
+            return;
+        form().setText(name, newText);
+        m_analysis.edited(name);
+    };
+    setText(QString());
+    // A numeric field takes no more than maxChars() characters from the keyboard.
+    const int limit = fieldNumberOf(name) ? maxChars(name) : form().traits(name).maxLength;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString key = text.mid(i, length);
+        i += length - 1;
+        const QString current = form().text(name);
+        const std::optional<QString> typed = keyTyped(name, key, current);
+        if (!typed || !fieldTakes(*typed))
+            continue;
+        QString newText = current + *typed;
+        if (limit > 0 && newText.size() > limit) {
+            // The limit of a numeric field refuses the key; a field's maximum
+            // length takes what still fits.
+            if (fieldNumberOf(name))
+                continue;
+            newText = newText.left(limit);
+        }
+        setText(newText);
+    }
+    fieldLeft(name);
 }
 
 void InputFields::QNUM1Change()

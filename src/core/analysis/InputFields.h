@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class AnalysisForm;
 class Engine;
@@ -25,7 +26,8 @@ public:
 
     InputFields(Analysis& analysis, Engine& engine, Services& services);
 
-    // The fields that only show a value: A147 and A148 hidden, A153 and A156 disabled.
+    // The fields that only show a value: A147 and A148 hidden, A153 and A156
+    // disabled; the project names keep at most maxChars() characters.
     void defineFields();
 
     // The most characters the user may type into a field; 0 for no limit.
@@ -70,6 +72,21 @@ public:
     // The key filter of the project names: the characters a file name cannot
     // hold are discarded.
     static bool projectNameKeyPasses(QChar typed);
+
+    // What a key that types `typed` into a field types there, with
+    // `textBeforeCursor` before the cursor; nothing when the key is discarded.
+    // A numeric field takes what passes its key filter, and a "." or "," as
+    // TypedNumberChar settles it, so that a decimal point never becomes a
+    // thousands separator; a project name takes what passes its filter, and
+    // in QNUM1 every key marks the analysis as modified. A key that types no
+    // printable character, and any key in another field, passes as it is.
+    std::optional<QString> keyTyped(
+        const QString& name, const QString& typed, const QString& textBeforeCursor) const;
+
+    // Types a text into a field key by key as a person does (emptied first,
+    // each key through keyTyped and the most characters the field takes),
+    // then leaves the field, so its exit check runs.
+    void typeAndLeave(const QString& name, const QString& text);
 
     void QNUM1Change();
     void LOCKA144Click();

@@ -1,6 +1,7 @@
 #include "core/files/AnalysisFileWriter.h"
 
 #include "core/app/AppState.h"
+#include "core/app/ProgramVersion.h"
 #include "core/files/AnalysisFileDialogs.h"
 #include "core/params/ParameterTable.h"
 #include "core/text/NumberText.h"
@@ -10,8 +11,6 @@
 #include <QStringEncoder>
 
 namespace {
-
-const QString FileVersion = QStringLiteral("V1.21 BETA 07");
 
 constexpr int ValueWidth = 15; // the value with its ";"
 constexpr int UnitWidth = 7;
@@ -91,7 +90,7 @@ bool writeAnalysis(
 
     out.header(QStringLiteral("[FILE INFO]"));
     out.line(
-        QStringLiteral("FILE TYPE  : ") + appState().FileTypeText + QLatin1Char(' ') + FileVersion);
+        QStringLiteral("FILE TYPE  : ") + appState().FileTypeText + QLatin1Char(' ') + programVersion());
     out.line(QStringLiteral("DATE       : ") + settings.date);
     out.line();
 

@@ -52,7 +52,8 @@ QString AnalysisForm::text(const QString& name) const
 
 void AnalysisForm::setText(const QString& name, const QString& text)
 {
-    assign(name, &Component::text, text, Aspect::Text);
+    const int limit = traits(name).maxLength;
+    assign(name, &Component::text, limit > 0 ? text.left(limit) : text, Aspect::Text);
 }
 
 bool AnalysisForm::checked(const QString& name) const
@@ -166,6 +167,17 @@ const ChartData& AnalysisForm::chart(const QString& name) const
 void AnalysisForm::setChart(const QString& name, const ChartData& chart)
 {
     assign(name, &Component::chart, chart, Aspect::Chart);
+}
+
+AnalysisForm::Traits AnalysisForm::traits(const QString& name) const
+{
+    const Component* found = find(name);
+    return found ? found->traits : Traits();
+}
+
+void AnalysisForm::setTraits(const QString& name, const Traits& traits)
+{
+    component(name).traits = traits;
 }
 
 void AnalysisForm::setCommand(

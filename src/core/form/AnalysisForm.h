@@ -35,6 +35,22 @@ public:
     // rewritten) or as an alert (a duty cycle that does not add up).
     enum class Look { Normal, Hidden, Alert };
 
+    // What a component is, fixed when it is defined: whether its text is a
+    // caption in the language of the texts (labels, buttons, group titles,
+    // menu commands, the window title; not the texts typed into fields),
+    // whether it is a check box or radio button, whether it is a one-line
+    // field a person types into, and the most characters its text keeps (0
+    // for no limit; a longer text is cut, as a field cuts it).
+    struct Traits
+    {
+        bool translated = false;
+        bool checkable = false;
+        bool field = false;
+        int maxLength = 0;
+
+        bool operator==(const Traits&) const = default;
+    };
+
     explicit AnalysisForm(QObject* parent = nullptr);
     ~AnalysisForm() override;
 
@@ -69,6 +85,9 @@ public:
     const ChartData& chart(const QString& name) const;
     void setChart(const QString& name, const ChartData& chart);
 
+    Traits traits(const QString& name) const;
+    void setTraits(const QString& name, const Traits& traits);
+
     // The command of each named component; a later one replaces it.
     void setCommand(std::initializer_list<const char*> names, const std::function<void()>& command);
     bool hasCommand(const QString& name) const;
@@ -91,6 +110,7 @@ private:
         int tag = 0;
         Look look = Look::Normal;
         ChartData chart;
+        Traits traits;
     };
 
     const Component* find(const QString& name) const;

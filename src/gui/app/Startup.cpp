@@ -1,28 +1,13 @@
 #include "gui/app/Startup.h"
 
+#include "core/analysis/GlobalState.h"
 #include "core/app/AppState.h"
-#include "core/app/Matrix.h"
-#include "core/engine/CurveModel.h"
-#include "core/engine/SystemProfile.h"
-#include "core/files/AnalysisFileReader.h"
-#include "core/params/ParameterTable.h"
 #include "gui/app/LoadingWindow.h"
 #include "gui/app/ProgramWindows.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "gui/services/RealServices.h"
 
 #include <QApplication>
-
-void resetGlobalState()
-{
-    resetAppState();
-    resetMatrices();
-    resetParameterTables();
-    resetCurveModelValues();
-    resetCurveChangeState();
-    resetSystemProfiles();
-    analysisFileReader().reset();
-}
 
 int runProgram(QApplication& application, RealServices& services)
 {

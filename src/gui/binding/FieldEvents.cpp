@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
-#include <algorithm>
 
 namespace {
 
@@ -82,54 +81,40 @@ void FieldEvents::connectFields()
     }
 }
 
-// True when a key typed into a numeric field may reach it. Keys that type
-// nothing (arrows, Delete, Home, End), Tab and Escape, and the editing
-// shortcuts pass; Enter and every other character but the allowed ones do not.
-//
-// A decimal point must never be read as a thousands separator, which would
-// make the number ten or a thousand times larger, so the separators are
-// settled as they are typed: the keypad's decimal key always types the
-// notation's decimal separator, and a "." or "," types what TypedNumberChar
-// makes of it at the cursor; when that is the other character, the field gets
-// it here and the key itself is discarded. What the rule lets through as a
-// thousands separator is checked once more when the field is left.
-bool FieldEvents::numberKeyPress(QLineEdit* edit, QKeyEvent* event) const
+// True when a key may reach the field. Keys that type nothing (arrows,
+// Delete, Home, End), Tab and Escape, and the editing shortcuts pass; Enter
+// does not in a numeric field. The analysis says what a typed key types (see
+// InputFields::keyTyped): when that is another text, the field gets it here
+// and the key itself is discarded. The keypad's decimal key always types the
+// notation's decimal separator.
+bool FieldEvents::keyPress(QLineEdit* edit, QKeyEvent* event) const
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        return false;
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if ((modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !(modifiers & Qt::AltModifier))
-        return true;
+    const QString name = edit->objectName();
     const QString text = event->text();
-    const bool pointOrComma = text == QLatin1String(".") || text == QLatin1String(",");
-    const bool keypadDecimal = (modifiers & Qt::KeypadModifier)
-        && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma || pointOrComma);
-    if (keypadDecimal || pointOrComma) {
-        const QChar typed = keypadDecimal ? appState().DecimalChar
-                                          : TypedNumberChar(text[0], textBeforeCursor(edit));
-        if (text == QString(typed))
+    if (!isProjectName(name)) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            return false;
+        const Qt::KeyboardModifiers modifiers = event->modifiers();
+        if ((modifiers & (Qt::ControlModifier | Qt::MetaModifier))
+            && !(modifiers & Qt::AltModifier))
             return true;
-        edit->insert(typed);
-        return false;
+        const bool pointOrComma = text == QLatin1String(".") || text == QLatin1String(",");
+        if ((modifiers & Qt::KeypadModifier)
+            && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma || pointOrComma))
+            return insertInstead(edit, text, QString(appState().DecimalChar));
     }
-    const bool types = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
-    if (!types)
-        return true;
-    return std::all_of(
-        text.begin(), text.end(), [](QChar c) { return InputFields::keyPasses(c); });
+    const std::optional<QString> typed = m_fields.keyTyped(name, text, textBeforeCursor(edit));
+    return typed && insertInstead(edit, text, *typed);
 }
 
-// True when a key typed into a project name may reach it. In QNUM1 every
-// typed character marks the analysis as modified.
-bool FieldEvents::projectNameKeyPress(QKeyEvent* event, bool setsModified) const
+// True when the key's own text is what the field gets; otherwise the field
+// gets `typed` here.
+bool FieldEvents::insertInstead(QLineEdit* edit, const QString& text, const QString& typed) const
 {
-    const QString text = event->text();
-    if (text.isEmpty())
+    if (typed == text)
         return true;
-    if (setsModified)
-        appState().Modified = true;
-    return std::all_of(
-        text.begin(), text.end(), [](QChar c) { return InputFields::projectNameKeyPasses(c); });
+    edit->insert(typed);
+    return false;
 }
 
 bool FieldEvents::eventFilter(QObject* watched, QEvent* event)
@@ -140,12 +125,8 @@ bool FieldEvents::eventFilter(QObject* watched, QEvent* event)
     const QString name = edit->objectName();
     const bool projectName = isProjectName(name);
 
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool passes = projectName ? projectNameKeyPress(key, name == QLatin1String("QNUM1"))
-                                        : numberKeyPress(edit, key);
-        return !passes;
-    }
+    if (event->type() == QEvent::KeyPress)
+        return !keyPress(edit, static_cast<QKeyEvent*>(event));
     const bool focusChange = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
     if (focusChange && !projectName) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

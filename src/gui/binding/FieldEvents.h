@@ -6,6 +6,7 @@ class FormBinding;
 class InputFields;
 class QKeyEvent;
 class QLineEdit;
+class QString;
 
 // What the user does in the window's input fields, handed to their handlers:
 // the keys a field accepts, how many characters may be typed, and entering and
@@ -26,8 +27,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool numberKeyPress(QLineEdit* edit, QKeyEvent* event) const;
-    bool projectNameKeyPress(QKeyEvent* event, bool setsModified) const;
+    bool keyPress(QLineEdit* edit, QKeyEvent* event) const;
+    bool insertInstead(QLineEdit* edit, const QString& text, const QString& typed) const;
 
     FormBinding& m_binding;
     InputFields& m_fields;

@@ -117,6 +117,22 @@ bool isQtsOwn(const QWidget* component)
         || qobject_cast<const QScrollBar*>(component);
 }
 
+// What a component is: a caption the language switches, a check box or a
+// radio button, a field.
+AnalysisForm::Traits traitsOf(const QWidget* component)
+{
+    AnalysisForm::Traits traits;
+    const bool translatable = component->property("translatable") != QVariant(false);
+    traits.translated = translatable
+        && (component->isWindow() || qobject_cast<const QLabel*>(component)
+            || qobject_cast<const QAbstractButton*>(component)
+            || qobject_cast<const QGroupBox*>(component));
+    if (auto* button = qobject_cast<const QAbstractButton*>(component))
+        traits.checkable = button->isCheckable();
+    traits.field = qobject_cast<const QLineEdit*>(component) != nullptr;
+    return traits;
+}
+
 } // namespace
 
 FormBinding::FormBinding(QWidget* window, AnalysisForm& form)
@@ -171,6 +187,9 @@ void FormBinding::bindActions()
         if (!m_form->has(name)) {
             m_form->setText(name, action->text());
             m_form->setShown(name, action->isVisible());
+            AnalysisForm::Traits traits;
+            traits.translated = action->property("translatable") != QVariant(false);
+            m_form->setTraits(name, traits);
         } else {
             applyToAction(action, Aspect::Text);
             applyToAction(action, Aspect::Shown);
@@ -238,6 +257,7 @@ void FormBinding::take(QWidget* component, bool texts, bool states)
     }
     if (!states)
         return;
+    m_form->setTraits(name, traitsOf(component));
     if (auto* button = qobject_cast<QAbstractButton*>(component); button && button->isCheckable())
         m_form->setChecked(name, button->isChecked());
     if (auto* tabs = qobject_cast<QTabWidget*>(component))

@@ -1,0 +1,85 @@
+#include "core/form/FormTranslation.h"
+
+#include "core/form/AnalysisForm.h"
+#include "core/text/TranslationTable.h"
+
+#include <algorithm>
+
+namespace {
+
+bool hasLetter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+} // namespace
+
+FormTranslation::FormTranslation(AnalysisForm& form, TranslationTable& table)
+    : m_form(form)
+    , m_table(table)
+{
+}
+
+void FormTranslation::add(const QString& component, Part part, const QString& english, int series)
+{
+    if (hasLetter(english))
+        m_entries.append({ component, part, series, english });
+}
+
+void FormTranslation::takeEnglishTexts()
+{
+    QStringList names = m_form.names();
+    names.sort();
+    for (const QString& name : std::as_const(names)) {
+        if (m_form.traits(name).translated)
+            add(name, Part::Caption, m_form.text(name));
+        const ChartData& chart = m_form.chart(name);
+        if (chart == ChartData())
+            continue;
+        add(name, Part::ChartTitle, chart.title);
+        add(name, Part::BottomTitle, chart.bottom.title);
+        add(name, Part::LeftTitle, chart.left.title);
+        for (int i = 0; i < chart.series.size(); ++i)
+            add(name, Part::Legend, chart.series.at(i).legend, i);
+    }
+    m_taken = true;
+}
+
+void FormTranslation::apply(const Entry& entry, const QString& text)
+{
+    if (entry.part == Part::Caption) {
+        m_form.setText(entry.component, text);
+        return;
+    }
+    ChartData chart = m_form.chart(entry.component);
+    switch (entry.part) {
+    case Part::ChartTitle:
+        chart.title = text;
+        break;
+    case Part::BottomTitle:
+        chart.bottom.title = text;
+        break;
+    case Part::LeftTitle:
+        chart.left.title = text;
+        break;
+    case Part::Legend:
+        if (entry.series < chart.series.size())
+            chart.series[entry.series].legend = text;
+        break;
+    case Part::Caption:
+        break;
+    }
+    m_form.setChart(entry.component, chart);
+}
+
+void FormTranslation::setLanguage(int languageNumber)
+{
+    if (!m_taken)
+        takeEnglishTexts();
+    m_table.setLanguage(languageNumber);
+    for (const Entry& entry : std::as_const(m_entries)) {
+        const QString text = m_table.entryFor(entry.english);
+        if (!text.isEmpty())
+            apply(entry, text);
+    }
+}
