@@ -35,7 +35,7 @@ public:
         window->show();
         appState().Language = 0;
         sharedStringTable().setLanguage(EnglishLanguage);
-        window->translation().setLanguage(EnglishLanguage);
+        window->analysis().chooseLanguage(EnglishLanguage);
         services.clearRecords();
     }
 

@@ -64,7 +64,7 @@ private slots:
         resetGlobalState();
         m_window = std::make_unique<TFANFORM>(*m_services);
         m_window->show();
-        m_window->translation().setLanguage(EnglishLanguage);
+        m_window->analysis().chooseLanguage(EnglishLanguage);
     }
 
     void cleanup()
@@ -171,7 +171,7 @@ private slots:
             return data;
         }());
 
-        m_window->translation().setLanguage(EnglishLanguage);
+        m_window->analysis().chooseLanguage(EnglishLanguage);
         QCOMPARE(pressureAxis("Chart1"), QStringLiteral("Pressure (PSI)"));
         QCOMPARE(chart("CurveChart")->title(), QStringLiteral("Pump and Control Curve Data"));
         QVERIFY2(m_window->windowTitle().endsWith(QStringLiteral("Plant 7")),

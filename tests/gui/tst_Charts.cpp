@@ -106,7 +106,7 @@ private slots:
         resetGlobalState();
         m_window = std::make_unique<TFANFORM>(*m_services);
         m_window->show();
-        m_window->translation().setLanguage(EnglishLanguage);
+        m_window->analysis().chooseLanguage(EnglishLanguage);
         m_window->commands().FanAnalysisClick();
         m_window->analysis().showWizard();
         m_window->engine().connectControls();

@@ -130,7 +130,7 @@ private slots:
         m_window = std::make_unique<TFANFORM>(*m_services);
         QVERIFY(m_window->created());
         m_window->show();
-        m_window->translation().setLanguage(EnglishLanguage);
+        m_window->analysis().chooseLanguage(EnglishLanguage);
         m_window->commands().FanAnalysisClick();
         m_window->analysis().showWizard();
         setNotation(false);

@@ -125,7 +125,7 @@ private slots:
         resetGlobalState();
         m_window = std::make_unique<TFANFORM>(*m_services);
         QVERIFY(m_window->created());
-        m_window->translation().setLanguage(EnglishLanguage);
+        m_window->analysis().chooseLanguage(EnglishLanguage);
         QVERIFY(fields().BindParameterFields());
     }
 
@@ -587,7 +587,7 @@ private slots:
         QFETCH(QString, message);
         startFanAnalysis();
         setNotation(decimal, thousand);
-        m_window->translation().setLanguage(language);
+        m_window->analysis().chooseLanguage(language);
         QLineEdit* head = field(QStringLiteral("A120"));
         head->setText(text);
         leave(head);

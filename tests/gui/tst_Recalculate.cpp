@@ -161,7 +161,7 @@ private slots:
         m_window = std::make_unique<TFANFORM>(*m_services);
         QVERIFY(m_window->created());
         m_window->show();
-        m_window->translation().setLanguage(EnglishLanguage);
+        m_window->analysis().chooseLanguage(EnglishLanguage);
         appState().DecimalChar = QLatin1Char('.');
         appState().ThousandChar = QLatin1Char(',');
         m_window->engine().connectControls();

@@ -53,7 +53,7 @@ private slots:
         resetGlobalState();
         m_window = std::make_unique<TFANFORM>(*m_services);
         QVERIFY(m_window->created());
-        m_window->translation().setLanguage(EnglishLanguage);
+        m_window->analysis().chooseLanguage(EnglishLanguage);
     }
 
     void cleanup()

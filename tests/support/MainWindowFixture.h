@@ -36,7 +36,7 @@ public:
         appState().ThousandChar = QLatin1Char(',');
         m_window = std::make_unique<TFANFORM>(*m_services);
         m_window->show();
-        m_window->translation().setLanguage(EnglishLanguage);
+        m_window->analysis().chooseLanguage(EnglishLanguage);
     }
 
     // The program ends; the settings stay for the next start.

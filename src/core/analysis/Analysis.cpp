@@ -11,7 +11,6 @@
 #include "core/settings/ProgramSettings.h"
 
 #include <QCoreApplication>
-#include <QMetaMethod>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -172,10 +171,7 @@ void Analysis::languageSwitched()
 
 void Analysis::chooseLanguage(int languageNumber)
 {
-    if (isSignalConnected(QMetaMethod::fromSignal(&Analysis::languageChosen))) {
-        emit languageChosen(languageNumber);
-        return;
-    }
     m_translation.setLanguage(languageNumber);
+    emit languageChosen(languageNumber);
     languageSwitched();
 }

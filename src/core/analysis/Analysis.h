@@ -81,19 +81,19 @@ public:
     void relabelForApplication();
     void relabelCharts();
 
-    // The texts are in a new language: the texts that follow the analysis
+    // Switches the texts to a language (1..10): the form's captions, a view's
+    // own texts (languageChosen), then the texts that follow the analysis
     // (fan or pump words, unit labels, chart titles, the caption with the
     // project name) are set for it again.
-    void languageSwitched();
-
-    // Switches the texts to a language (1..10). A view that shows the texts
-    // switches them itself (languageChosen) and then calls languageSwitched().
     void chooseLanguage(int languageNumber);
 
 signals:
+    // A view switches the texts it holds itself.
     void languageChosen(int languageNumber);
 
 private:
+    void languageSwitched();
+
     Services& m_services;
     AnalysisForm m_form;
     TranslationTable m_table;

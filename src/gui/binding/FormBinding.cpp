@@ -159,12 +159,13 @@ void FormBinding::bind()
             continue;
         const bool known = m_form->has(name);
         bound.append(component);
+        component->setProperty(BoundProperty, true);
         if (known) {
             for (Aspect aspect : { Aspect::Text, Aspect::Checked, Aspect::Shown, Aspect::Enabled,
                      Aspect::Index, Aspect::Tag, Aspect::Look, Aspect::Chart })
                 apply(component, aspect);
         } else {
-            take(component, true, true);
+            take(component);
         }
         listen(component);
         if (component != m_window && !qobject_cast<QMenu*>(component))
@@ -180,6 +181,7 @@ void FormBinding::bindActions()
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || m_actions.contains(name))
             continue;
         m_actions.insert(name, action);
+        action->setProperty(BoundProperty, true);
         connect(action, &QAction::triggered, this, [this, name] {
             if (m_form)
                 m_form->click(name);
@@ -213,20 +215,6 @@ void FormBinding::applyToAction(QAction* action, Aspect aspect)
     }
 }
 
-void FormBinding::pullTexts()
-{
-    if (!m_form)
-        return;
-    for (auto it = m_components.cbegin(); it != m_components.cend(); ++it)
-        for (QWidget* component : it.value())
-            if (component && !qobject_cast<QLineEdit*>(component)
-                && !qobject_cast<QPlainTextEdit*>(component))
-                take(component, true, false);
-    for (QAction* action : std::as_const(m_actions))
-        if (action)
-            m_form->setText(action->objectName(), action->text());
-}
-
 QList<QWidget*> FormBinding::components(const QString& name) const
 {
     QList<QWidget*> found;
@@ -236,27 +224,23 @@ QList<QWidget*> FormBinding::components(const QString& name) const
     return found;
 }
 
-void FormBinding::take(QWidget* component, bool texts, bool states)
+void FormBinding::take(QWidget* component)
 {
     const QString name = component->objectName();
-    if (texts) {
-        if (component == m_window)
-            m_form->setText(name, component->windowTitle());
-        else if (auto* field = qobject_cast<QLineEdit*>(component))
-            m_form->setText(name, field->text());
-        else if (auto* label = qobject_cast<QLabel*>(component))
-            m_form->setText(name, label->text());
-        else if (auto* memo = qobject_cast<QPlainTextEdit*>(component))
-            m_form->setText(name, memo->toPlainText());
-        else if (auto* button = qobject_cast<QAbstractButton*>(component))
-            m_form->setText(name, button->text());
-        else if (auto* box = qobject_cast<QGroupBox*>(component))
-            m_form->setText(name, box->title());
-        if (auto* view = qobject_cast<QChartView*>(component); view && view->chart())
-            m_form->setChart(name, ChartDrawing::read(*view->chart()));
-    }
-    if (!states)
-        return;
+    if (component == m_window)
+        m_form->setText(name, component->windowTitle());
+    else if (auto* field = qobject_cast<QLineEdit*>(component))
+        m_form->setText(name, field->text());
+    else if (auto* label = qobject_cast<QLabel*>(component))
+        m_form->setText(name, label->text());
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(component))
+        m_form->setText(name, memo->toPlainText());
+    else if (auto* button = qobject_cast<QAbstractButton*>(component))
+        m_form->setText(name, button->text());
+    else if (auto* box = qobject_cast<QGroupBox*>(component))
+        m_form->setText(name, box->title());
+    if (auto* view = qobject_cast<QChartView*>(component); view && view->chart())
+        m_form->setChart(name, ChartDrawing::read(*view->chart()));
     m_form->setTraits(name, traitsOf(component));
     if (auto* button = qobject_cast<QAbstractButton*>(component); button && button->isCheckable())
         m_form->setChecked(name, button->isChecked());

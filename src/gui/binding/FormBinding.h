@@ -23,15 +23,15 @@ class FormBinding : public QObject
     Q_OBJECT
 
 public:
+    // The dynamic property (true) of every component bound to the form: the
+    // form holds its caption, so the form translates it.
+    static constexpr const char* BoundProperty = "formComponent";
+
     FormBinding(QWidget* window, AnalysisForm& form);
 
     // Binds every named component under the window. A component the form
     // does not know yet gives the form its first state.
     void bind();
-
-    // Takes the texts of the captions, buttons and charts into the form again
-    // (after the window's language was switched).
-    void pullTexts();
 
     // The components bound to a name: for the views that hand them user actions.
     QList<QWidget*> components(const QString& name) const;
@@ -45,7 +45,7 @@ private:
     void takeEdit(const QString& name, AnalysisForm::Aspect aspect, const QVariant& value);
     void bindActions();
     void applyToAction(QAction* action, AnalysisForm::Aspect aspect);
-    void take(QWidget* component, bool texts, bool states);
+    void take(QWidget* component);
     void apply(QWidget* component, AnalysisForm::Aspect aspect);
     void onChanged(const QString& name, AnalysisForm::Aspect aspect);
     void listen(QWidget* component);

@@ -23,7 +23,6 @@ TFANFORM::TFANFORM(Services& services, QWidget* parent)
 
     m_binding = new FormBinding(this, m_analysis.form());
     m_binding->bind();
-    m_translation.setSwitched([this] { languageSwitched(); });
     connect(&m_analysis, &Analysis::languageChosen, this,
         [this](int languageNumber) { m_translation.setLanguage(languageNumber); });
 
@@ -44,14 +43,6 @@ void TFANFORM::FormCreate()
 {
     RescaleWindow(this, 96);
     m_created = m_analysis.create();
-}
-
-// The window's texts are in the new language; the form takes them, and the
-// analysis sets the texts that follow it again.
-void TFANFORM::languageSwitched()
-{
-    m_binding->pullTexts();
-    m_analysis.languageSwitched();
 }
 
 void TFANFORM::showEvent(QShowEvent* event)

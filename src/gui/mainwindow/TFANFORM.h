@@ -31,7 +31,6 @@ public:
     FormBinding& binding() { return *m_binding; }
 
     TranslationTable& table() { return m_analysis.table(); }
-    WindowTranslation& translation() { return m_translation; }
     Services& services() { return m_services; }
     Engine& engine() { return m_analysis.engine(); }
     InputFields& inputFields() { return m_analysis.inputFields(); }
@@ -58,7 +57,6 @@ protected:
 
 private:
     void FormCreate();
-    void languageSwitched();
     void FormShow();
     bool FormCloseQuery();
     void connectCommands();

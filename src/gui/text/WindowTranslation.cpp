@@ -22,6 +22,12 @@ WindowTranslation::WindowTranslation(QWidget* window, TranslationTable& table)
 {
 }
 
+// True for a component of the analysis form: its caption is the form's.
+static bool heldByForm(const QObject* component)
+{
+    return component->property("formComponent").toBool();
+}
+
 static bool hasLetter(const QString& text)
 {
     for (QChar c : text)
@@ -44,6 +50,8 @@ void WindowTranslation::takeEnglishTexts()
     components += m_window->findChildren<QObject*>();
     // A chart belongs to its scene rather than to its view: reach it through the view.
     for (QChartView* view : m_window->findChildren<QChartView*>()) {
+        if (heldByForm(view))
+            continue;
         if (QChart* chart = view->chart(); chart && !components.contains(chart)) {
             components.append(chart);
             components += chart->findChildren<QObject*>();
@@ -58,24 +66,30 @@ void WindowTranslation::takeEnglishTexts()
     for (QObject* component : components) {
         if (component->property("translatable") == QVariant(false))
             continue;
-        if (component == m_window)
-            addEntry(m_window, m_window->windowTitle(),
-                [w = m_window](const QString& t) { w->setWindowTitle(t); });
         if (auto* widget = qobject_cast<QWidget*>(component))
             addEntry(
                 widget, widget->toolTip(), [widget](const QString& t) { widget->setToolTip(t); });
-        if (auto* label = qobject_cast<QLabel*>(component))
-            addEntry(label, label->text(), [label](const QString& t) { label->setText(t); });
-        else if (auto* button = qobject_cast<QAbstractButton*>(component))
-            addEntry(button, button->text(), [button](const QString& t) { button->setText(t); });
-        else if (auto* group = qobject_cast<QGroupBox*>(component))
-            addEntry(group, group->title(), [group](const QString& t) { group->setTitle(t); });
-        else if (auto* edit = qobject_cast<QLineEdit*>(component))
+        // The form holds the captions of its components and translates them.
+        const bool ownCaption = !heldByForm(component);
+        if (component == m_window && ownCaption)
+            addEntry(m_window, m_window->windowTitle(),
+                [w = m_window](const QString& t) { w->setWindowTitle(t); });
+        if (auto* label = qobject_cast<QLabel*>(component)) {
+            if (ownCaption)
+                addEntry(label, label->text(), [label](const QString& t) { label->setText(t); });
+        } else if (auto* button = qobject_cast<QAbstractButton*>(component)) {
+            if (ownCaption)
+                addEntry(
+                    button, button->text(), [button](const QString& t) { button->setText(t); });
+        } else if (auto* group = qobject_cast<QGroupBox*>(component)) {
+            if (ownCaption)
+                addEntry(group, group->title(), [group](const QString& t) { group->setTitle(t); });
+        } else if (auto* edit = qobject_cast<QLineEdit*>(component))
             addEntry(edit, edit->placeholderText(),
                 [edit](const QString& t) { edit->setPlaceholderText(t); });
         else if (auto* menu = qobject_cast<QMenu*>(component))
             addEntry(menu, menu->title(), [menu](const QString& t) { menu->setTitle(t); });
-        else if (auto* action = qobject_cast<QAction*>(component))
+        else if (auto* action = qobject_cast<QAction*>(component); action && ownCaption)
             addEntry(action, action->text(), [action](const QString& t) { action->setText(t); });
         if (auto* combo = qobject_cast<QComboBox*>(component))
             for (int i = 0; i < combo->count(); ++i)
@@ -109,6 +123,4 @@ void WindowTranslation::setLanguage(int languageNumber)
         if (!text.isEmpty())
             entry.apply(text);
     }
-    if (m_switched)
-        m_switched();
 }

@@ -13,10 +13,12 @@ class TranslationTable;
 // translation table. The window is built with its English texts; the first
 // switch takes them as the source entries: captions, titles, hints,
 // placeholder texts and list entries of every component, and the titles,
-// axis captions and series names of its charts. A component whose entry is empty in
-// the new language keeps its current text. Components marked with the
-// dynamic property "translatable" = false, and texts without a letter (the
-// numbers a label shows), are never switched.
+// axis captions and series names of its charts. The captions and charts of
+// the components bound to an analysis form are the form's: the form switches
+// them (FormTranslation). A component whose entry is empty in the new
+// language keeps its current text. Components marked with the dynamic
+// property "translatable" = false, and texts without a letter (the numbers a
+// label shows), are never switched.
 class WindowTranslation
 {
 public:
@@ -24,9 +26,6 @@ public:
 
     // SetLanguage: applies the table's entries of a language (1..10).
     void setLanguage(int languageNumber);
-
-    // Called after every switch, when the window's texts are in the new language.
-    void setSwitched(std::function<void()> switched) { m_switched = std::move(switched); }
 
     TranslationTable& table() { return m_table; }
     const TranslationTable& table() const { return m_table; }
@@ -46,6 +45,5 @@ private:
     QWidget* m_window;
     TranslationTable& m_table;
     QList<Entry> m_entries;
-    std::function<void()> m_switched;
     bool m_taken = false;
 };
