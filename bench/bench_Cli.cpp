@@ -1,19 +1,17 @@
 // The headless companion on many analysis files: how many files per second
 // `ampelon-cli analyze` gets through in one call, and what one file costs
-// inside it: a freshly started program, and one OpenAnalysis on the window.
+// inside it: a freshly started program, then the file opened and the Energy
+// Savings page chosen.
+#include "BenchSettings.h"
+#include "cli/AnalysisJson.h"
 #include "cli/AnalyzeCommand.h"
-#include "cli/CliArguments.h"
 #include "cli/CliMessageFilter.h"
 #include "cli/CliProgram.h"
-#include "core/files/AnalysisFileCommands.h"
-#include "gui/mainwindow/TFANFORM.h"
+#include "core/analysis/Analysis.h"
 
-#include <QApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
-#include <QSettings>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -28,27 +26,10 @@ QStringList exampleFiles()
     return files;
 }
 
-// A private settings folder for the run, with the first start already done.
-class BenchSettings
-{
-public:
-    BenchSettings()
-    {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_folder.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VELMORA/KRV"),
-            QStringLiteral("SETUP"))
-            .setValue(QStringLiteral("PRG/MC"), QStringLiteral("0"));
-    }
-
-private:
-    QTemporaryDir m_folder;
-};
-
 } // namespace
 
-// One analyze call on range(0) files (the examples over and over), JSON
-// written to memory: files per second is the figure to watch.
+// One analyze call on range(0) files (the examples over and over) in English,
+// JSON written to memory: files per second is the figure to watch.
 static void AnalyzeManyFiles(benchmark::State& state)
 {
     BenchSettings settings;
@@ -62,32 +43,38 @@ static void AnalyzeManyFiles(benchmark::State& state)
     for (int i = 0; i < state.range(0); ++i)
         command.files << examples.at(i % examples.size());
 
+    qint64 written = 0;
     for (auto _ : state) {
         QBuffer out;
         out.open(QIODevice::WriteOnly);
         if (runAnalyze(command, out) != 0)
             state.SkipWithError("an example did not reach Energy Savings");
-        benchmark::DoNotOptimize(out.data().size());
+        written = out.data().size();
+        benchmark::DoNotOptimize(written);
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["files/s"] = benchmark::Counter(
+        double(state.iterations() * state.range(0)), benchmark::Counter::kIsRate);
+    state.counters["JSON bytes/file"] = double(written) / double(state.range(0));
 }
-BENCHMARK(AnalyzeManyFiles)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(AnalyzeManyFiles)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What every file starts from: the global state reset, the program's windows
-// created and the main window shown.
+// What every file starts from: the global state reset, the analysis created
+// and started, and its texts switched to English.
 static void FreshProgram(benchmark::State& state)
 {
     BenchSettings settings;
     for (auto _ : state) {
         CliProgram program(0);
-        benchmark::DoNotOptimize(program.created());
+        if (!program.created())
+            state.SkipWithError("the analysis was not created");
     }
 }
-BENCHMARK(FreshProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FreshProgram)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// One OpenAnalysis of an example on the same window: the reading passes, the
-// parameter table rebuilt, the fields filled and the analysis recalculated.
-static void OpenAnalysisInWindow(benchmark::State& state)
+// One file in a started program: OpenAnalysis of the next example (the
+// reading passes, the parameter table rebuilt, the fields filled and the
+// analysis recalculated), then the Energy Savings page chosen.
+static void OpenAndChooseEnergySavings(benchmark::State& state)
 {
     BenchSettings settings;
     const QStringList examples = exampleFiles();
@@ -96,41 +83,26 @@ static void OpenAnalysisInWindow(benchmark::State& state)
         return;
     }
     CliProgram program(0);
-    AnalysisFileCommands& commands = program.window().fileCommands();
+    Analysis& analysis = program.analysis();
+    qsizetype next = 0;
     for (auto _ : state) {
-        if (!commands.OpenAnalysis(examples.front()))
-            state.SkipWithError("the example did not open");
-        program.services().clearRecords();
-    }
-}
-BENCHMARK(OpenAnalysisInWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The Energy Savings tab chosen after an open: one run of the page change handler.
-static void EnergySavingsPageChange(benchmark::State& state)
-{
-    BenchSettings settings;
-    const QStringList examples = exampleFiles();
-    if (examples.isEmpty()) {
-        state.SkipWithError("no example analyses");
-        return;
-    }
-    CliProgram program(0);
-    if (!program.window().fileCommands().OpenAnalysis(examples.front())) {
-        state.SkipWithError("the example did not open");
-        return;
-    }
-    for (auto _ : state)
+        if (!analysis.fileCommands().OpenAnalysis(examples.at(next)))
+            state.SkipWithError("an example did not open");
         program.chooseEnergySavings();
+        if (!AnalysisJson::reachedEnergySavings(analysis.form()))
+            state.SkipWithError("an example did not reach Energy Savings");
+        program.services().clearRecords();
+        next = (next + 1) % examples.size();
+    }
 }
-BENCHMARK(EnergySavingsPageChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenAndChooseEnergySavings)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     installCliMessageFilter();
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ampelon"));
-    QApplication::setOrganizationName(QStringLiteral("VELMORA"));
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Ampelon"));
+    QCoreApplication::setOrganizationName(QStringLiteral("VELMORA"));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,21 +1,21 @@
 // Every field the user leaves recalculates the whole analysis, so one pass of
-// the mathematics and one full recalculation on the window must stay cheap.
+// the mathematics and one recalculation of an analysis without a window must
+// stay cheap.
+#include "BenchSettings.h"
+#include "FanStepTwo.h"
+#include "core/analysis/Analysis.h"
+#include "core/analysis/GlobalState.h"
 #include "core/app/AppState.h"
 #include "core/app/Matrix.h"
-#include "core/analysis/GlobalState.h"
 #include "core/engine/BaseUnits.h"
 #include "core/engine/CurveModel.h"
 #include "core/engine/DutyCycle.h"
 #include "core/engine/Energy.h"
 #include "core/engine/Savings.h"
 #include "core/engine/SystemProfile.h"
-#include "gui/mainwindow/TFANFORM.h"
 #include "core/services/ScriptedServices.h"
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QSettings>
-#include <QTemporaryDir>
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -49,7 +49,7 @@ CurveInputs fanInputs()
 } // namespace
 
 // The curve model, every power profile, the annual energy of every system and
-// the savings: what one recalculation computes, without the window.
+// the savings: what one recalculation computes, without the form.
 static void CoreMathematicsPass(benchmark::State& state)
 {
     const CurveInputs inputs = fanInputs();
@@ -81,43 +81,48 @@ static void CoreMathematicsPass(benchmark::State& state)
 }
 BENCHMARK(CoreMathematicsPass)->Unit(benchmark::kMicrosecond);
 
-// Recalculate on an offscreen main window with a complete fan analysis:
-// reading the fields, the model, the duty cycle, all profiles, the labels of
-// step 5, the cost totals and the curve charts drawn twice.
-static void RecalculateOnWindow(benchmark::State& state)
+// Recalculate on a new fan analysis without a window, its step-2 values typed
+// in: the fields read, the model, the duty cycle, all profiles, the labels of
+// the energy calculations, the cost totals and the curve charts' series
+// filled twice.
+static void RecalculateWithoutWindow(benchmark::State& state)
 {
-    QTemporaryDir settingsFolder;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VELMORA/KRV"),
-        QStringLiteral("SETUP"))
-        .setValue(QStringLiteral("PRG/MC"), QStringLiteral("0"));
-
+    BenchSettings settings;
     ScriptedServices services;
     resetGlobalState();
-    TFANFORM window(services);
-    window.show();
-    window.commands().FanAnalysisClick();
-    for (const auto& [name, text] :
-        { std::pair { "A120", "4" }, std::pair { "A121", "1" }, std::pair { "A123", "0.5" },
-            std::pair { "A122", "10" }, std::pair { "A105", "15" }, std::pair { "A125", "15" },
-            std::pair { "A104", "0.1" }, std::pair { "A109", "15000" } })
-        window.findChild<QLineEdit*>(QLatin1String(name))->setText(QLatin1String(text));
-    Engine& engine = window.engine();
-    engine.NoteSystemDataChange();
-    engine.Recalculate();
-    if (appState().SystemDataInvalid)
-        state.SkipWithError("the analysis is not valid");
+    Analysis analysis(services);
+    analysis.defineComponents();
+    if (!analysis.create()) {
+        state.SkipWithError("the analysis was not created");
+        return;
+    }
+    analysis.start();
+    analysis.commands().FanAnalysisClick();
+    for (const auto& [name, text] : FanStepTwo)
+        analysis.inputFields().typeAndLeave(QLatin1String(name), QLatin1String(text));
+
+    // The typed analysis is complete: a recalculation writes its figures again.
+    AnalysisForm& form = analysis.form();
+    const QString label = QLatin1String(DriveEnergyLabel);
+    const QString computed = form.text(label);
+    form.setText(label, QString());
+    analysis.engine().Recalculate();
+    if (appState().SystemDataInvalid || computed.isEmpty() || form.text(label) != computed) {
+        state.SkipWithError("the typed analysis is not complete");
+        return;
+    }
 
     for (auto _ : state)
-        engine.Recalculate();
+        analysis.engine().Recalculate();
+    state.SetLabel(QStringLiteral("drive %1 kWh/year").arg(form.text(label)).toStdString());
 }
-BENCHMARK(RecalculateOnWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecalculateWithoutWindow)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Ampelon"));
+    QCoreApplication::setOrganizationName(QStringLiteral("VELMORA"));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
