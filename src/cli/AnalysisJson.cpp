@@ -1,7 +1,6 @@
 #include "cli/AnalysisJson.h"
 
 #include "core/analysis/Analysis.h"
-#include "core/app/AppState.h"
 #include "core/engine/CurveModel.h"
 #include "core/engine/SystemProfile.h"
 
@@ -139,9 +138,8 @@ QJsonObject captionsJson(const AnalysisForm& form)
     return json;
 }
 
-QJsonValue applicationJson()
+QJsonValue applicationJson(const AnalysisState& state)
 {
-    const AppState& state = appState();
     if (state.FanActive && !state.PumpActive)
         return QStringLiteral("fan");
     if (state.PumpActive && !state.FanActive)
@@ -219,14 +217,14 @@ bool reachedEnergySavings(const AnalysisForm& form)
 QJsonObject gather(
     Analysis& analysis, const QJsonValue& file, const QList<ScriptedServices::ShownMessage>& messages)
 {
-    const AppState& state = appState();
+    const AnalysisState& state = analysis.state();
     const AnalysisForm& form = analysis.form();
     const Engine& engine = analysis.engine();
     const int page = shownPage(form);
     return {
         { QStringLiteral("file"), file },
         { QStringLiteral("ok"), page == EnergySavingsPage },
-        { QStringLiteral("application"), applicationJson() },
+        { QStringLiteral("application"), applicationJson(state) },
         { QStringLiteral("page"), page < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(page) },
         { QStringLiteral("systemDataInvalid"), state.SystemDataInvalid },
         { QStringLiteral("messages"), messagesJson(messages) },

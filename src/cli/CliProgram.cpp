@@ -55,7 +55,7 @@ CliProgram::CliProgram(std::optional<int> language)
         // English rather than in the language the texts had before.
         m_analysis->chooseLanguage(EnglishLanguage);
         m_analysis->chooseLanguage(languageNumber);
-        RefreshUnitLabels(m_analysis->form(), m_analysis->table());
+        RefreshUnitLabels(*m_analysis);
     }
     m_services.clearRecords();
 }

@@ -4,7 +4,6 @@
 #include "cli/AnalysisTable.h"
 #include "cli/CliProgram.h"
 #include "core/analysis/Analysis.h"
-#include "core/app/AppState.h"
 
 #include <QFileInfo>
 #include <QIODevice>
@@ -85,7 +84,7 @@ NewAnalysisResult newAnalysis(const NewCommandLine& command)
         result.saved = analysis.fileCommands().SaveAsClick();
     }
 
-    const QString saved = appState().CurrentFileName;
+    const QString saved = analysis.state().CurrentFileName;
     result.analysis = AnalysisJson::gather(analysis,
         saved.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(saved),
         program.services().shown());

@@ -41,7 +41,7 @@ public:
 
     ~EnglishWindow()
     {
-        appState().Modified = false;
+        window->analysis().state().Modified = false;
         window.reset();
     }
 
@@ -161,7 +161,7 @@ inline QString differences(const QJsonObject& json, TFANFORM& window)
     const auto* wizard = window.findChild<QTabWidget*>(QStringLiteral("CalcPanel"));
     if (json.value(QStringLiteral("page")).toInt(-2) != wizard->currentIndex())
         found << QStringLiteral("page");
-    const AppState& state = appState();
+    const AnalysisState& state = window.analysis().state();
     if (json.value(QStringLiteral("systemDataInvalid")).toBool() != state.SystemDataInvalid)
         found << QStringLiteral("systemDataInvalid");
 

@@ -97,13 +97,13 @@ private slots:
             CliProgram first(0);
             QVERIFY(first.analysis().fileCommands().OpenAnalysis(example));
             first.chooseEnergySavings();
-            QVERIFY(appState().FanActive);
+            QVERIFY(first.analysis().state().FanActive);
             QVERIFY(systemProfiles().Drive.TotalEnergy > 0);
             QCOMPARE(analysisFileReader().applicationKind(), 1);
             QCOMPARE(analysisFileReader().comparisonSystem(), 5);
         }
         CliProgram second(0);
-        const AppState& state = appState();
+        const AnalysisState& state = second.analysis().state();
         QVERIFY(!state.FanActive && !state.PumpActive);
         QVERIFY(!state.Modified);
         QVERIFY(state.CurrentFileName.isEmpty());

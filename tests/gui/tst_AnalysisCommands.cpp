@@ -69,8 +69,8 @@ private slots:
 
     void cleanup()
     {
-        appState().Modified = false;
-        appState().FanActive = appState().PumpActive = false;
+        m_window->analysis().state().Modified = false;
+        m_window->analysis().state().FanActive = m_window->analysis().state().PumpActive = false;
         m_window.reset();
         m_services.reset();
         m_settings.reset();
@@ -100,9 +100,9 @@ private slots:
         QCOMPARE(get<QTabWidget>("CalcPanel")->currentIndex(), 0);
         QCOMPARE(get<QLineEdit>("QNUM1")->text(), QStringLiteral("Plant 7"));
         QCOMPARE(m_window->windowTitle(), caption);
-        QCOMPARE(appState().AppType, appType);
-        QCOMPARE(appState().ProjectName, QStringLiteral("Plant 7"));
-        QVERIFY(!appState().Modified);
+        QCOMPARE(m_window->analysis().state().AppType, appType);
+        QCOMPARE(m_window->analysis().state().ProjectName, QStringLiteral("Plant 7"));
+        QVERIFY(!m_window->analysis().state().Modified);
         QVERIFY(get<QAbstractButton>("HORIZ")->isChecked());
     }
 
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(get<QLineEdit>("QNUM1")->text().isEmpty());
         QVERIFY(get<QLineEdit>("QNUM")->text().isEmpty());
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Ampelon®"));
-        QVERIFY(appState().PumpActive);
+        QVERIFY(m_window->analysis().state().PumpActive);
     }
 
     void pumpAnalysisTurnsInletGuideVanesIntoTheThrottlingValve()
@@ -206,17 +206,17 @@ private slots:
         QFETCH(QString, key);
         click(fanOpen ? "SpeedButton7" : "SpeedButton8");
         fillRequiredFields();
-        appState().Modified = true;
+        m_window->analysis().state().Modified = true;
         m_services->setNextAnswer(ResultCancel);
         click(command.constData());
         QCOMPARE(m_services->messageKeys(), QStringList { key });
-        QVERIFY2(appState().Modified, "Cancel leaves the open analysis as it was");
-        QCOMPARE(appState().FanActive, fanOpen);
+        QVERIFY2(m_window->analysis().state().Modified, "Cancel leaves the open analysis as it was");
+        QCOMPARE(m_window->analysis().state().FanActive, fanOpen);
 
         m_services->setNextAnswer(ResultNo);
         click(command.constData());
-        QVERIFY(!appState().Modified);
-        QCOMPARE(appState().FanActive, command == "SpeedButton7");
+        QVERIFY(!m_window->analysis().state().Modified);
+        QCOMPARE(m_window->analysis().state().FanActive, command == "SpeedButton7");
     }
 
     void closingAModifiedAnalysisAsksToSave_data()
@@ -240,19 +240,19 @@ private slots:
         QTest::keyClicks(get<QLineEdit>("QNUM"), QStringLiteral("Plant 7"));
         click("SpeedButton7");
         fillRequiredFields();
-        appState().Modified = true;
+        m_window->analysis().state().Modified = true;
         m_services->setNextAnswer(answer);
         if (saveDialogAnswered)
             m_services->setNextFileName(folder.filePath(QStringLiteral("Plant 7")));
         click("CloseStep1");
         QCOMPARE(QFile::exists(folder.filePath(QStringLiteral("Plant 7.DMC"))), saveDialogAnswered);
         QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_21") });
-        QCOMPARE(!appState().FanActive, closed);
+        QCOMPARE(!m_window->analysis().state().FanActive, closed);
         QCOMPARE(visibleViews(),
             closed ? QStringLiteral("PROJECTPANEL MAINMENU") : QStringLiteral("CalcPanel"));
         if (closed) {
             QVERIFY(get<QLineEdit>("QNUM")->text().isEmpty());
-            QVERIFY(appState().ProjectName.isEmpty());
+            QVERIFY(m_window->analysis().state().ProjectName.isEmpty());
         }
     }
 
@@ -277,12 +277,12 @@ private slots:
         QFETCH(QString, text);
         click("SpeedButton7");
         fillRequiredFields();
-        appState().Modified = false;
+        m_window->analysis().state().Modified = false;
         if (text.isEmpty())
             get<QAbstractButton>(qPrintable(component))->click();
         else
             QTest::keyClicks(get<QLineEdit>(qPrintable(component)), text);
-        QVERIFY(appState().Modified);
+        QVERIFY(m_window->analysis().state().Modified);
 
         m_services->setNextAnswer(ResultNo);
         click("CloseStep1");
@@ -296,17 +296,17 @@ private slots:
         // checks the curve shape: none of it is the user's edit.
         click("SpeedButton8");
         QCOMPARE(get<QLineEdit>("QNUM1")->text(), QStringLiteral("Plant 7"));
-        QVERIFY(!appState().Modified);
+        QVERIFY(!m_window->analysis().state().Modified);
     }
 
     void incompleteSystemDataIsClosedWithoutAQuestion()
     {
         click("SpeedButton8");
-        appState().Modified = true; // the pump's required fields are empty
+        m_window->analysis().state().Modified = true; // the pump's required fields are empty
         click("BitBtn4");
         QVERIFY(m_services->messages().isEmpty());
-        QVERIFY(!appState().PumpActive);
-        QVERIFY(appState().Modified);
+        QVERIFY(!m_window->analysis().state().PumpActive);
+        QVERIFY(m_window->analysis().state().Modified);
 
         m_services->setNextAnswer(ResultYes);
         QVERIFY(m_window->close());
@@ -317,7 +317,7 @@ private slots:
     {
         click("SpeedButton7");
         fillRequiredFields();
-        appState().Modified = true;
+        m_window->analysis().state().Modified = true;
         m_services->setNextAnswer(ResultNo);
         m_services->setNextAnswer(ResultCancel);
         QVERIFY(!m_window->close());
@@ -342,7 +342,7 @@ private slots:
         click("SpeedButton8");
         click("BitBtn23");
         QCOMPARE(visibleViews(), QStringLiteral("PROJECTPANEL MAINMENU"));
-        QVERIFY(!appState().PumpActive);
+        QVERIFY(!m_window->analysis().state().PumpActive);
     }
 
     void nothingStartsOrClosesWhileAReportIsProduced()
@@ -350,9 +350,9 @@ private slots:
         click("SpeedButton7");
         appState().ReportInProgress = true;
         click("SpeedButton8");
-        QVERIFY(appState().FanActive);
+        QVERIFY(m_window->analysis().state().FanActive);
         click("CloseStep1");
-        QVERIFY(appState().FanActive);
+        QVERIFY(m_window->analysis().state().FanActive);
         appState().ReportInProgress = false;
     }
 

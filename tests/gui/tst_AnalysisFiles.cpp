@@ -45,7 +45,7 @@ private:
         m_program.get<QAbstractButton>("R4")->click();
         m_program.get<QAbstractButton>("HORIZ")->setChecked(false);
         m_program.get<QAbstractButton>("LOCKA144")->setChecked(true);
-        QVERIFY(appState().Modified);
+        QVERIFY(m_program.window().analysis().state().Modified);
         services().clearRecords();
     }
 
@@ -65,8 +65,8 @@ private:
             contents << QLatin1String(name) + QLatin1Char('=')
                     + QString::number(m_program.checked(name));
         contents << QStringLiteral("fan=%1 pump=%2")
-                        .arg(appState().FanActive)
-                        .arg(appState().PumpActive);
+                        .arg(m_program.window().analysis().state().FanActive)
+                        .arg(m_program.window().analysis().state().PumpActive);
         return contents;
     }
 
@@ -159,7 +159,7 @@ private slots:
         const QString fileName = path(QStringLiteral("analysis"));
         QVERIFY2(saveAs(fileName), qPrintable(services().messageKeys().join(QLatin1Char(' '))));
         QVERIFY(QFile::exists(fileName + QStringLiteral(".DMC")));
-        QVERIFY(!state.Modified);
+        QVERIFY(!m_program.window().analysis().state().Modified);
 
         // A freshly started program with other settings opens the file.
         m_program.stop();
@@ -174,8 +174,8 @@ private slots:
         QCOMPARE(appState().CurrencySymbol, QStringLiteral("€"));
         QCOMPARE(pump ? appState().PumpPressureUnit : appState().FanPressureUnit, 2);
         QCOMPARE(pump ? appState().PumpFlowUnit : appState().FanFlowUnit, pump ? 2 : 3);
-        QCOMPARE(appState().CurrentFileName, fileName + QStringLiteral(".DMC"));
-        QVERIFY(!appState().Modified);
+        QCOMPARE(m_program.window().analysis().state().CurrentFileName, fileName + QStringLiteral(".DMC"));
+        QVERIFY(!m_program.window().analysis().state().Modified);
         QCOMPARE(m_program.window().windowTitle(),
             QStringLiteral("Ampelon®") + QLatin1String(pump ? " Pump" : " Fan")
                 + QStringLiteral(" Application > Project: ") + m_program.text("QNUM"));
@@ -209,14 +209,14 @@ private slots:
         QFETCH(QString, proposed);
         startFanAnalysis();
         m_program.get<QLineEdit>("QNUM1")->setText(projectName);
-        appState().CurrentFileName = currentFile;
+        m_program.window().analysis().state().CurrentFileName = currentFile;
         // The dialog is cancelled: nothing is written, the caption loses the project.
         QVERIFY(!files().SaveAsClick());
         QCOMPARE(services().fileDialogs().size(), 1);
         QCOMPARE(services().fileDialogs().front().fileName, proposed);
         QVERIFY(services().fileDialogs().front().filter.contains(QLatin1String("*.DMC")));
         QCOMPARE(m_program.window().windowTitle(), QStringLiteral("Ampelon®"));
-        QVERIFY(appState().Modified);
+        QVERIFY(m_program.window().analysis().state().Modified);
     }
 
     void saveOfAnUnsavedAnalysisAsksForAName()
@@ -229,7 +229,7 @@ private slots:
         // Save Analysis shows the project caption again after a cancelled dialog.
         QCOMPARE(m_program.window().windowTitle(),
             QStringLiteral("Ampelon® Fan Application > Project: North wing"));
-        QVERIFY(appState().Modified);
+        QVERIFY(m_program.window().analysis().state().Modified);
     }
 
     void everyAnalysisIsSavedAsDMC_data()
@@ -255,7 +255,7 @@ private slots:
         QVERIFY(saveAs(path(chosen)));
         QVERIFY(QFile::exists(path(written)));
         QVERIFY(chosen == written || !QFile::exists(path(chosen)));
-        QCOMPARE(appState().CurrentFileName, path(written));
+        QCOMPARE(m_program.window().analysis().state().CurrentFileName, path(written));
         QCOMPARE(appState().RecentFiles[0], path(written));
     }
 
@@ -277,7 +277,7 @@ private slots:
                 + QStringLiteral("File already exists! Do you want to replace it?"));
         QCOMPARE(services().messages().front().kind, DialogKind::Warning);
         QCOMPARE(contentsOf(fileName), QByteArray("earlier analysis\r\n"));
-        QVERIFY(appState().Modified);
+        QVERIFY(m_program.window().analysis().state().Modified);
         // The caption is updated even so.
         QCOMPARE(m_program.window().windowTitle(),
             QStringLiteral("Ampelon® Fan Application > Project: North wing"));
@@ -285,7 +285,7 @@ private slots:
         services().setNextAnswer(ResultYes);
         QVERIFY(saveAs(fileName));
         QVERIFY(contentsOf(fileName).startsWith("[FILE INFO]\r\n"));
-        QVERIFY(!appState().Modified);
+        QVERIFY(!m_program.window().analysis().state().Modified);
     }
 
     // A write that fails leaves the earlier file, the modified flag and the
@@ -297,18 +297,18 @@ private slots:
         QVERIFY(!saveAs(missingFolder));
         QCOMPARE(services().messages().size(), 1);
         QCOMPARE(services().messages().front().text, QStringLiteral("FILE ERROR !"));
-        QVERIFY(appState().Modified);
+        QVERIFY(m_program.window().analysis().state().Modified);
         QCOMPARE(appState().RecentFiles[0], QString());
-        QCOMPARE(appState().CurrentFileName, QString());
+        QCOMPARE(m_program.window().analysis().state().CurrentFileName, QString());
 
         // Save Analysis to a bound name that cannot be written (a folder).
         const QString folder = path(QStringLiteral("plant.DMC"));
         QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("plant.DMC")));
-        appState().CurrentFileName = folder;
+        m_program.window().analysis().state().CurrentFileName = folder;
         services().clearRecords();
         QVERIFY(!files().SaveFileClick());
         QVERIFY(services().messageKeys().contains(QString()));
-        QVERIFY(appState().Modified);
+        QVERIFY(m_program.window().analysis().state().Modified);
         QCOMPARE(appState().RecentFiles[0], QString());
     }
 
@@ -340,12 +340,12 @@ private slots:
             QStringList({ QStringLiteral("HIS1 ") + second, QStringLiteral("HIS2 ") + first }));
 
         m_program.get<QAction>("HIS2")->trigger();
-        QCOMPARE(appState().CurrentFileName, first);
+        QCOMPARE(m_program.window().analysis().state().CurrentFileName, first);
         QCOMPARE(appState().RecentFiles[0], second);
 
         services().setNextFileName(first);
         m_program.get<QAction>("btnOpen")->trigger();
-        QCOMPARE(appState().CurrentFileName, first);
+        QCOMPARE(m_program.window().analysis().state().CurrentFileName, first);
         QCOMPARE(appState().RecentFiles[0], first);
         QCOMPARE(services().fileDialogs().last().title, QStringLiteral("Open Analysis"));
         QCOMPARE(services().fileDialogs().last().filter,
@@ -400,14 +400,14 @@ private slots:
         services().setNextAnswer(ResultAbort);
         QVERIFY(!files().OpenAnalysis(fileName));
         QCOMPARE(services().messageKeys(), QStringList { QStringLiteral("IDS_1") });
-        QCOMPARE(appState().CurrentFileName, QString());
+        QCOMPARE(m_program.window().analysis().state().CurrentFileName, QString());
     }
 
     void unsavedPumpWorkIsOfferedForSaving()
     {
         m_program.window().commands().PumpAnalysisClick();
         m_program.enter("A105", QStringLiteral("30"));
-        QVERIFY(appState().Modified);
+        QVERIFY(m_program.window().analysis().state().Modified);
         const QStringList before = windowContents();
         services().clearRecords();
 
@@ -416,7 +416,7 @@ private slots:
         QCOMPARE(services().messageKeys(), QStringList { QStringLiteral("IDS_38") });
         QVERIFY(services().fileDialogs().isEmpty());
         QCOMPARE(windowContents(), before);
-        QVERIFY(appState().Modified);
+        QVERIFY(m_program.window().analysis().state().Modified);
     }
 
     // Yes to "save first?" goes on only when the analysis was saved.
@@ -455,8 +455,8 @@ private slots:
         else
             QVERIFY(!window.close());
         QCOMPARE(services().messageKeys().value(0), question);
-        QVERIFY(appState().FanActive);
-        QVERIFY(appState().Modified);
+        QVERIFY(m_program.window().analysis().state().FanActive);
+        QVERIFY(m_program.window().analysis().state().Modified);
         QCOMPARE(windowContents(), before);
         // Only the save dialog was asked for, and no second question followed.
         QCOMPARE(services().fileDialogs().size(), 1);
@@ -486,7 +486,7 @@ private slots:
         const QStringList saved = windowContents();
         m_program.stop();
         m_program.start(fileName);
-        QTRY_COMPARE(appState().CurrentFileName, fileName);
+        QTRY_COMPARE(m_program.window().analysis().state().CurrentFileName, fileName);
         QCOMPARE(windowContents(), saved);
         // It was opened, not added to the recent list a second time.
         QCOMPARE(appState().RecentFiles[1], QString());

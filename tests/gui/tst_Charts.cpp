@@ -110,14 +110,14 @@ private slots:
         m_window->commands().FanAnalysisClick();
         m_window->analysis().showWizard();
         m_window->engine().connectControls();
-        appState().SystemDataInvalid = false;
+        m_window->analysis().state().SystemDataInvalid = false;
         m_services->clearRecords();
     }
 
     void cleanup()
     {
-        appState().Modified = false;
-        appState().FanActive = appState().PumpActive = false;
+        m_window->analysis().state().Modified = false;
+        m_window->analysis().state().FanActive = m_window->analysis().state().PumpActive = false;
         m_window.reset();
         m_services.reset();
         m_settings.reset();
@@ -141,7 +141,7 @@ private slots:
         QFETCH(int, points);
         setModel(start, 300);
         m_window->engine().DrawCurves();
-        QVERIFY(!appState().SystemDataInvalid);
+        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
 
         for (const auto& [chartName, name] : { std::pair { "CurveChart", "SurgeSeries3" },
                  std::pair { "ControlChart2", "SurgeSeries4" } }) {
@@ -195,7 +195,7 @@ private slots:
         appState().FanFlowUnit = flowUnit;
         setModel(start, end);
         m_window->engine().DrawCurves();
-        QVERIFY(!appState().SystemDataInvalid);
+        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
 
         for (const char* name : { "PointSeries2", "PointSeries4" }) {
             const QList<QPointF> fan
@@ -264,7 +264,7 @@ private slots:
     {
         setModel(900, 1000);
         m_window->engine().DrawCurves();
-        QVERIFY(appState().SystemDataInvalid);
+        QVERIFY(m_window->analysis().state().SystemDataInvalid);
     }
 
     void clearingEmptiesEveryCurveSeries()

@@ -88,7 +88,7 @@ private:
             m_window->commands().PumpAnalysisClick();
         else
             m_window->commands().FanAnalysisClick();
-        QCOMPARE(appState().PumpActive, pump);
+        QCOMPARE(m_window->analysis().state().PumpActive, pump);
     }
 
     // Step 2 data that passes every system check: head 4, set point 1,

@@ -139,14 +139,14 @@ private slots:
         resetSystemProfiles();
         typeNeutralData();
         type(texts({ "R5=1" }));
-        appState().SystemDataInvalid = false;
+        m_window->analysis().state().SystemDataInvalid = false;
         m_services->clearRecords();
     }
 
     void cleanup()
     {
-        appState().Modified = false;
-        appState().FanActive = appState().PumpActive = false;
+        m_window->analysis().state().Modified = false;
+        m_window->analysis().state().FanActive = m_window->analysis().state().PumpActive = false;
         m_window.reset();
         m_services.reset();
         m_settings.reset();
@@ -189,7 +189,7 @@ private slots:
 
         engine().ProcessDutyCycle();
 
-        QVERIFY(!appState().SystemDataInvalid);
+        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
         const QString total = hours + QLatin1Char(' ') + caption;
         QCOMPARE(label(QStringLiteral("SYSTEMFLOWTOTAL")), hours);
         QCOMPARE(label(QStringLiteral("TOTHOURS")), total);
@@ -206,7 +206,7 @@ private slots:
 
         engine().ProcessDutyCycle();
 
-        QVERIFY(appState().SystemDataInvalid);
+        QVERIFY(m_window->analysis().state().SystemDataInvalid);
         QCOMPARE(label(QStringLiteral("SYSTEMFLOWTOTAL")), QStringLiteral("2,000"));
         QCOMPARE(label(QStringLiteral("TOTHOURS2")), QStringLiteral("2,000 hours"));
         QCOMPARE(engine().operatingHoursPerYear(), 2000);
@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(shown->palette().color(QPalette::WindowText),
             total == 100 ? QColor(Qt::black) : QColor(Qt::red));
         expectLabels(shares);
-        QVERIFY(!appState().SystemDataInvalid);
+        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
         // The duty cycle bars follow: a bar at 0 % flow, then 10 % .. 100 %.
         const QBarSet* bars = nullptr;
         for (QAbstractSeries* series :
@@ -343,7 +343,7 @@ private slots:
         expectLabels(texts({ "DRIVETOTALKWHR=3,432", "ENERGYCOSTDRIVE=34,316 $",
             "ENERGYCOSTSAVINGS=-34,316 $", "PAYBACKLABEL=More than 5 years" }));
         QCOMPARE(engine().savings().energyCostSavings, -34316.0);
-        QVERIFY(!appState().SystemDataInvalid);
+        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
     }
 
     void payback_data()
@@ -393,7 +393,7 @@ private slots:
 
         QCOMPARE(label(QStringLiteral("PAYBACKLABEL")), payback);
         QVERIFY(qFuzzyCompare(1 + engine().savings().payback.years, 1 + years));
-        QVERIFY(!appState().SystemDataInvalid);
+        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
         expectFiniteLabels();
     }
 
@@ -436,7 +436,7 @@ private slots:
         type(texts({ "R2=1" }));
         engine().ComputeSavings();
         expectLabels(texts({ "ENERGYCOSTSAVINGS=-746 $", "PAYBACKLABEL=More than 5 years" }));
-        QVERIFY(!appState().SystemDataInvalid);
+        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
         expectFiniteLabels();
     }
 
@@ -447,7 +447,7 @@ private slots:
         systemProfiles().GuideVane.InputPower[70] = std::numeric_limits<double>::quiet_NaN();
         processAll();
 
-        QVERIFY(appState().SystemDataInvalid);
+        QVERIFY(m_window->analysis().state().SystemDataInvalid);
         expectFiniteLabels();
         QCOMPARE(label(QStringLiteral("PAYBACKLABEL")), QStringLiteral("More than 5 years"));
     }

@@ -110,10 +110,10 @@ private:
     // A fan analysis in the "999.999,99" notation with every field at its default.
     void startFanAnalysis()
     {
-        appState().FanActive = true;
+        m_window->analysis().state().FanActive = true;
         setNotation(u',', u'.');
         fields().set_fields(0);
-        appState().Modified = false;
+        m_window->analysis().state().Modified = false;
         m_services->clearRecords();
     }
 
@@ -292,8 +292,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, expected);
         setNotation(u',', u'.');
-        appState().PumpActive = pump;
-        appState().FanActive = !pump;
+        m_window->analysis().state().PumpActive = pump;
+        m_window->analysis().state().FanActive = !pump;
         for (QLineEdit* edit : m_window->findChildren<QLineEdit*>())
             if (edit->objectName().startsWith(QLatin1String("A1")))
                 edit->setText(QStringLiteral("99"));
@@ -363,7 +363,7 @@ private slots:
         leave(edit);
         QCOMPARE(edit->text(), shown);
         QCOMPARE(m_services->beeps(), beeps);
-        QCOMPARE(appState().Modified, modified);
+        QCOMPARE(m_window->analysis().state().Modified, modified);
     }
 
     void aPastedValueIsCheckedOnExit()
@@ -534,7 +534,7 @@ private slots:
         setNotation(decimal, thousand);
         fields().set_fields(0);
         fields().set_fields(1);
-        appState().Modified = false;
+        m_window->analysis().state().Modified = false;
         QLineEdit* edit = field(name);
         ParameterRecord* record = parameterTable().record(edit->property("tag").toInt());
 
@@ -550,7 +550,7 @@ private slots:
                 qPrintable(messages[0].text));
             QCOMPARE(messages[0].kind, DialogKind::Warning);
             QCOMPARE(messages[0].buttons, DialogButtons(DialogButton::Ok));
-            QVERIFY(!appState().Modified);
+            QVERIFY(!m_window->analysis().state().Modified);
         }
 
         fields().set_fields(1);
@@ -631,7 +631,7 @@ private slots:
         QCOMPARE(edit->text(), shown);
         QCOMPARE(groupingMessages().size(), 1);
         QCOMPARE(record->CurrentValue, 12.0f);
-        QVERIFY(!appState().Modified);
+        QVERIFY(!m_window->analysis().state().Modified);
         QCOMPARE(m_services->beeps(), 0);
 
         // Entered and left again, the field passes its check as usual.
@@ -762,10 +762,10 @@ private slots:
         QFETCH(bool, modified);
         QLineEdit* edit = field(name);
         edit->clear();
-        appState().Modified = false;
+        m_window->analysis().state().Modified = false;
         typeCharacters(edit, typed);
         QCOMPARE(edit->text(), kept);
-        QCOMPARE(appState().Modified, modified);
+        QCOMPARE(m_window->analysis().state().Modified, modified);
     }
 
     void projectNameSetsTheCaption_data()
@@ -785,8 +785,8 @@ private slots:
         QFETCH(bool, pump);
         QFETCH(QString, project);
         QFETCH(QString, caption);
-        appState().PumpActive = pump;
-        appState().FanActive = !pump;
+        m_window->analysis().state().PumpActive = pump;
+        m_window->analysis().state().FanActive = !pump;
         QLineEdit* step1 = field(QStringLiteral("QNUM1"));
         QLineEdit* strip = field(QStringLiteral("QNUM"));
         step1->setText(QStringLiteral("old"));

@@ -67,7 +67,7 @@ private:
         else
             m_window->commands().FanAnalysisClick();
         m_window->analysis().showWizard();
-        QCOMPARE(appState().PumpActive, pump);
+        QCOMPARE(m_window->analysis().state().PumpActive, pump);
     }
 
     // Step 2 of a fan analysis in in wg, cfm and HP: head 4, set point 1,
@@ -169,8 +169,8 @@ private slots:
 
     void cleanup()
     {
-        appState().Modified = false;
-        appState().FanActive = appState().PumpActive = false;
+        m_window->analysis().state().Modified = false;
+        m_window->analysis().state().FanActive = m_window->analysis().state().PumpActive = false;
         m_window.reset();
         m_services.reset();
         m_settings.reset();
@@ -201,7 +201,7 @@ private slots:
         type({ QStringLiteral("LOCKA144=1"), QStringLiteral("A144=85") });
         m_window->engine().BuildCurveModel();
 
-        QVERIFY(!appState().SystemDataInvalid);
+        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
         QCOMPARE(text("A149"), designFlow);
         QCOMPARE(text("A153"), designFlow);
         QCOMPARE(text("A156"), QStringLiteral("4.00"));
@@ -231,7 +231,7 @@ private slots:
         type({ QStringLiteral("LOCKA149=1"), QStringLiteral("A149=") + enteredFlow });
         m_window->engine().BuildCurveModel();
 
-        QVERIFY(!appState().SystemDataInvalid);
+        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
         // The peak of 85 %: 6362 x 0.85 x 10 / 4 = 13519.25 cfm.
         QCOMPARE(text("A144"), QStringLiteral("85.0"));
         QCOMPARE(text("A149"), QStringLiteral("13,519.25"));
@@ -308,11 +308,11 @@ private slots:
         QFETCH(QStringList, entries);
         startAnalysis(false);
         recalculateWith({});
-        QVERIFY(!appState().SystemDataInvalid);
+        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
 
         type(entries);
         m_window->engine().Recalculate();
-        QVERIFY(appState().SystemDataInvalid);
+        QVERIFY(m_window->analysis().state().SystemDataInvalid);
         m_window->engine().ShowComparisonSystem(5);
         expectNoInvalidNumbers();
     }
@@ -338,7 +338,7 @@ private slots:
         QFETCH(QStringList, powers);
         startAnalysis(false);
         recalculateDerived(list({ "A122=50", "A105=50", "A125=50", "A106=90" }));
-        QVERIFY(!appState().SystemDataInvalid);
+        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
         m_window->engine().ShowComparisonSystem(system);
 
         const QStringList names = steps("POWER", false);
@@ -363,7 +363,7 @@ private slots:
         recalculateDerived(list({ "A122=50", "A105=50", "A125=50", "A106=90", "A101=24", "A102=7",
             "A103=52", "A110=100", "A111=0", "A112=0", "A113=0", "A114=0", "A115=0", "A116=0",
             "A117=0", "A118=0", "A119=0", "A104=0.1" }));
-        QVERIFY(!appState().SystemDataInvalid);
+        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
         m_window->findChild<QAbstractButton*>(QStringLiteral("R1"))->click();
 
         // 0.746 x 8760 h x 55.556 HP = 363,053 kWh; at 0.1 a kWh 36,305.
@@ -382,7 +382,7 @@ private slots:
         // The start point 5400 cfm lies just below 40 % of 13519.25 cfm
         // (39.94 %): the damper flags 39 % .. 1 %.
         recalculateWith({ QStringLiteral("A158=5400") });
-        QVERIFY(!appState().SystemDataInvalid);
+        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
         m_window->findChild<QAbstractButton*>(QStringLiteral("R4"))->click();
 
         const QStringList marks = steps("SURGE", true);
@@ -454,7 +454,7 @@ private slots:
             QStringLiteral("A104=0.1"), QStringLiteral("A109=1000") });
         m_window->engine().NoteSystemDataChange();
         m_window->engine().Recalculate();
-        QVERIFY(!appState().SystemDataInvalid);
+        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
         m_window->engine().ShowComparisonSystem(5);
         QCOMPARE(text("SystemName"), QStringLiteral("Throttling Valve System"));
         const QStringList powers = steps("POWER", false);

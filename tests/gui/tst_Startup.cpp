@@ -30,12 +30,12 @@ private slots:
     {
         parameterCount() = 12;
         Matrices()[3].cell(1, 1) = 5;
-        appState().Modified = true;
+        appState().ReportInProgress = true;
         resetGlobalState();
         QCOMPARE(parameterCount(), 0);
         QCOMPARE(Matrices()[3].cell(1, 1), 0.0);
         QCOMPARE(Determinant(Matrices()[2]), -4.0);
-        QVERIFY(!appState().Modified);
+        QVERIFY(!appState().ReportInProgress);
         QCOMPARE(appState().Language, 2);
     }
 
@@ -100,7 +100,7 @@ private slots:
         services.setNextDialogResult(PumpChosen);
         QTest::mouseClick(main.findChild<QToolButton*>(QStringLiteral("SpeedButton10")), Qt::LeftButton);
         QCOMPARE(services.programDialogs(), QList { ProgramDialogKind::ApplicationSelect });
-        QVERIFY(appState().PumpActive);
+        QVERIFY(main.analysis().state().PumpActive);
         QVERIFY(!main.findChild<QWidget*>(QStringLiteral("CalcPanel"))->isHidden()
             || !main.findChild<QWidget*>(QStringLiteral("GUIDEPANEL"))->isHidden());
     }

@@ -88,13 +88,13 @@ private slots:
         QFETCH(QString, analysis);
         QFETCH(QString, emptied);
         QFETCH(bool, complete);
-        appState().FanActive = analysis == QLatin1String("fan");
-        appState().PumpActive = analysis == QLatin1String("pump");
+        m_window->analysis().state().FanActive = analysis == QLatin1String("fan");
+        m_window->analysis().state().PumpActive = analysis == QLatin1String("pump");
         fillRequiredFields();
         if (!emptied.isEmpty())
             field(emptied)->clear();
 
-        QCOMPARE(SystemDataComplete(m_window->form()), complete);
+        QCOMPARE(SystemDataComplete(m_window->analysis()), complete);
         if (!emptied.isEmpty())
             QCOMPARE(field(emptied)->text(), QString());
     }
@@ -111,20 +111,20 @@ private slots:
     void anEmptyDriveCostFailsOnceAndThenShowsZero()
     {
         QFETCH(bool, pump);
-        appState().FanActive = !pump;
-        appState().PumpActive = pump;
+        m_window->analysis().state().FanActive = !pump;
+        m_window->analysis().state().PumpActive = pump;
         fillRequiredFields();
         field(QStringLiteral("A109"))->clear();
 
-        QVERIFY(!SystemDataComplete(m_window->form()));
+        QVERIFY(!SystemDataComplete(m_window->analysis()));
         QCOMPARE(field(QStringLiteral("A109"))->text(), QStringLiteral("0"));
-        QVERIFY(SystemDataComplete(m_window->form()));
+        QVERIFY(SystemDataComplete(m_window->analysis()));
     }
 
     void theDriveCostShowsZeroEvenWithoutAnAnalysis()
     {
         field(QStringLiteral("A109"))->clear();
-        QVERIFY(SystemDataComplete(m_window->form()));
+        QVERIFY(SystemDataComplete(m_window->analysis()));
         QCOMPARE(field(QStringLiteral("A109"))->text(), QStringLiteral("0"));
     }
 
@@ -177,8 +177,8 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, text);
         AppState& state = appState();
-        state.FanActive = !pump;
-        state.PumpActive = pump;
+        m_window->analysis().state().FanActive = !pump;
+        m_window->analysis().state().PumpActive = pump;
         state.CurrencySymbol = QStringLiteral("€");
         // The other application's codes are out of range: they must not matter.
         state.FanPressureUnit = pump ? 99 : pressureUnit;
@@ -187,18 +187,18 @@ private slots:
         state.PumpFlowUnit = pump ? flowUnit : 99;
         state.PowerUnit = powerUnit;
 
-        RefreshUnitLabels(m_window->form(), m_window->table());
+        RefreshUnitLabels(m_window->analysis());
         QCOMPARE(caption(label), text);
     }
 
     void switchingThePowerUnitToKilowatts()
     {
-        appState().FanActive = true;
-        RefreshUnitLabels(m_window->form(), m_window->table());
+        m_window->analysis().state().FanActive = true;
+        RefreshUnitLabels(m_window->analysis());
         QCOMPARE(caption(QStringLiteral("A108Ext")), QStringLiteral("$/HP"));
 
         appState().PowerUnit = 1;
-        RefreshUnitLabels(m_window->form(), m_window->table());
+        RefreshUnitLabels(m_window->analysis());
         QCOMPARE(caption(QStringLiteral("A108Ext")), QStringLiteral("$/kW"));
         for (const char* name : { "A105Ext", "A122Ext", "A125Ext" })
             QCOMPARE(caption(QLatin1String(name)), QStringLiteral("kW"));

@@ -99,8 +99,8 @@ private slots:
     void cleanup()
     {
         m_navigation = nullptr;
-        appState().Modified = false;
-        appState().FanActive = appState().PumpActive = false;
+        m_window->analysis().state().Modified = false;
+        m_window->analysis().state().FanActive = m_window->analysis().state().PumpActive = false;
         m_window.reset();
         m_services.reset();
         m_settings.reset();
@@ -157,7 +157,7 @@ private slots:
         for (const auto& message : m_services->messages())
             QCOMPARE(message.kind, DialogKind::Information);
         QCOMPARE(systemDataViews(), QStringLiteral("Step2"));
-        QVERIFY(!appState().PageChangeInProgress);
+        QVERIFY(!m_window->analysis().state().PageChangeInProgress);
     }
 
     // The recalculation of the page change tests step 2 first, which turns an
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(systemDataViews(), QStringLiteral("Step2 FanAdvanced"));
         QVERIFY(get<QPlainTextEdit>("PREPFORMEMO")->toPlainText().isEmpty());
 
-        QVERIFY(appState().SystemDataInvalid);
+        QVERIFY(m_window->analysis().state().SystemDataInvalid);
         setText("A106", QStringLiteral("90.0"));
         wizard()->setCurrentIndex(3);
         QCOMPARE(wizard()->currentIndex(), 3);
@@ -386,7 +386,7 @@ private slots:
         get<QAbstractButton>("BitBtn7")->click();
         makeTheRecalculationFail();
         get<QAbstractButton>("BitBtn9")->click();
-        QVERIFY(appState().SystemDataInvalid);
+        QVERIFY(m_window->analysis().state().SystemDataInvalid);
         QCOMPARE(systemDataViews(), QStringLiteral("FanAdvanced"));
     }
 

@@ -42,7 +42,8 @@ public:
     // The program ends; the settings stay for the next start.
     void stop()
     {
-        appState().Modified = false;
+        if (m_window)
+            m_window->analysis().state().Modified = false;
         m_window.reset();
         m_services.reset();
     }

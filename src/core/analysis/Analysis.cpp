@@ -7,7 +7,7 @@
 #include "core/app/ProgramVersion.h"
 #include "core/form/AnalysisComponents.h"
 #include "core/form/FormSnapshot.h"
-#include "core/params/ParameterTableSetup.h"
+#include "core/analysis/ParameterTableSetup.h"
 #include "core/settings/ProgramSettings.h"
 
 #include <QCoreApplication>
@@ -36,6 +36,11 @@ Analysis::Analysis(Services& services, QObject* parent)
 
 Analysis::~Analysis() = default;
 
+Application Analysis::application() const
+{
+    return m_state.PumpActive ? Application::Pump : Application::Fan;
+}
+
 QString Analysis::programTitle()
 {
     return QCoreApplication::translate("TFANFORM", "Ampelon®");
@@ -58,7 +63,7 @@ bool Analysis::create()
     m_form.setCommand({ "BitBtn13" }, [this] { m_inputFields.BitBtn13Click(); });
 
     appState().CurrencySymbol = QStringLiteral("$");
-    if (!registerParameterTable(m_services, m_table, m_form, false)
+    if (!registerParameterTable(*this, false)
         || !m_inputFields.BindParameterFields())
         return false;
     appState().MainFormReady = true;
@@ -108,9 +113,8 @@ bool Analysis::start()
 
 void Analysis::edited(const QString& name)
 {
-    const AppState& state = appState();
-    if (state.analysisActive() && !state.FileLoading && keptInAnalysisFile(name))
-        appState().Modified = true;
+    if (m_state.analysisActive() && !m_state.FileLoading && keptInAnalysisFile(name))
+        m_state.Modified = true;
 }
 
 void Analysis::showViews(std::initializer_list<const char*> shown)
@@ -155,16 +159,16 @@ void Analysis::updateCaption()
         return;
     }
     const QString application = GetText(
-        m_table, appState().PumpActive ? QStringLiteral("IDS_57") : QStringLiteral("IDS_56"));
+        m_table, m_state.PumpActive ? QStringLiteral("IDS_57") : QStringLiteral("IDS_56"));
     m_form.setText(QStringLiteral("Fan"), programTitle() + application + name);
 }
 
 void Analysis::languageSwitched()
 {
-    if (!appState().analysisActive())
+    if (!m_state.analysisActive())
         return;
     relabelForApplication();
-    RefreshUnitLabels(m_form, m_table);
+    RefreshUnitLabels(*this);
     m_engine.TitleCurveCharts();
     updateCaption();
 }

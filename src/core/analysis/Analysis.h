@@ -3,6 +3,8 @@
 #include "core/analysis/AnalysisCommands.h"
 #include "core/analysis/InputFields.h"
 #include "core/analysis/WizardNavigation.h"
+#include "core/app/AnalysisState.h"
+#include "core/engine/BaseUnits.h"
 #include "core/engine/Engine.h"
 #include "core/files/AnalysisFileCommands.h"
 #include "core/form/AnalysisForm.h"
@@ -29,6 +31,10 @@ public:
 
     AnalysisForm& form() { return m_form; }
     const AnalysisForm& form() const { return m_form; }
+    AnalysisState& state() { return m_state; }
+    const AnalysisState& state() const { return m_state; }
+    // The application of the analysis: a pump when a pump analysis is active.
+    Application application() const;
     Services& services() { return m_services; }
     TranslationTable& table() { return m_table; }
     const TranslationTable& table() const { return m_table; }
@@ -95,6 +101,7 @@ private:
     void languageSwitched();
 
     Services& m_services;
+    AnalysisState m_state;
     AnalysisForm m_form;
     TranslationTable m_table;
     RegistryStore m_store;

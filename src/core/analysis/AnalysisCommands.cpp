@@ -6,7 +6,7 @@
 #include "core/analysis/StepTwoFields.h"
 #include "core/app/AppState.h"
 #include "core/form/AnalysisComponents.h"
-#include "core/params/ParameterTableSetup.h"
+#include "core/analysis/ParameterTableSetup.h"
 #include "core/services/Services.h"
 #include "core/settings/RegistryStore.h"
 
@@ -58,8 +58,8 @@ void AnalysisCommands::PumpAnalysisClick()
 // the user cancels.
 bool AnalysisCommands::askToSaveBeforeStarting(bool fan)
 {
-    const AppState& state = appState();
-    if (!SystemDataComplete(m_analysis.form()) || !state.Modified)
+    const AnalysisState& state = m_analysis.state();
+    if (!SystemDataComplete(m_analysis) || !state.Modified)
         return true;
     QString key;
     if (state.PumpActive)
@@ -84,14 +84,14 @@ bool AnalysisCommands::runSetupOverview()
 
 void AnalysisCommands::startAnalysis(bool fan)
 {
-    AppState& state = appState();
-    if (state.ReportInProgress)
+    if (appState().ReportInProgress)
         return;
     if (!askToSaveBeforeStarting(fan) || !runSetupOverview())
         return;
 
     m_analysis.form().setChecked(QStringLiteral("HORIZ"), true);
 
+    AnalysisState& state = m_analysis.state();
     state.Modified = false;
     state.FanActive = fan;
     state.PumpActive = !fan;
@@ -104,10 +104,10 @@ void AnalysisCommands::startAnalysis(bool fan)
     clearFields(m_analysis.form(), CustomerFields);
     clearFields(m_analysis.form(), OtherCostNames);
 
-    if (!registerParameterTable(m_analysis.services(), m_analysis.table(), m_analysis.form(), true)
+    if (!registerParameterTable(m_analysis, true)
         || !m_analysis.inputFields().BindParameterFields())
         return;
-    if (state.MainFormReady)
+    if (appState().MainFormReady)
         m_analysis.inputFields().set_fieldsA(0);
     m_analysis.engine().ResetCurveModel();
 
@@ -128,7 +128,7 @@ void AnalysisCommands::startAnalysis(bool fan)
     m_analysis.form().setText(stepOneName, m_analysis.form().text(projectName));
     m_analysis.engine().ProcessDutyCycle();
 
-    if (state.ShowIntroScreen)
+    if (appState().ShowIntroScreen)
         m_analysis.showIntroduction();
     else
         m_analysis.showWizard();
@@ -151,10 +151,10 @@ void AnalysisCommands::NewAnalysisClick()
 
 void AnalysisCommands::CloseAnalysisClick()
 {
-    AppState& state = appState();
-    if (state.ReportInProgress)
+    if (appState().ReportInProgress)
         return;
-    if (state.Modified && SystemDataComplete(m_analysis.form())) {
+    AnalysisState& state = m_analysis.state();
+    if (state.Modified && SystemDataComplete(m_analysis)) {
         const int answer = askMessage(m_analysis.services(), m_analysis.table(), QStringLiteral("IDS_21"),
             DialogKind::Confirmation, DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
         if (answer == ResultCancel)
@@ -213,5 +213,5 @@ void AnalysisCommands::ProgramSetupClick()
     m_analysis.services().showProgramDialog(ProgramDialogKind::Settings);
     m_analysis.form().setChecked(QStringLiteral("IntroScreen"), appState().ShowIntroScreen);
     m_analysis.chooseLanguage(languageNumberFor(appState().Language));
-    RefreshUnitLabels(m_analysis.form(), m_analysis.table());
+    RefreshUnitLabels(m_analysis);
 }

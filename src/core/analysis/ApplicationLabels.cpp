@@ -22,7 +22,7 @@ constexpr std::pair<const char*, const char*> MachineCurves[] = {
 // Titles and axis captions of the charts, in the language of the texts.
 void Analysis::relabelCharts()
 {
-    const bool fan = !appState().PumpActive;
+    const bool fan = !m_state.PumpActive;
     const auto word = [this](const char* name) { return m_form.text(QLatin1String(name)); };
     const auto edit = [this](const char* name, const std::function<void(ChartData&)>& change) {
         const QString key = QLatin1String(name);
@@ -68,10 +68,9 @@ void Analysis::relabelCharts()
 
 void Analysis::relabelForApplication()
 {
-    const AppState& state = appState();
-    if (!state.analysisActive())
+    if (!m_state.analysisActive())
         return;
-    const bool fan = state.FanActive;
+    const bool fan = m_state.FanActive;
     const auto word = [this](const char* name) { return m_form.text(QLatin1String(name)); };
     const auto setCaption = [this](const char* name, const QString& text) {
         m_form.setText(QLatin1String(name), text);

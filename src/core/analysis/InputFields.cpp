@@ -220,7 +220,7 @@ bool InputFields::BindParameterFields()
             return false;
         }
     }
-    RefreshUnitLabels(form(), m_analysis.table());
+    RefreshUnitLabels(m_analysis);
     return true;
 }
 
@@ -303,7 +303,7 @@ void InputFields::emptyFields(std::initializer_list<int> numbers)
 // pressure drop empty; a fan analysis shows their defaults.
 void InputFields::emptyDesignHeadsForPump()
 {
-    if (appState().PumpActive)
+    if (m_analysis.state().PumpActive)
         emptyFields({ 20, 21, 23 });
 }
 
@@ -405,7 +405,7 @@ bool InputFields::checkEntry(const QString& field, Format format, bool emptyEnds
 
     double value = valueOf(form(), field);
     if (float(value) != record->CurrentValue)
-        appState().Modified = true;
+        m_analysis.state().Modified = true;
     if (float(value) > record->Maximum) {
         m_services.beep();
         value = record->Maximum;
@@ -534,7 +534,7 @@ std::optional<QString> InputFields::keyTyped(
         if (typed.isEmpty())
             return typed;
         if (name == QLatin1String("QNUM1"))
-            appState().Modified = true;
+            m_analysis.state().Modified = true;
         if (!std::all_of(typed.begin(), typed.end(), projectNameKeyPasses))
             return std::nullopt;
         return typed;

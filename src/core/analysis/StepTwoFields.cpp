@@ -1,5 +1,7 @@
 #include "core/analysis/StepTwoFields.h"
 
+#include "core/analysis/Analysis.h"
+
 #include "core/app/AppState.h"
 #include "core/form/AnalysisForm.h"
 #include "core/text/TranslationTable.h"
@@ -46,9 +48,10 @@ bool allFilled(const AnalysisForm& form, std::initializer_list<const char*> name
 
 } // namespace
 
-bool SystemDataComplete(AnalysisForm& form)
+bool SystemDataComplete(Analysis& analysis)
 {
-    const AppState& state = appState();
+    AnalysisForm& form = analysis.form();
+    const AnalysisState& state = analysis.state();
     bool complete = true;
     if (state.PumpActive)
         complete
@@ -62,10 +65,12 @@ bool SystemDataComplete(AnalysisForm& form)
     return complete;
 }
 
-void RefreshUnitLabels(AnalysisForm& form, const TranslationTable& table)
+void RefreshUnitLabels(Analysis& analysis)
 {
+    AnalysisForm& form = analysis.form();
+    const TranslationTable& table = analysis.table();
     const AppState& state = appState();
-    const bool pump = state.PumpActive;
+    const bool pump = analysis.state().PumpActive;
     const auto setCaption = [&form](const QString& name, const QString& text) {
         form.setText(name, text);
     };

@@ -16,10 +16,17 @@ constexpr int PageCount = 6;
 class PageChangeFlag
 {
 public:
-    PageChangeFlag() { appState().PageChangeInProgress = true; }
-    ~PageChangeFlag() { appState().PageChangeInProgress = false; }
+    explicit PageChangeFlag(AnalysisState& state)
+        : m_state(state)
+    {
+        m_state.PageChangeInProgress = true;
+    }
+    ~PageChangeFlag() { m_state.PageChangeInProgress = false; }
     PageChangeFlag(const PageChangeFlag&) = delete;
     PageChangeFlag& operator=(const PageChangeFlag&) = delete;
+
+private:
+    AnalysisState& m_state;
 };
 
 } // namespace
@@ -68,7 +75,7 @@ void WizardNavigation::CalcPanelChange()
     m_running = true;
     ++m_runs;
     {
-        PageChangeFlag flag;
+        PageChangeFlag flag(m_analysis.state());
         changePage();
     }
     m_running = false;
@@ -78,7 +85,7 @@ void WizardNavigation::CalcPanelChange()
 void WizardNavigation::changePage()
 {
     Engine& engine = m_analysis.engine();
-    const AppState& state = appState();
+    const AnalysisState& state = m_analysis.state();
 
     m_analysis.inputFields().set_fields(1);
 
@@ -113,7 +120,7 @@ void WizardNavigation::changePage()
 
     const bool leavingForward = page() >= 2;
     if (shown("Step2")) {
-        if (!SystemDataComplete(m_analysis.form()) && leavingForward) {
+        if (!SystemDataComplete(m_analysis) && leavingForward) {
             refuse("IDS_22");
             return;
         }
@@ -180,7 +187,7 @@ void WizardNavigation::selectPageQuietly(int index)
 
 void WizardNavigation::AdvancedClick()
 {
-    if (!SystemDataComplete(m_analysis.form())) {
+    if (!SystemDataComplete(m_analysis)) {
         tell("IDS_24");
         return;
     }
@@ -200,7 +207,7 @@ void WizardNavigation::BitBtn9Click()
         return;
     engine.BuildCurveModel();
     engine.Recalculate();
-    if (appState().SystemDataInvalid)
+    if (m_analysis.state().SystemDataInvalid)
         return;
     setShown({ "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH" }, false);
     setShown({ "Step2" }, true);
@@ -221,7 +228,7 @@ void WizardNavigation::BitBtn3Click()
 
 void WizardNavigation::DutyScreenClick()
 {
-    if (!SystemDataComplete(m_analysis.form())) {
+    if (!SystemDataComplete(m_analysis)) {
         tell("IDS_20");
         return;
     }

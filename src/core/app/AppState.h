@@ -4,8 +4,8 @@
 #include <QString>
 #include <array>
 
-// The one global state of a run: folders, the analysis in progress, units,
-// currency, number notation and the program options. Every item starts with
+// The one global state of a run: folders, the report, units, currency,
+// number notation and the program options. Every item starts with
 // the value it has when the main window is first shown; the stored settings
 // replace the unit, currency, notation, language and option items later.
 struct AppState
@@ -20,20 +20,11 @@ struct AppState
     QString StartFileName;
     bool OpenStartFile = false;
 
-    // The analysis in progress
-    QString AppType = QStringLiteral("FAN");
-    bool FanActive = false;
-    bool PumpActive = false;
-    bool Modified = false;
-    QString CurrentFileName;
-    QString ProjectName;
+    // The report and the main window (each analysis has its AnalysisState)
     bool ReportInProgress = false;
     int LastExportType = 0;
     bool ReportWithoutPrinter = false;
     bool MainFormReady = false;
-    bool PageChangeInProgress = false;
-    bool SystemDataInvalid = false;
-    bool FileLoading = false; // an analysis file's contents are being applied
 
     // Units, currency and number notation
     int FanPressureUnit = 0; // in wg, cm wg, Pa, kPa, mBar
@@ -56,8 +47,6 @@ struct AppState
     bool ShowPreviewThumbnails = false;
     bool UseOutlook = false;
     bool FirstStart = false;
-
-    bool analysisActive() const { return FanActive || PumpActive; }
 };
 
 // The run's single instance.

@@ -1,5 +1,7 @@
 #include "core/engine/BaseUnits.h"
 
+#include "core/app/AppState.h"
+
 #include <array>
 #include <cmath>
 
@@ -91,4 +93,18 @@ std::optional<double> fromBaseUnits(
     if (!std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+int displayUnit(Application application, Quantity quantity)
+{
+    const AppState& state = appState();
+    switch (quantity) {
+    case Quantity::Pressure:
+        return application == Application::Pump ? state.PumpPressureUnit : state.FanPressureUnit;
+    case Quantity::Flow:
+        return application == Application::Pump ? state.PumpFlowUnit : state.FanFlowUnit;
+    case Quantity::Power:
+        return state.PowerUnit;
+    }
+    return 0;
 }

@@ -30,6 +30,10 @@ std::optional<double> displayUnitFactor(Application application, Quantity quanti
 
 // A field value in base units; empty for a code without a unit or a
 // non-finite result.
+// The unit the program shows a quantity of an application in (the selection
+// of displayUnitFactor), from the program's units.
+int displayUnit(Application application, Quantity quantity);
+
 std::optional<double> toBaseUnits(
     Application application, Quantity quantity, int selection, double fieldValue);
 

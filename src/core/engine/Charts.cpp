@@ -48,26 +48,10 @@ const CurveChartSeries CurveCharts[] = {
     { "Chart2", "PointSeries5", "PointSeries5A", "SurgeSeries2", false },
 };
 
-Application activeApplication()
-{
-    return appState().PumpActive ? Application::Pump : Application::Fan;
-}
-
-int unitSelection(Quantity quantity)
-{
-    const AppState& state = appState();
-    const bool pump = state.PumpActive;
-    if (quantity == Quantity::Pressure)
-        return pump ? state.PumpPressureUnit : state.FanPressureUnit;
-    if (quantity == Quantity::Flow)
-        return pump ? state.PumpFlowUnit : state.FanFlowUnit;
-    return state.PowerUnit;
-}
-
-std::optional<double> toDisplay(Quantity quantity, double base)
+std::optional<double> toDisplay(Application application, Quantity quantity, double base)
 {
     const std::optional<double> value
-        = fromBaseUnits(activeApplication(), quantity, unitSelection(quantity), base);
+        = fromBaseUnits(application, quantity, displayUnit(application, quantity), base);
     if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
@@ -154,8 +138,9 @@ QString pressureAxisTitle(Analysis& analysis)
 // A pressure field in base units.
 std::optional<double> pressureField(const Analysis& analysis, const char* name)
 {
-    const std::optional<double> value = toBaseUnits(activeApplication(), Quantity::Pressure,
-        unitSelection(Quantity::Pressure), fieldValue(analysis, name));
+    const Application application = analysis.application();
+    const std::optional<double> value = toBaseUnits(application, Quantity::Pressure,
+        displayUnit(application, Quantity::Pressure), fieldValue(analysis, name));
     if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
@@ -220,8 +205,8 @@ bool drawFanCurveAndSurgeLine(Analysis& analysis, CurveModel& model)
         const double flow = i / 100.0 * model.DesignFlow;
         if (flow < model.StartFlow || flow > model.EndFlow)
             continue;
-        const std::optional<double> pressure = toDisplay(Quantity::Pressure, (*pressures)[i]);
-        const std::optional<double> shownFlow = toDisplay(Quantity::Flow, flow);
+        const std::optional<double> pressure = toDisplay(analysis.application(), Quantity::Pressure, (*pressures)[i]);
+        const std::optional<double> shownFlow = toDisplay(analysis.application(), Quantity::Flow, flow);
         if (!pressure || !shownFlow)
             return false;
         fan.percent.append(QPointF(i, *pressure));
@@ -238,9 +223,9 @@ bool drawFanCurveAndSurgeLine(Analysis& analysis, CurveModel& model)
     model.SurgeReferencePressure = line->referencePressure;
     CurvePoints surge;
     for (const SurgePoint& point : line->points) {
-        const std::optional<double> pressure = toDisplay(Quantity::Pressure, point.pressure);
+        const std::optional<double> pressure = toDisplay(analysis.application(), Quantity::Pressure, point.pressure);
         const std::optional<double> flow
-            = toDisplay(Quantity::Flow, point.flowRatio * model.DesignFlow);
+            = toDisplay(analysis.application(), Quantity::Flow, point.flowRatio * model.DesignFlow);
         if (!pressure || !flow)
             return false;
         surge.percent.append(QPointF(point.flowRatio * 100, *pressure));
@@ -260,9 +245,9 @@ bool drawControlCurve(Analysis& analysis, const CurveModel& model)
     CurvePoints control;
     for (int i = 0; i <= 110; ++i) {
         const double q = i / 100.0;
-        const std::optional<double> pressure = toDisplay(Quantity::Pressure,
+        const std::optional<double> pressure = toDisplay(analysis.application(), Quantity::Pressure,
             model.SetPointHead + (model.DesignHead - model.SetPointHead) * q * q);
-        const std::optional<double> flow = toDisplay(Quantity::Flow, q * model.DesignFlow);
+        const std::optional<double> flow = toDisplay(analysis.application(), Quantity::Flow, q * model.DesignFlow);
         if (!pressure || !flow)
             return false;
         control.percent.append(QPointF(i, *pressure));
@@ -274,7 +259,7 @@ bool drawControlCurve(Analysis& analysis, const CurveModel& model)
     return true;
 }
 
-const SystemProfile* comparisonProfile(int system)
+const SystemProfile* comparisonProfile(Application application, int system)
 {
     SystemProfiles& profiles = systemProfiles();
     switch (system) {
@@ -283,7 +268,7 @@ const SystemProfile* comparisonProfile(int system)
     case 2:
         return &profiles.Cycling;
     case 4:
-        return &profiles.damper(activeApplication());
+        return &profiles.damper(application);
     case 5:
         return &profiles.GuideVane;
     default:
@@ -325,8 +310,8 @@ void Engine::DrawCurves()
 {
     CurveModel& model = curveModel();
 
-    const auto fail = [] {
-        appState().SystemDataInvalid = true;
+    const auto fail = [this] {
+        m_analysis.state().SystemDataInvalid = true;
     };
     if (!readHeads(m_analysis, model)) {
         fail();
@@ -350,7 +335,7 @@ void Engine::DrawCurves()
     for (const CurveChartSeries& chart : CurveCharts)
         fitLineChart(m_analysis, chart.chart);
     // The flow axis of the curve data chart ends at the end of the fan curve.
-    const std::optional<double> endFlow = toDisplay(Quantity::Flow, model.EndFlow);
+    const std::optional<double> endFlow = toDisplay(m_analysis.application(), Quantity::Flow, model.EndFlow);
     if (endFlow && *endFlow > 0) {
         ChartEdit chart(m_analysis, "Chart1");
         chart.data().bottom.minimum = 0;
@@ -407,7 +392,7 @@ void Engine::DrawComparisonPowerCharts(int system)
 {
     if (system == 0)
         system = checkedComparisonSystem(m_analysis);
-    const SystemProfile* profile = comparisonProfile(system);
+    const SystemProfile* profile = comparisonProfile(m_analysis.application(), system);
     if (!profile)
         return;
     const QString name = caption(m_analysis, "SystemName") + QLatin1Char(' ');

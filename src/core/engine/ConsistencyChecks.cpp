@@ -39,11 +39,6 @@ FieldValue readField(const AnalysisForm& analysis, const char* name)
     return result;
 }
 
-Application activeApplication()
-{
-    return appState().PumpActive ? Application::Pump : Application::Fan;
-}
-
 int flowUnitSelection(Application application)
 {
     return application == Application::Pump ? appState().PumpFlowUnit : appState().FanFlowUnit;
@@ -195,7 +190,7 @@ bool Engine::CheckCurveData(bool dialogs)
         const double additionalFlow = value("A151");
         const bool flowIsInput = checked("LOCKA149");
 
-        const Application application = activeApplication();
+        const Application application = m_analysis.application();
         const CurveModel& model = curveModel();
         const double constant = flowConstant(application);
         // The flow at which the shaft power would be delivered at 100 % efficiency.

@@ -111,7 +111,7 @@ void Engine::ProcessDutyCycle()
 
     OperatingHours hours;
     if (!readOperatingTime(hours)) {
-        appState().SystemDataInvalid = true;
+        m_analysis.state().SystemDataInvalid = true;
         return;
     }
     m_operatingHours = hours.hours;
@@ -191,8 +191,8 @@ void Engine::ComputeCostTotals()
 
 void Engine::ComputeSavings()
 {
-    AppState& state = appState();
-    const Application application = state.PumpActive ? Application::Pump : Application::Fan;
+    AnalysisState& state = m_analysis.state();
+    const Application application = m_analysis.application();
     SystemProfiles& profiles = systemProfiles();
 
     // The energy of the drive and of the checked comparison system, from their
@@ -218,7 +218,7 @@ void Engine::ComputeSavings()
     // The incentive is per unit of the power the window shows (its label reads
     // "<currency>/HP" or "<currency>/kW"), so it multiplies the motor power as shown.
     const double motorPower = fieldValue(m_analysis, "A105");
-    ok = ok && toBaseUnits(application, Quantity::Power, state.PowerUnit, motorPower).has_value();
+    ok = ok && toBaseUnits(application, Quantity::Power, appState().PowerUnit, motorPower).has_value();
 
     SavingsInput input;
     input.costs = m_costTotals;

@@ -32,25 +32,6 @@ struct EngineFailure
 {
 };
 
-Application activeApplication()
-{
-    return appState().PumpActive ? Application::Pump : Application::Fan;
-}
-
-int unitSelection(Application application, Quantity quantity)
-{
-    const AppState& state = appState();
-    switch (quantity) {
-    case Quantity::Pressure:
-        return application == Application::Pump ? state.PumpPressureUnit : state.FanPressureUnit;
-    case Quantity::Flow:
-        return application == Application::Pump ? state.PumpFlowUnit : state.FanFlowUnit;
-    case Quantity::Power:
-        return state.PowerUnit;
-    }
-    return 0;
-}
-
 // The flow steps of the energy calculations, 100 % first, and the suffixes of
 // their labels: POWER100 / SURGE100, POWER90 / SURGE090, ...
 QString stepSuffix(int percent)
@@ -91,7 +72,7 @@ public:
     explicit WindowFields(Analysis& analysis)
         : m_table(analysis.table())
         , m_form(analysis.form())
-        , m_application(activeApplication())
+        , m_application(analysis.application())
     {
     }
 
@@ -126,7 +107,7 @@ public:
     double base(const char* name, Quantity quantity) const
     {
         const std::optional<double> converted = toBaseUnits(
-            m_application, quantity, unitSelection(m_application, quantity), value(name));
+            m_application, quantity, displayUnit(m_application, quantity), value(name));
         if (!converted || !std::isfinite(*converted))
             throw EngineFailure {};
         return *converted;
@@ -136,7 +117,7 @@ public:
     void writeBase(const char* name, Quantity quantity, double baseValue, int decimals) const
     {
         const std::optional<double> shown = fromBaseUnits(
-            m_application, quantity, unitSelection(m_application, quantity), baseValue);
+            m_application, quantity, displayUnit(m_application, quantity), baseValue);
         if (!shown || !std::isfinite(*shown))
             throw EngineFailure {};
         setText(name, FormatFixed(decimals, *shown));
@@ -233,14 +214,14 @@ void Engine::connectControls()
 
 void Engine::Recalculate()
 {
-    RefreshUnitLabels(m_analysis.form(), m_analysis.table());
-    AppState& state = appState();
+    RefreshUnitLabels(m_analysis);
+    AnalysisState& state = m_analysis.state();
     state.SystemDataInvalid = false;
-    if (!SystemDataComplete(m_analysis.form()))
+    if (!SystemDataComplete(m_analysis))
         return;
 
     CurveChangeState& change = curveChangeState();
-    if (state.MainFormReady && change.SystemDataChanged) {
+    if (appState().MainFormReady && change.SystemDataChanged) {
         // The design head or shaft power changed: the curve data starts again
         // from its defaults and the values that follow from the system data.
         m_analysis.inputFields().forgetRememberedCurveTexts();
@@ -355,9 +336,9 @@ void Engine::BuildCurveModel()
             }
         }
         if (!result.ok())
-            appState().SystemDataInvalid = true;
+            m_analysis.state().SystemDataInvalid = true;
     } catch (const EngineFailure&) {
-        appState().SystemDataInvalid = true;
+        m_analysis.state().SystemDataInvalid = true;
     }
 }
 
@@ -376,7 +357,7 @@ void Engine::NoteSystemDataChange()
         if (noteSystemDataChange(curveChangeState(), fields.value("A120"), fields.value("A122")))
             m_analysis.inputFields().forgetRememberedCurveTexts();
     } catch (const EngineFailure&) {
-        appState().SystemDataInvalid = true;
+        m_analysis.state().SystemDataInvalid = true;
     }
 }
 
@@ -386,7 +367,7 @@ void Engine::RememberSystemData()
     try {
         rememberSystemData(curveChangeState(), fields.value("A120"), fields.value("A122"));
     } catch (const EngineFailure&) {
-        appState().SystemDataInvalid = true;
+        m_analysis.state().SystemDataInvalid = true;
     }
 }
 
@@ -413,7 +394,7 @@ void Engine::ShowAdvancedFieldText()
 
 void Engine::HORIZClick()
 {
-    if (appState().FileLoading)
+    if (m_analysis.state().FileLoading)
         return;
     if (!CheckCurveData(true))
         return;
@@ -437,7 +418,7 @@ void Engine::ClearLimitMarks()
 
 void Engine::ComputeSystemEnergy()
 {
-    AppState& state = appState();
+    AnalysisState& state = m_analysis.state();
     try {
         const WindowFields fields(m_analysis);
         const Application application = fields.application();

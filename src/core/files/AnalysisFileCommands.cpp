@@ -11,7 +11,7 @@
 #include "core/files/RecentAnalyses.h"
 #include "core/form/AnalysisComponents.h"
 #include "core/params/ParameterTable.h"
-#include "core/params/ParameterTableSetup.h"
+#include "core/analysis/ParameterTableSetup.h"
 #include "core/services/Services.h"
 
 #include <QDate>
@@ -77,7 +77,7 @@ void AnalysisFileCommands::setDialogFolder(const QString& folder)
 // With unsaved changes: save first? (the pump or the fan question)
 bool AnalysisFileCommands::askToSaveFirst(const char* pumpKey, const char* fanKey)
 {
-    const AppState& state = appState();
+    const AnalysisState& state = m_analysis.state();
     if (!state.Modified || !state.analysisActive())
         return true;
     return saveFirst(QLatin1String(state.PumpActive ? pumpKey : fanKey));
@@ -91,7 +91,7 @@ bool AnalysisFileCommands::saveFirst(const QString& key)
         return false;
     if (answer == ResultYes && !SaveFileClick())
         return false;
-    appState().CurrentFileName.clear();
+    m_analysis.state().CurrentFileName.clear();
     return true;
 }
 
@@ -130,10 +130,7 @@ void AnalysisFileCommands::HISClick(int entry)
 // parameter table of the file's application and units, then the values.
 bool AnalysisFileCommands::openFile(const QString& fileName, bool fromDialog)
 {
-    AnalysisFileMessages messages(m_analysis.services());
-    AnalysisFileReader& reader = analysisFileReader();
-    if (!reader.ReadAnalysisFile(
-            fileName, shadowParameterTable(), ReadMode::SettingsOnly, messages))
+    if (!read(fileName, shadowParameterTable(), ReadMode::SettingsOnly))
         return false;
 
     form().setShown({ "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH" }, false);
@@ -141,8 +138,8 @@ bool AnalysisFileCommands::openFile(const QString& fileName, bool fromDialog)
 
     if (loadSequence(fileName, fromDialog) == LoadResult::Aborted)
         return false;
-    appState().ProjectName.clear();
-    if (!reader.ReadAnalysisFile(fileName, parameterTable(), ReadMode::ApplyValues, messages))
+    m_analysis.state().ProjectName.clear();
+    if (!read(fileName, parameterTable(), ReadMode::ApplyValues))
         return false;
     applyFormContents();
     const LoadResult loaded = loadSequence(fileName, fromDialog);
@@ -156,7 +153,7 @@ bool AnalysisFileCommands::openFile(const QString& fileName, bool fromDialog)
 AnalysisFileCommands::LoadResult AnalysisFileCommands::loadSequence(
     const QString& fileName, bool fromDialog)
 {
-    AppState& state = appState();
+    AnalysisState& state = m_analysis.state();
     // The open dialog starts where this file was chosen.
     if (fromDialog)
         m_openFolder = QFileInfo(fileName).absolutePath();
@@ -171,13 +168,12 @@ AnalysisFileCommands::LoadResult AnalysisFileCommands::loadSequence(
         return LoadResult::OtherApplication;
     setApplication(kind);
 
-    if (!registerParameterTable(m_analysis.services(), m_analysis.table(), m_analysis.form(), true)
+    if (!registerParameterTable(m_analysis, true)
         || !m_analysis.inputFields().BindParameterFields())
         return LoadResult::Aborted;
-    AnalysisFileMessages messages(m_analysis.services());
-    if (reader.ReadAnalysisFile(fileName, parameterTable(), ReadMode::ApplyValues, messages)) {
+    if (read(fileName, parameterTable(), ReadMode::ApplyValues)) {
         applyFormContents();
-        if (state.MainFormReady) {
+        if (appState().MainFormReady) {
             m_analysis.inputFields().set_fields(2);
             m_analysis.engine().RememberSystemData();
         }
@@ -187,15 +183,25 @@ AnalysisFileCommands::LoadResult AnalysisFileCommands::loadSequence(
 
     setApplication(kind);
     m_analysis.relabelForApplication();
-    RefreshUnitLabels(m_analysis.form(), m_analysis.table());
+    RefreshUnitLabels(m_analysis);
     m_analysis.showWizard();
     state.CurrentFileName = fileName;
     return LoadResult::Loaded;
 }
 
+bool AnalysisFileCommands::read(const QString& fileName, ParameterTable& table, ReadMode mode)
+{
+    AnalysisFileMessages messages(m_analysis.services());
+    AnalysisFileReader& reader = analysisFileReader();
+    const bool read = reader.ReadAnalysisFile(fileName, table, mode, messages);
+    if (reader.projectName())
+        m_analysis.state().ProjectName = *reader.projectName();
+    return read;
+}
+
 void AnalysisFileCommands::setApplication(int kind)
 {
-    AppState& state = appState();
+    AnalysisState& state = m_analysis.state();
     const bool fan = kind == 1;
     state.AppType = fan ? QStringLiteral("FAN") : QStringLiteral("PUMP");
     state.FanActive = fan;
@@ -215,7 +221,7 @@ void AnalysisFileCommands::applyFormContents()
         m_analysis.inputFields().LOCKA144Click();
     }
 
-    AppState& state = appState();
+    AnalysisState& state = m_analysis.state();
     state.FileLoading = true;
     const int system = reader.comparisonSystem() == 3 ? 4 : reader.comparisonSystem();
     for (const auto& [name, code] : ComparisonSystems)
@@ -237,13 +243,13 @@ void AnalysisFileCommands::applyFormContents()
 bool AnalysisFileCommands::canSave(
     const char* noProjectKey, const char* incompleteKey, bool incompleteInBox)
 {
-    AppState& state = appState();
+    const AnalysisState& state = m_analysis.state();
     Services& services = m_analysis.services();
     if (!state.analysisActive()) {
         tellMessage(services, m_analysis.table(), QLatin1String(noProjectKey));
         return false;
     }
-    if (!SystemDataComplete(m_analysis.form())) {
+    if (!SystemDataComplete(m_analysis)) {
         if (incompleteInBox)
             askMessage(services, m_analysis.table(), QLatin1String(incompleteKey),
                 DialogKind::Information, DialogButton::Ok);
@@ -256,7 +262,7 @@ bool AnalysisFileCommands::canSave(
 
 bool AnalysisFileCommands::SaveFileClick()
 {
-    AppState& state = appState();
+    AnalysisState& state = m_analysis.state();
     if (!canSave("IDS_40", "IDS_41", false))
         return false;
     if (state.FanActive && state.PumpActive) {
@@ -279,7 +285,7 @@ bool AnalysisFileCommands::SaveFileClick()
 
 bool AnalysisFileCommands::SaveAsClick()
 {
-    AppState& state = appState();
+    AnalysisState& state = m_analysis.state();
     if (!canSave("IDS_44", "IDS_45", true))
         return false;
 
@@ -332,7 +338,7 @@ bool AnalysisFileCommands::writeTo(const QString& fileName)
 
 void AnalysisFileCommands::setSavedCaption()
 {
-    const AppState& state = appState();
+    const AnalysisState& state = m_analysis.state();
     QString caption = Analysis::programTitle();
     if (state.analysisActive())
         caption += GetText(m_analysis.table(),
@@ -348,15 +354,16 @@ AnalysisForm& AnalysisFileCommands::form() const
 
 AnalysisFileSettings AnalysisFileCommands::gatherSettings() const
 {
+    const AnalysisState& analysis = m_analysis.state();
     const AppState& state = appState();
     const auto checked = [this](const char* name) { return form().checked(QLatin1String(name)); };
     const auto text = [this](const char* name) { return form().text(QLatin1String(name)); };
 
     AnalysisFileSettings settings;
-    settings.applicationType = state.AppType;
+    settings.applicationType = analysis.AppType;
     settings.horizontalCurve = checked("HORIZ");
-    settings.pressureUnit = state.PumpActive ? state.PumpPressureUnit : state.FanPressureUnit;
-    settings.flowUnit = state.PumpActive ? state.PumpFlowUnit : state.FanFlowUnit;
+    settings.pressureUnit = analysis.PumpActive ? state.PumpPressureUnit : state.FanPressureUnit;
+    settings.flowUnit = analysis.PumpActive ? state.PumpFlowUnit : state.FanFlowUnit;
     settings.powerUnit = state.PowerUnit;
     settings.currencyCode = state.CurrencyCode;
     settings.currencySymbol = state.CurrencySymbol;

@@ -6,6 +6,8 @@
 #include <QString>
 
 class AnalysisForm;
+class ParameterTable;
+enum class ReadMode;
 class Analysis;
 
 // The commands that move an analysis between its form and a file:
@@ -63,6 +65,8 @@ private:
     bool writeTo(const QString& fileName);
     void setSavedCaption();
     void setApplication(int kind);
+    // Reads the file in a mode; the analysis takes the project name read.
+    bool read(const QString& fileName, ParameterTable& table, ReadMode mode);
 
     Analysis& m_analysis;
     QString m_openFolder;

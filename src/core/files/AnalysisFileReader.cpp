@@ -83,6 +83,7 @@ void AnalysisFileReader::startRead()
     m_costInfoActive = false;
     m_seenApplication = m_seenSystem = m_seenCurve = m_seenPressure = m_seenFlow = m_seenPower
         = m_seenCurrency = m_seenCurrencySymbol = m_seenFlowLock = m_seenProjectName = false;
+    m_projectName.reset();
     m_abort = false;
     m_customerCount = 0;
     m_costCount = 0;
@@ -311,7 +312,7 @@ LineCode AnalysisFileReader::classifyValue(const QString& raw, const QString& li
         return LineIgnored;
     case ProjectName:
         if (!line.isEmpty()) {
-            appState().ProjectName = line;
+            m_projectName = line;
             return LineProjectName;
         }
         return LineIgnored;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 class AnalysisFileDialogs;
 class ParameterTable;
@@ -53,10 +54,9 @@ public:
     // power and currency become the program's (appState()). ApplyValues: every
     // parameter line is applied to `table`, and a legacy file's electricity
     // cost is divided by 100. True when the file was read to its end and every
-    // required section was there. A [PROJECT NAME] line sets the program's
-    // project name (appState().ProjectName). The window then applies the form contents
-    // (flow lock, system, customer data, cost names, curve flag) from the
-    // accessors below.
+    // required section was there. The analysis then takes the project name
+    // and applies the form contents (flow lock, system, customer data, cost
+    // names, curve flag) from the accessors below.
     bool ReadAnalysisFile(const QString& fileName, ParameterTable& table, ReadMode mode,
         AnalysisFileDialogs& dialogs);
     // The same on an open device.
@@ -72,6 +72,8 @@ public:
     // What the last read found.
     int applicationKind() const { return m_applicationKind; } // 1 fan, 2 pump, 3 cooling tower
     int comparisonSystem() const { return m_system; }
+    // The text of the last [PROJECT NAME] line of the last read, if it had one.
+    const std::optional<QString>& projectName() const { return m_projectName; }
     bool horizontalCurve() const { return m_horizontal; }
     bool flowLockSeen() const { return m_seenFlowLock; }
     int flowLock() const { return m_flowLock; }
@@ -140,6 +142,7 @@ private:
     bool m_seenCurrencySymbol = false;
     bool m_seenFlowLock = false;
     bool m_seenProjectName = false;
+    std::optional<QString> m_projectName;
 
     // The file's values
     int m_applicationKind = 0;

@@ -140,17 +140,17 @@ std::optional<QString> RegisterParameter(quint16 number, QChar fieldLetter, QCha
     return std::nullopt;
 }
 
-std::optional<QString> RegisterParameters(bool refresh)
+std::optional<QString> RegisterParameters(bool refresh, const AnalysisState& analysis)
 {
     if (!refresh)
         return registerSet(startupSet(), false);
 
     const AppState& state = appState();
-    if (state.FanActive) {
+    if (analysis.FanActive) {
         if (auto error = registerSet(fanSet(state.FanPressureUnit, state.FanFlowUnit), true))
             return error;
     }
-    if (state.PumpActive)
+    if (analysis.PumpActive)
         return registerSet(pumpSet(state.PumpPressureUnit, state.PumpFlowUnit), true);
     return std::nullopt;
 }

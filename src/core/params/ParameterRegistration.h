@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/AnalysisState.h"
+
 #include <QChar>
 #include <QString>
 #include <optional>
@@ -22,6 +24,6 @@ std::optional<QString> RegisterParameter(quint16 number, QChar fieldLetter, QCha
 
 // `refresh` false: registers the start-up set (parameters 1..59, counted).
 // `refresh` true: re-registers the fan set for the fan units of appState() if
-// a fan analysis is active, then the pump set for the pump units if a pump
-// analysis is active. Stops at the first error and returns its message.
-std::optional<QString> RegisterParameters(bool refresh);
+// `analysis` is a fan analysis, then the pump set for the pump units if it is
+// a pump analysis. Stops at the first error and returns its message.
+std::optional<QString> RegisterParameters(bool refresh, const AnalysisState& analysis = {});

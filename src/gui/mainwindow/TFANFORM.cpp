@@ -102,7 +102,8 @@ bool TFANFORM::FormCloseQuery()
     AppState& state = appState();
     if (state.ReportInProgress)
         return false;
-    if (state.Modified && state.analysisActive() && SystemDataComplete(form())) {
+    const AnalysisState& analysis = m_analysis.state();
+    if (analysis.Modified && analysis.analysisActive() && SystemDataComplete(m_analysis)) {
         const int answer = askMessage(m_services, table(), QStringLiteral("IDS_21"),
             DialogKind::Confirmation, DialogButton::Yes | DialogButton::No | DialogButton::Cancel);
         if (answer == ResultCancel)

@@ -1,3 +1,4 @@
+#include "core/app/AnalysisState.h"
 #include "core/app/AppState.h"
 #include "core/app/CommandLine.h"
 #include "core/app/Separators.h"
@@ -24,12 +25,7 @@ void spoilAppState()
     s.RecentFiles = { u"a.dmc"_s, u"b.dmc"_s, u"c.dmc"_s, u"d.dmc"_s };
     s.StartFileName = u"start.dmc"_s;
     s.OpenStartFile = true;
-    s.AppType = u"PUMP"_s;
-    s.FanActive = s.PumpActive = s.Modified = true;
-    s.CurrentFileName = u"current.dmc"_s;
-    s.ProjectName = u"Project"_s;
     s.ReportInProgress = s.ReportWithoutPrinter = s.MainFormReady = true;
-    s.PageChangeInProgress = s.SystemDataInvalid = true;
     s.LastExportType = 7;
     s.FanPressureUnit = s.FanFlowUnit = s.PumpPressureUnit = s.PumpFlowUnit = 2;
     s.PowerUnit = 1;
@@ -76,7 +72,6 @@ void tst_StartState::startValues()
     QCOMPARE(s.HelpFileName, u"AMPEL32R.HLP"_s);
     QCOMPARE(s.FileTypeText, u"VELMORA ENERGY FILE"_s);
     QCOMPARE(s.FileTypeText.size(), 19); // a fixed-width field of the analysis file
-    QCOMPARE(s.AppType, u"FAN"_s);
     QCOMPARE(s.CurrencySymbol, u"$"_s);
     QCOMPARE(s.PowerFactor, 0.746);
     QCOMPARE(s.CurrencyCode, 0);
@@ -89,16 +84,20 @@ void tst_StartState::startValues()
     for (const QString& recent : s.RecentFiles)
         QVERIFY(recent.isEmpty());
     QVERIFY(s.StartFileName.isEmpty());
-    QVERIFY(s.CurrentFileName.isEmpty());
-    QVERIFY(s.ProjectName.isEmpty());
 
-    const bool flags[] = { s.OpenStartFile, s.FanActive, s.PumpActive, s.Modified,
-        s.ReportInProgress, s.ReportWithoutPrinter, s.MainFormReady, s.PageChangeInProgress,
-        s.SystemDataInvalid, s.ShowIntroScreen, s.ShowSetupOverview, s.ShowExportOptions,
+    const bool flags[] = { s.OpenStartFile, s.ReportInProgress, s.ReportWithoutPrinter,
+        s.MainFormReady, s.ShowIntroScreen, s.ShowSetupOverview, s.ShowExportOptions,
         s.ShowPreviewThumbnails, s.UseOutlook, s.FirstStart };
     for (std::size_t i = 0; i < std::size(flags); ++i)
         QVERIFY2(!flags[i], qPrintable(QStringLiteral("flag %1 in the list above").arg(i + 1)));
-    QVERIFY(!s.analysisActive());
+
+    // A new analysis: a fan by name, no application active, nothing changed or pending.
+    const AnalysisState analysis;
+    QCOMPARE(analysis.AppType, u"FAN"_s);
+    QVERIFY(analysis.CurrentFileName.isEmpty() && analysis.ProjectName.isEmpty());
+    QVERIFY(!analysis.FanActive && !analysis.PumpActive && !analysis.Modified);
+    QVERIFY(!analysis.PageChangeInProgress && !analysis.SystemDataInvalid && !analysis.FileLoading);
+    QVERIFY(!analysis.analysisActive());
 
     // The separators come from the system locale through the rule, which never
     // leaves them equal; the spoiled values are gone.

@@ -56,13 +56,14 @@ inline void registerTable(Application application)
 {
     resetParameterTables();
     AppState& state = appState();
-    state.FanActive = application == Application::Fan;
-    state.PumpActive = application == Application::Pump;
+    AnalysisState analysis;
+    analysis.FanActive = application == Application::Fan;
+    analysis.PumpActive = application == Application::Pump;
     (void)RegisterParameters(false);
     if (application == Application::Pump) {
         state.PumpPressureUnit = 1;
         state.PumpFlowUnit = 0;
-        (void)RegisterParameters(true);
+        (void)RegisterParameters(true, analysis);
     }
 }
 

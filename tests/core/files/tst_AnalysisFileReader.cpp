@@ -233,7 +233,7 @@ void tst_AnalysisFileReader::roundTrip()
     }
     for (int i = 11; i <= AnalysisFileReader::CustomerSlots; ++i)
         QCOMPARE(reader.customerSlot(i), QString());
-    QCOMPARE(appState().ProjectName, s.projectName);
+    QCOMPARE(reader.projectName().value_or(QString()), s.projectName);
 }
 
 void tst_AnalysisFileReader::lineEnds_data()
@@ -270,7 +270,7 @@ void tst_AnalysisFileReader::lineEnds()
     QCOMPARE(analysisFileReader().comparisonSystem(), 4);
     QCOMPARE(analysisFileReader().customerSlot(1), u"John Smith"_s);
     QCOMPARE(analysisFileReader().costSlot(10), u"Spare parts"_s);
-    QCOMPARE(appState().ProjectName, u"Test Fan 7"_s);
+    QCOMPARE(analysisFileReader().projectName(), std::optional(u"Test Fan 7"_s));
 }
 
 void tst_AnalysisFileReader::parameterLine_data()
@@ -863,12 +863,11 @@ void tst_AnalysisFileReader::applyValuesTakesNoSettings()
 void tst_AnalysisFileReader::projectName()
 {
     for (ReadMode mode : { ReadMode::ApplyValues, ReadMode::SettingsOnly }) {
-        appState().ProjectName.clear();
         ScriptedFileDialogs dialogs;
         QVERIFY(readLines(settingsLines()
                 + QStringList { u"[PROJECT NAME]"_s, QString(), u"  Школа № 5  "_s, QString() },
             dialogs, mode));
-        QCOMPARE(appState().ProjectName, u"Школа № 5"_s);
+        QCOMPARE(analysisFileReader().projectName(), std::optional(u"Школа № 5"_s));
     }
 }
 

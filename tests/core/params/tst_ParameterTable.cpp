@@ -21,11 +21,12 @@ QString registerStartup()
 QString registerAnalysis(Application application, int pressureUnit, int flowUnit)
 {
     AppState& state = appState();
-    state.FanActive = application == Application::Fan;
-    state.PumpActive = application == Application::Pump;
-    (state.FanActive ? state.FanPressureUnit : state.PumpPressureUnit) = pressureUnit;
-    (state.FanActive ? state.FanFlowUnit : state.PumpFlowUnit) = flowUnit;
-    return RegisterParameters(true).value_or(QString());
+    AnalysisState analysis;
+    analysis.FanActive = application == Application::Fan;
+    analysis.PumpActive = application == Application::Pump;
+    (analysis.FanActive ? state.FanPressureUnit : state.PumpPressureUnit) = pressureUnit;
+    (analysis.FanActive ? state.FanFlowUnit : state.PumpFlowUnit) = flowUnit;
+    return RegisterParameters(true, analysis).value_or(QString());
 }
 
 // A copy of the record; an empty record (Number 0) when the slot is empty.
@@ -89,9 +90,10 @@ void tst_ParameterTable::countIsFiftyNineAndStays()
         QVERIFY2(parameterTable().record(number), qPrintable(QString::number(number)));
     QVERIFY(!parameterTable().record(60));
 
-    appState().FanActive = true;
-    appState().PumpActive = true;
-    QCOMPARE(RegisterParameters(true), std::nullopt);
+    AnalysisState both;
+    both.FanActive = true;
+    both.PumpActive = true;
+    QCOMPARE(RegisterParameters(true, both), std::nullopt);
     QCOMPARE(parameterCount(), 59);
     QCOMPARE(param(49).Unit, u"GPM"_s); // the pump set is registered after the fan set
 }
