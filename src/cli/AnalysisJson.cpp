@@ -44,9 +44,8 @@ QJsonObject profileJson(const SystemProfile& profile)
     };
 }
 
-QJsonObject profilesJson(bool pump)
+QJsonObject profilesJson(const SystemProfiles& profiles, bool pump)
 {
-    SystemProfiles& profiles = systemProfiles();
     QJsonObject json {
         { QStringLiteral("drive"), profileJson(profiles.Drive) },
         { QStringLiteral("damper"),
@@ -231,11 +230,11 @@ QJsonObject gather(
         { QStringLiteral("fields"), fieldsJson(form) },
         { QStringLiteral("checks"), checksJson(form) },
         { QStringLiteral("captions"), captionsJson(form) },
-        { QStringLiteral("profiles"), profilesJson(state.PumpActive && !state.FanActive) },
+        { QStringLiteral("profiles"), profilesJson(engine.profiles(), state.PumpActive && !state.FanActive) },
         { QStringLiteral("savings"), savingsJson(engine.savings()) },
         { QStringLiteral("operatingHours"), engine.operatingHoursPerYear() },
         { QStringLiteral("dutyPercent"), numbers(engine.dutyCycle().percent) },
-        { QStringLiteral("curve"), curveJson(curveModel()) },
+        { QStringLiteral("curve"), curveJson(engine.curveModel()) },
     };
 }
 

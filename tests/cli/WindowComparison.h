@@ -30,7 +30,6 @@ public:
             QStringLiteral("SETUP"))
             .setValue(QStringLiteral("PRG/MC"), QStringLiteral("0"));
         resetGlobalState();
-        analysisFileReader().reset();
         window = std::make_unique<TFANFORM>(services);
         window->show();
         appState().Language = 0;
@@ -202,7 +201,7 @@ inline QString differences(const QJsonObject& json, TFANFORM& window)
         found << QStringLiteral("%1 checks").arg(checks.size());
 
     const QJsonObject profiles = json.value(QStringLiteral("profiles")).toObject();
-    SystemProfiles& windowProfiles = systemProfiles();
+    SystemProfiles& windowProfiles = window.engine().profiles();
     const bool pump = state.PumpActive;
     note(compareProfile(QStringLiteral("drive"), profiles.value(QStringLiteral("drive")).toObject(),
         windowProfiles.Drive));
@@ -242,7 +241,7 @@ inline QString differences(const QJsonObject& json, TFANFORM& window)
         window.engine().dutyCycle().percent));
 
     const QJsonObject curve = json.value(QStringLiteral("curve")).toObject();
-    const CurveModel& model = curveModel();
+    const CurveModel& model = window.engine().curveModel();
     const std::pair<const char*, double> values[] = { { "DesignFlow", model.DesignFlow },
         { "DesignHead", model.DesignHead }, { "SetPointHead", model.SetPointHead },
         { "RemovedDrop", model.RemovedDrop }, { "ShaftPower", model.ShaftPower },

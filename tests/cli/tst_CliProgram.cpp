@@ -98,9 +98,9 @@ private slots:
             QVERIFY(first.analysis().fileCommands().OpenAnalysis(example));
             first.chooseEnergySavings();
             QVERIFY(first.analysis().state().FanActive);
-            QVERIFY(systemProfiles().Drive.TotalEnergy > 0);
-            QCOMPARE(analysisFileReader().applicationKind(), 1);
-            QCOMPARE(analysisFileReader().comparisonSystem(), 5);
+            QVERIFY(first.analysis().engine().profiles().Drive.TotalEnergy > 0);
+            QCOMPARE(first.analysis().fileCommands().reader().applicationKind(), 1);
+            QCOMPARE(first.analysis().fileCommands().reader().comparisonSystem(), 5);
         }
         CliProgram second(0);
         const AnalysisState& state = second.analysis().state();
@@ -108,11 +108,11 @@ private slots:
         QVERIFY(!state.Modified);
         QVERIFY(state.CurrentFileName.isEmpty());
         QVERIFY(state.ProjectName.isEmpty());
-        QCOMPARE(systemProfiles().Drive.TotalEnergy, 0.0);
-        QCOMPARE(systemProfiles().GuideVane.InputPower[50], 0.0);
-        QCOMPARE(curveModel().DesignHead, CurveModel {}.DesignHead);
-        QCOMPARE(analysisFileReader().applicationKind(), 0);
-        QCOMPARE(analysisFileReader().comparisonSystem(), 0);
+        QCOMPARE(second.analysis().engine().profiles().Drive.TotalEnergy, 0.0);
+        QCOMPARE(second.analysis().engine().profiles().GuideVane.InputPower[50], 0.0);
+        QCOMPARE(second.analysis().engine().curveModel().DesignHead, CurveModel {}.DesignHead);
+        QCOMPARE(second.analysis().fileCommands().reader().applicationKind(), 0);
+        QCOMPARE(second.analysis().fileCommands().reader().comparisonSystem(), 0);
         QVERIFY(second.services().messages().isEmpty());
     }
 };

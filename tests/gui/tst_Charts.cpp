@@ -79,7 +79,7 @@ private:
     // The model described above with the fan curve from start to end (in %).
     void setModel(double startPercent, double endPercent)
     {
-        CurveModel& model = curveModel();
+        CurveModel& model = m_window->engine().curveModel();
         model.DesignFlow = 1000;
         model.DesignHead = 4;
         model.CurveCoefficients = { -0.25, 0, 1.25, 0 };
@@ -121,7 +121,6 @@ private slots:
         m_window.reset();
         m_services.reset();
         m_settings.reset();
-        resetSystemProfiles();
     }
 
     // The surge line runs from the origin to the start of the fan curve in
@@ -167,7 +166,7 @@ private slots:
         if (start > 0 && points > 1)
             QVERIFY(qAbs(inFlow.last().x() - start * 10) < 1e-6);
         QCOMPARE(line("Chart2", "SurgeSeries2")->points(), inFlow);
-        QVERIFY(qAbs(curveModel().SurgeReferencePressure
+        QVERIFY(qAbs(m_window->engine().curveModel().SurgeReferencePressure
                     - (start == 0 ? 4.0 : fanPressure(start / 100)))
             < 1e-9);
     }
@@ -254,7 +253,7 @@ private slots:
         m_window->engine().DrawCurves();
         QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_15") });
         QCOMPARE(get<QLineEdit>("A121")->text(), get<QLineEdit>("A120")->text());
-        QCOMPARE(curveModel().SetPointHead, 4.0);
+        QCOMPARE(m_window->engine().curveModel().SetPointHead, 4.0);
         // The control curve is flat at the design head.
         QCOMPARE(line("CurveChart", "PointSeries1")->points().first(), QPointF(0, 4));
         QCOMPARE(line("CurveChart", "PointSeries1")->points().last(), QPointF(110, 4));
@@ -294,7 +293,7 @@ private slots:
     void drivePowerChartsAndSurgeLines()
     {
         QFETCH(int, flaggedPoint);
-        SystemProfile& drive = systemProfiles().Drive;
+        SystemProfile& drive = m_window->engine().profiles().Drive;
         for (int p = 1; p <= 100; ++p)
             drive.InputPower[size_t(p)] = p / 10.0; // 10 HP at 100 %
         for (int k = 0; k < SystemProfile::EnergySteps; ++k)
@@ -328,7 +327,7 @@ private slots:
     // The comparison series show the checked system under its name.
     void comparisonPowerCharts()
     {
-        SystemProfiles& profiles = systemProfiles();
+        SystemProfiles& profiles = m_window->engine().profiles();
         for (int p = 1; p <= 100; ++p) {
             profiles.ConstantVolume.InputPower[size_t(p)] = 20;
             profiles.FanDamper.InputPower[size_t(p)] = 15;

@@ -350,8 +350,8 @@ private slots:
         for (const bool dialogs : { false, true }) {
             type(consistentCurveData() + fields);
             // The curve model as the last build left it: design head 4.
-            curveModel().DesignHead = 4;
-            curveModel().ShaftPower = shaftPower;
+            m_window->engine().curveModel().DesignHead = 4;
+            m_window->engine().curveModel().ShaftPower = shaftPower;
             // A note left by an earlier check.
             m_window->engine().ShowCurveNote(QStringLiteral("earlier note"));
             m_services->clearRecords();
@@ -371,8 +371,8 @@ private slots:
     {
         startAnalysis(false);
         type(consistentCurveData() + texts({ "LOCKA149=1", "A146=90" }));
-        curveModel().DesignHead = 0;
-        curveModel().ShaftPower = 10;
+        m_window->engine().curveModel().DesignHead = 0;
+        m_window->engine().curveModel().ShaftPower = 10;
         m_services->clearRecords();
 
         QVERIFY(!m_window->engine().CheckCurveData(true));

@@ -136,7 +136,7 @@ private slots:
         setNotation(false);
         appState().CurrencySymbol = QStringLiteral("$");
         // The profiles of each test are set by hand.
-        resetSystemProfiles();
+        m_window->engine().profiles() = SystemProfiles {};
         typeNeutralData();
         type(texts({ "R5=1" }));
         m_window->analysis().state().SystemDataInvalid = false;
@@ -336,7 +336,7 @@ private slots:
     // 0.746 x 460 x 10 = 3431.6 kWh; at 10 $/kWh that costs 34,316 $.
     void energyOfOneStep()
     {
-        systemProfiles().Drive.InputPower[50] = 10;
+        m_window->engine().profiles().Drive.InputPower[50] = 10;
         type(texts({ "A104=10" }));
         processAll();
 
@@ -404,9 +404,9 @@ private slots:
     // (2000 - 500) = 8500, incentive 10 x 50 = 500, payback 8000 / 1892 = 4.228.
     void savingsPage()
     {
-        setFlatPower(systemProfiles().Drive, 10);
-        setFlatPower(systemProfiles().ConstantVolume, 20);
-        setFlatPower(systemProfiles().Cycling, 5);
+        setFlatPower(m_window->engine().profiles().Drive, 10);
+        setFlatPower(m_window->engine().profiles().ConstantVolume, 20);
+        setFlatPower(m_window->engine().profiles().Cycling, 5);
         type(texts({ "R1=1", "A109=10000", "A131=2000", "A126=500", "A140=500", "A136=100",
             "A108=10", "A105=50" }));
         processAll();
@@ -443,8 +443,8 @@ private slots:
     // A power that is not finite makes the data invalid; no label shows it.
     void nonFinitePower()
     {
-        systemProfiles().Drive.InputPower[50] = std::numeric_limits<double>::infinity();
-        systemProfiles().GuideVane.InputPower[70] = std::numeric_limits<double>::quiet_NaN();
+        m_window->engine().profiles().Drive.InputPower[50] = std::numeric_limits<double>::infinity();
+        m_window->engine().profiles().GuideVane.InputPower[70] = std::numeric_limits<double>::quiet_NaN();
         processAll();
 
         QVERIFY(m_window->analysis().state().SystemDataInvalid);

@@ -208,7 +208,7 @@ private slots:
         // The control efficiencies: 85 % and 0.9 x 85 % = 76.5 %.
         QCOMPARE(text("A147"), QStringLiteral("85.0"));
         QCOMPARE(text("A148"), QStringLiteral("76.5"));
-        QCOMPARE(curveModel().DesignFlow, 13519.25);
+        QCOMPARE(m_window->engine().curveModel().DesignFlow, 13519.25);
     }
 
     // With the design flow as the input, an efficiency above the peak is cut
@@ -286,7 +286,7 @@ private slots:
             QStringLiteral("Curve end point needs to be greater than the start point."));
         QCOMPARE(text("A158"), start);
         // The rest of the pass starts the curve at its end.
-        QCOMPARE(curveModel().StartFlow, curveModel().EndFlow);
+        QCOMPARE(m_window->engine().curveModel().StartFlow, m_window->engine().curveModel().EndFlow);
     }
 
     // A failure inside the model marks the system data invalid and leaves no
@@ -348,7 +348,7 @@ private slots:
             system == 1 ? QStringLiteral("Constant Volume System")
                         : QStringLiteral("Cycling System"));
         // Cycling at 50 % draws half the constant volume power.
-        const SystemProfiles& profiles = systemProfiles();
+        const SystemProfiles& profiles = m_window->engine().profiles();
         QCOMPARE(profiles.Cycling.InputPower[50], profiles.ConstantVolume.InputPower[50] / 2);
         QCOMPARE(profiles.ConstantVolume.InputPower[0], 0.0);
         expectNoInvalidNumbers();
@@ -396,7 +396,7 @@ private slots:
         }
         QCOMPARE(text("SurgeLabel"), QStringLiteral(" * = System Design Limits"));
         QCOMPARE(
-            systemProfiles().FanDamper.InputPower[1], systemProfiles().FanDamper.InputPower[40]);
+            m_window->engine().profiles().FanDamper.InputPower[1], m_window->engine().profiles().FanDamper.InputPower[40]);
 
         // Constant volume has no limits: its marks are blank.
         m_window->findChild<QAbstractButton*>(QStringLiteral("R1"))->click();
@@ -423,7 +423,7 @@ private slots:
             QCOMPARE(text(mark.toLatin1().constData()), QStringLiteral(" "));
         QCOMPARE(text("SurgeLabel"), QString());
         QCOMPARE(text("SurgeLabel2"), QString());
-        QCOMPARE(curveModel().StartRatio, 0.0);
+        QCOMPARE(m_window->engine().curveModel().StartRatio, 0.0);
     }
 
     // The drive column: at 100 % flow without a removed drop the drive runs
@@ -438,7 +438,7 @@ private slots:
         // Lm (0.35 + 0.14 r^2) + 0.35 Lm r^2 + 0.16 Lm = 1.2130 HP.
         // Drive: (0.04 / 0.96) x 16.667 x (0.5 x 11.213 / 16.667 + 0.5) = 0.5808 HP.
         // Input 11.794 HP = 8.80 kW.
-        QVERIFY(qAbs(systemProfiles().Drive.InputPower[100] - 11.794) < 0.001);
+        QVERIFY(qAbs(m_window->engine().profiles().Drive.InputPower[100] - 11.794) < 0.001);
         QCOMPARE(text("POWERD100"), QStringLiteral("9"));
         QVERIFY(!text("END50").isEmpty());
         QVERIFY(!text("DRIVETOTALKWHR").isEmpty());
@@ -491,14 +491,14 @@ private slots:
 
         type({ QStringLiteral("A120=5") });
         if (remembered) {
-            curveChangeState().SystemDataChanged = false;
+            m_window->engine().curveChange().SystemDataChanged = false;
             m_window->engine().RememberSystemData();
         } else {
             m_window->engine().NoteSystemDataChange();
         }
         m_window->engine().Recalculate();
         QCOMPARE(text("A155"), point1Pressure);
-        QCOMPARE(curveChangeState().SystemDataChanged, false);
+        QCOMPARE(m_window->engine().curveChange().SystemDataChanged, false);
         if (!remembered) {
             // Design flow 6362 x 0.85 x 10 / 5 = 10815.40 cfm; point 2 and
             // the end at twice it, the peak at it, the additional point at half.
@@ -515,11 +515,11 @@ private slots:
     {
         startAnalysis(false);
         recalculateWith({});
-        const auto cubic = curveModel().CurveCoefficients;
+        const auto cubic = m_window->engine().curveModel().CurveCoefficients;
         m_services->clearRecords();
         get<QAbstractButton>(QStringLiteral("HORIZ"))->click();
         QVERIFY(!get<QAbstractButton>(QStringLiteral("HORIZ"))->isChecked());
-        const auto parabola = curveModel().CurveCoefficients;
+        const auto parabola = m_window->engine().curveModel().CurveCoefficients;
         QVERIFY(cubic != parabola);
         QCOMPARE(parabola[3], 0.0);
         // The parabola passes through the design point (1, 1).

@@ -2,9 +2,6 @@
 
 #include "core/app/AppState.h"
 #include "core/app/Matrix.h"
-#include "core/engine/CurveModel.h"
-#include "core/engine/SystemProfile.h"
-#include "core/files/AnalysisFileReader.h"
 #include "core/params/ParameterTable.h"
 
 void resetGlobalState()
@@ -12,8 +9,4 @@ void resetGlobalState()
     resetAppState();
     resetMatrices();
     resetParameterTables();
-    resetCurveModelValues();
-    resetCurveChangeState();
-    resetSystemProfiles();
-    analysisFileReader().reset();
 }

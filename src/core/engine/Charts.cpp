@@ -259,9 +259,9 @@ bool drawControlCurve(Analysis& analysis, const CurveModel& model)
     return true;
 }
 
-const SystemProfile* comparisonProfile(Application application, int system)
+const SystemProfile* comparisonProfile(
+    SystemProfiles& profiles, Application application, int system)
 {
-    SystemProfiles& profiles = systemProfiles();
     switch (system) {
     case 1:
         return &profiles.ConstantVolume;
@@ -308,7 +308,7 @@ QList<qreal> energyBars(const SystemProfile& profile)
 
 void Engine::DrawCurves()
 {
-    CurveModel& model = curveModel();
+    CurveModel& model = m_curveModel;
 
     const auto fail = [this] {
         m_analysis.state().SystemDataInvalid = true;
@@ -380,7 +380,7 @@ void Engine::DrawDutyCharts()
 
 void Engine::DrawDrivePowerCharts()
 {
-    const SystemProfile& drive = systemProfiles().Drive;
+    const SystemProfile& drive = m_profiles.Drive;
     replacePoints(m_analysis, "PowerChart1", "PowerRequired_Drive", powerPoints(drive));
     replaceBars(m_analysis, "PowerChart2", "PowerRequired_Anu_Drive", energyBars(drive));
     fitLineChart(m_analysis, "PowerChart1");
@@ -392,7 +392,7 @@ void Engine::DrawComparisonPowerCharts(int system)
 {
     if (system == 0)
         system = checkedComparisonSystem(m_analysis);
-    const SystemProfile* profile = comparisonProfile(m_analysis.application(), system);
+    const SystemProfile* profile = comparisonProfile(m_profiles, m_analysis.application(), system);
     if (!profile)
         return;
     const QString name = caption(m_analysis, "SystemName") + QLatin1Char(' ');

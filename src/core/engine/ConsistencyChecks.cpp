@@ -191,7 +191,7 @@ bool Engine::CheckCurveData(bool dialogs)
         const bool flowIsInput = checked("LOCKA149");
 
         const Application application = m_analysis.application();
-        const CurveModel& model = curveModel();
+        const CurveModel& model = m_curveModel;
         const double constant = flowConstant(application);
         // The flow at which the shaft power would be delivered at 100 % efficiency.
         auto fullEfficiencyFlow = [&]() {

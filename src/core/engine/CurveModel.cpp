@@ -30,28 +30,6 @@ double efficiencyAsShown(double efficiency)
 
 } // namespace
 
-CurveModel& curveModel()
-{
-    static CurveModel model;
-    return model;
-}
-
-void resetCurveModelValues()
-{
-    curveModel() = CurveModel {};
-}
-
-CurveChangeState& curveChangeState()
-{
-    static CurveChangeState state;
-    return state;
-}
-
-void resetCurveChangeState()
-{
-    curveChangeState() = CurveChangeState {};
-}
-
 bool noteSystemDataChange(CurveChangeState& state, double designHeadField, double shaftPowerField)
 {
     bool changed = false;

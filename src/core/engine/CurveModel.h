@@ -49,10 +49,6 @@ struct CurveModel
     double EfficiencyWidth = 0; // k of the efficiency curve, per percent squared
 };
 
-// The run's single instance, and its start values.
-CurveModel& curveModel();
-void resetCurveModelValues();
-
 // When the advanced-mode curve values are to be derived again from the
 // system data. The field values are compared as entered, not converted.
 struct CurveChangeState
@@ -61,9 +57,6 @@ struct CurveChangeState
     double LastDesignHead = -1;
     double LastShaftPower = -1;
 };
-
-CurveChangeState& curveChangeState();
-void resetCurveChangeState(); // also what a new analysis does
 
 // Compares the design head and shaft power field values with the last ones
 // seen, stores them and sets SystemDataChanged when either differs. Returns

@@ -193,7 +193,7 @@ void Engine::ComputeSavings()
 {
     AnalysisState& state = m_analysis.state();
     const Application application = m_analysis.application();
-    SystemProfiles& profiles = systemProfiles();
+    SystemProfiles& profiles = m_profiles;
 
     // The energy of the drive and of the checked comparison system, from their
     // input power, the duty cycle and the electricity price.

@@ -220,7 +220,7 @@ void Engine::Recalculate()
     if (!SystemDataComplete(m_analysis))
         return;
 
-    CurveChangeState& change = curveChangeState();
+    CurveChangeState& change = m_curveChange;
     if (appState().MainFormReady && change.SystemDataChanged) {
         // The design head or shaft power changed: the curve data starts again
         // from its defaults and the values that follow from the system data.
@@ -255,7 +255,7 @@ void Engine::Recalculate()
 
 void Engine::BuildCurveModel()
 {
-    CurveModel& model = curveModel();
+    CurveModel& model = m_curveModel;
     try {
         const WindowFields fields(m_analysis);
         const Application application = fields.application();
@@ -344,7 +344,7 @@ void Engine::BuildCurveModel()
 
 void Engine::ResetCurveModel()
 {
-    resetCurveChangeState();
+    m_curveChange = CurveChangeState {};
     m_analysis.inputFields().forgetRememberedCurveTexts();
     ClearCurveCharts();
     setSurgeSeriesActive(false);
@@ -354,7 +354,7 @@ void Engine::NoteSystemDataChange()
 {
     const WindowFields fields(m_analysis);
     try {
-        if (noteSystemDataChange(curveChangeState(), fields.value("A120"), fields.value("A122")))
+        if (noteSystemDataChange(m_curveChange, fields.value("A120"), fields.value("A122")))
             m_analysis.inputFields().forgetRememberedCurveTexts();
     } catch (const EngineFailure&) {
         m_analysis.state().SystemDataInvalid = true;
@@ -365,7 +365,7 @@ void Engine::RememberSystemData()
 {
     const WindowFields fields(m_analysis);
     try {
-        rememberSystemData(curveChangeState(), fields.value("A120"), fields.value("A122"));
+        rememberSystemData(m_curveChange, fields.value("A120"), fields.value("A122"));
     } catch (const EngineFailure&) {
         m_analysis.state().SystemDataInvalid = true;
     }
@@ -434,13 +434,13 @@ void Engine::ComputeSystemEnergy()
             throw EngineFailure {};
         const double electricityPrice = fields.value("A104");
 
-        CurveModel& model = curveModel();
+        CurveModel& model = m_curveModel;
         const bool horizontal = fields.checked("HORIZ");
         // Drawing the curves refreshed the surge line's anchor; the same
         // again here, so that the limits never depend on a stale anchor.
         updateSurgeReference(model, horizontal);
 
-        SystemProfiles& profiles = systemProfiles();
+        SystemProfiles& profiles = m_profiles;
         const ProfileStatus status
             = computeSystemProfiles(application, model, horizontal, *motor, profiles);
         if (status == ProfileStatus::NegativeSystemHead) {
@@ -504,7 +504,7 @@ void Engine::ShowComparisonSystem(int system)
 {
     const WindowFields fields(m_analysis);
     const Application application = fields.application();
-    SystemProfiles& profiles = systemProfiles();
+    SystemProfiles& profiles = m_profiles;
 
     const SystemProfile* profile = nullptr;
     const NameLabel* name = nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/engine/CostTotals.h"
+#include "core/engine/CurveModel.h"
 #include "core/engine/DutyCycle.h"
 #include "core/engine/Savings.h"
+#include "core/engine/SystemProfile.h"
 
 #include <QString>
 #include <array>
@@ -17,6 +19,14 @@ class Engine
 {
 public:
     explicit Engine(Analysis& analysis);
+
+    // The curve model, when its curve values are derived again, and the power
+    // and energy of the drive and of every comparison system.
+    CurveModel& curveModel() { return m_curveModel; }
+    const CurveModel& curveModel() const { return m_curveModel; }
+    CurveChangeState& curveChange() { return m_curveChange; }
+    SystemProfiles& profiles() { return m_profiles; }
+    const SystemProfiles& profiles() const { return m_profiles; }
 
     void Recalculate();
     void BuildCurveModel();
@@ -121,6 +131,9 @@ private:
     CostTotals m_costTotals;
     double m_compareEnergyCost = 0;
     Savings m_savings;
+    CurveModel m_curveModel;
+    CurveChangeState m_curveChange;
+    SystemProfiles m_profiles;
 
     Analysis& m_analysis;
 };

@@ -66,17 +66,6 @@ bool hasLimitFlag(const SystemProfile& profile)
     return false;
 }
 
-SystemProfiles& systemProfiles()
-{
-    static SystemProfiles profiles;
-    return profiles;
-}
-
-void resetSystemProfiles()
-{
-    systemProfiles() = SystemProfiles {};
-}
-
 std::optional<MotorData> motorData(double shaftPower, double motorPower,
     double motorEfficiencyPercent, double driveEfficiencyPercent)
 {

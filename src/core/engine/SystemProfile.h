@@ -45,11 +45,11 @@ struct SystemProfiles
     {
         return application == Application::Fan ? FanDamper : PumpDamper;
     }
+    const SystemProfile& damper(Application application) const
+    {
+        return application == Application::Fan ? FanDamper : PumpDamper;
+    }
 };
-
-// The run's single instance, and its start values (all zeros).
-SystemProfiles& systemProfiles();
-void resetSystemProfiles();
 
 // Motor and drive values in HP and fractions.
 struct MotorData

@@ -157,12 +157,12 @@ AnalysisFileCommands::LoadResult AnalysisFileCommands::loadSequence(
     // The open dialog starts where this file was chosen.
     if (fromDialog)
         m_openFolder = QFileInfo(fileName).absolutePath();
-    curveChangeState().SystemDataChanged = false;
+    m_analysis.engine().curveChange().SystemDataChanged = false;
     form().setText(QStringLiteral("QNUM"), state.ProjectName);
     form().setText(QStringLiteral("QNUM1"), form().text(QStringLiteral("QNUM")));
     state.Modified = false;
 
-    AnalysisFileReader& reader = analysisFileReader();
+    AnalysisFileReader& reader = m_reader;
     const int kind = reader.applicationKind();
     if (kind != 1 && kind != 2)
         return LoadResult::OtherApplication;
@@ -192,7 +192,7 @@ AnalysisFileCommands::LoadResult AnalysisFileCommands::loadSequence(
 bool AnalysisFileCommands::read(const QString& fileName, ParameterTable& table, ReadMode mode)
 {
     AnalysisFileMessages messages(m_analysis.services());
-    AnalysisFileReader& reader = analysisFileReader();
+    AnalysisFileReader& reader = m_reader;
     const bool read = reader.ReadAnalysisFile(fileName, table, mode, messages);
     if (reader.projectName())
         m_analysis.state().ProjectName = *reader.projectName();
@@ -212,7 +212,7 @@ void AnalysisFileCommands::setApplication(int kind)
 // curve-shape check box is set while the file is loading, so it refits nothing.
 void AnalysisFileCommands::applyFormContents()
 {
-    const AnalysisFileReader& reader = analysisFileReader();
+    const AnalysisFileReader& reader = m_reader;
     const auto check = [this](const char* name, bool checked) {
         form().setChecked(QLatin1String(name), checked);
     };

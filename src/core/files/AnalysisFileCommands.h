@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/AnalysisFileReader.h"
 #include "core/files/AnalysisFileSettings.h"
 
 #include <QObject>
@@ -49,6 +50,9 @@ public:
     void AddRecentAnalysis(const QString& fileName);
     void RefreshRecentMenu();
 
+    // The reader of the analysis files, with what it read last.
+    const AnalysisFileReader& reader() const { return m_reader; }
+
     // What the file keeps besides the parameter values.
     AnalysisFileSettings gatherSettings() const;
 
@@ -69,6 +73,7 @@ private:
     bool read(const QString& fileName, ParameterTable& table, ReadMode mode);
 
     Analysis& m_analysis;
+    AnalysisFileReader m_reader;
     QString m_openFolder;
     QString m_saveFolder;
     bool m_connected = false;

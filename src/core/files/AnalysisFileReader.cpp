@@ -573,8 +573,3 @@ void AnalysisFileReader::takeOverSettings() const
     }
 }
 
-AnalysisFileReader& analysisFileReader()
-{
-    static AnalysisFileReader reader;
-    return reader;
-}

@@ -169,5 +169,3 @@ private:
     double m_value = 0;
 };
 
-// The reader of the run.
-AnalysisFileReader& analysisFileReader();

@@ -116,20 +116,17 @@ private slots:
 
 void tst_CurveModel::startValues()
 {
-    resetCurveModelValues();
-    const CurveModel& model = curveModel();
+    const CurveModel model;
     QCOMPARE(model.DesignHead, 4.0);
     QCOMPARE(model.SetPointHead, 0.8);
     QCOMPARE(model.DesignFlow, 67.596);
     QCOMPARE(model.MinimumEfficiency, 0.0);
     QCOMPARE(model.CurveCoefficients, (Coefficients { 1.0, 1.0, 1.0, 1.0 }));
 
-    curveChangeState().SystemDataChanged = false;
-    curveChangeState().LastDesignHead = 3;
-    resetCurveChangeState();
-    QVERIFY(curveChangeState().SystemDataChanged);
-    QCOMPARE(curveChangeState().LastDesignHead, -1.0);
-    QCOMPARE(curveChangeState().LastShaftPower, -1.0);
+    const CurveChangeState change;
+    QVERIFY(change.SystemDataChanged);
+    QCOMPARE(change.LastDesignHead, -1.0);
+    QCOMPARE(change.LastShaftPower, -1.0);
 }
 
 void tst_CurveModel::roundedToDecimals_data()

@@ -17,6 +17,13 @@ Q_DECLARE_METATYPE(ReadMode)
 
 namespace {
 
+// The reader the tests read with; each test starts with it reset.
+AnalysisFileReader& analysisFileReader()
+{
+    static AnalysisFileReader reader;
+    return reader;
+}
+
 // The settings sections of a current fan file, each header with its value.
 QStringList settingsLines(const QString& application = u"FAN"_s)
 {
