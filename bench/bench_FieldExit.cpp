@@ -4,7 +4,6 @@
 #include "BenchSettings.h"
 #include "FanStepTwo.h"
 #include "core/analysis/GlobalState.h"
-#include "core/app/AppState.h"
 #include "core/services/ScriptedServices.h"
 #include "core/text/TranslationTable.h"
 #include "gui/mainwindow/TFANFORM.h"
@@ -71,7 +70,8 @@ static void FieldExitInWindow(benchmark::State& state, const char* name, const c
         typeAndTab(*field, text);
         figures << energy->text();
     }
-    if (appState().SystemDataInvalid || figures.at(0).isEmpty() || figures.at(0) == figures.at(1)) {
+    if (window.analysis().state().SystemDataInvalid || figures.at(0).isEmpty()
+        || figures.at(0) == figures.at(1)) {
         state.SkipWithError("the entries do not change the analysis");
         return;
     }

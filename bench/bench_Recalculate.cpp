@@ -5,7 +5,6 @@
 #include "FanStepTwo.h"
 #include "core/analysis/Analysis.h"
 #include "core/analysis/GlobalState.h"
-#include "core/app/AppState.h"
 #include "core/app/Matrix.h"
 #include "core/engine/BaseUnits.h"
 #include "core/engine/CurveModel.h"
@@ -107,7 +106,7 @@ static void RecalculateWithoutWindow(benchmark::State& state)
     const QString computed = form.text(label);
     form.setText(label, QString());
     analysis.engine().Recalculate();
-    if (appState().SystemDataInvalid || computed.isEmpty() || form.text(label) != computed) {
+    if (analysis.state().SystemDataInvalid || computed.isEmpty() || form.text(label) != computed) {
         state.SkipWithError("the typed analysis is not complete");
         return;
     }

@@ -13,7 +13,8 @@ shopt -s inherit_errexit
 root=$(cd "$(dirname "$0")/.." && pwd)
 cli=${1:-$root/build-bench/src/cli/ampelon-cli}
 if [[ ! -x $cli ]]; then
-    echo "no ampelon-cli at $cli (build it with: cmake --preset bench && cmake --build build-bench)" >&2
+    echo "no ampelon-cli at $cli" >&2
+    echo "build it with: cmake --preset bench && cmake --build build-bench" >&2
     exit 2
 fi
 examples=("$root"/resources/examples/*.DMC)
