@@ -313,7 +313,7 @@ private slots:
         type(entries);
         m_window->engine().Recalculate();
         QVERIFY(m_window->analysis().state().SystemDataInvalid);
-        m_window->engine().ShowComparisonSystem(5);
+        m_window->engine().ShowComparisonSystem(ComparisonSystem::GuideVane);
         expectNoInvalidNumbers();
     }
 
@@ -339,7 +339,7 @@ private slots:
         startAnalysis(false);
         recalculateDerived(list({ "A122=50", "A105=50", "A125=50", "A106=90" }));
         QVERIFY(!m_window->analysis().state().SystemDataInvalid);
-        m_window->engine().ShowComparisonSystem(system);
+        m_window->engine().ShowComparisonSystem(ComparisonSystem(system));
 
         const QStringList names = steps("POWER", false);
         for (int i = 0; i < names.size(); ++i)
@@ -418,7 +418,7 @@ private slots:
         QFETCH(int, system);
         startAnalysis(false);
         recalculateWith({ QStringLiteral("A158=0") });
-        m_window->engine().ShowComparisonSystem(system);
+        m_window->engine().ShowComparisonSystem(ComparisonSystem(system));
         for (const QString& mark : steps("SURGE", true) + steps("SD", true))
             QCOMPARE(text(mark.toLatin1().constData()), QStringLiteral(" "));
         QCOMPARE(text("SurgeLabel"), QString());
@@ -455,15 +455,15 @@ private slots:
         m_window->engine().NoteSystemDataChange();
         m_window->engine().Recalculate();
         QVERIFY(!m_window->analysis().state().SystemDataInvalid);
-        m_window->engine().ShowComparisonSystem(5);
+        m_window->engine().ShowComparisonSystem(ComparisonSystem::GuideVane);
         QCOMPARE(text("SystemName"), QStringLiteral("Throttling Valve System"));
         const QStringList powers = steps("POWER", false);
         QStringList shown;
         for (const QString& power : powers)
             shown << text(power.toLatin1().constData());
-        m_window->engine().ShowComparisonSystem(1);
+        m_window->engine().ShowComparisonSystem(ComparisonSystem::ConstantVolume);
         QCOMPARE(text("SystemName"), QStringLiteral("Constant Volume System"));
-        m_window->engine().ShowComparisonSystem(4);
+        m_window->engine().ShowComparisonSystem(ComparisonSystem::Damper);
         for (int i = 0; i < powers.size(); ++i)
             QCOMPARE(text(powers[i].toLatin1().constData()), shown[i]);
         // The valve throttles: less power at 50 % than at 100 %.

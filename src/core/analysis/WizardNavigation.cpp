@@ -108,12 +108,9 @@ void WizardNavigation::changePage()
         return;
     }
 
-    for (const auto& [name, system] : ComparisonSystems) {
-        if (form().checked(QLatin1String(name))) {
-            engine.ShowComparisonSystem(system);
-            break;
-        }
-    }
+    if (const ComparisonSystem system = checkedComparisonSystem(form());
+        system != ComparisonSystem::None)
+        engine.ShowComparisonSystem(system);
     form().setText(QStringLiteral("SystemCompareLabel2"), text("SystemName"));
 
     engine.ComputeSavings();

@@ -259,31 +259,6 @@ bool drawControlCurve(Analysis& analysis, const CurveModel& model)
     return true;
 }
 
-const SystemProfile* comparisonProfile(
-    SystemProfiles& profiles, Application application, int system)
-{
-    switch (system) {
-    case 1:
-        return &profiles.ConstantVolume;
-    case 2:
-        return &profiles.Cycling;
-    case 4:
-        return &profiles.damper(application);
-    case 5:
-        return &profiles.GuideVane;
-    default:
-        return nullptr;
-    }
-}
-
-int checkedComparisonSystem(const Analysis& analysis)
-{
-    for (const auto& [name, system] : ComparisonSystems)
-        if (analysis.form().checked(QLatin1String(name)))
-            return system;
-    return 0;
-}
-
 QList<QPointF> powerPoints(const SystemProfile& profile)
 {
     const std::array<double, PowerPointCount> kw = powerCurveKw(profile.InputPower);
@@ -388,11 +363,11 @@ void Engine::DrawDrivePowerCharts()
     setSurgeSeriesActive(hasLimitFlag(drive));
 }
 
-void Engine::DrawComparisonPowerCharts(int system)
+void Engine::DrawComparisonPowerCharts(ComparisonSystem system)
 {
-    if (system == 0)
-        system = checkedComparisonSystem(m_analysis);
-    const SystemProfile* profile = comparisonProfile(m_profiles, m_analysis.application(), system);
+    if (system == ComparisonSystem::None)
+        system = checkedComparisonSystem(m_analysis.form());
+    const SystemProfile* profile = profileOf(m_profiles, system, m_analysis.application());
     if (!profile)
         return;
     const QString name = caption(m_analysis, "SystemName") + QLatin1Char(' ');

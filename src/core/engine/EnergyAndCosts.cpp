@@ -1,5 +1,6 @@
 #include "core/analysis/Analysis.h"
 #include "core/app/AppState.h"
+#include "core/form/AnalysisComponents.h"
 #include "core/engine/BaseUnits.h"
 #include "core/engine/Energy.h"
 #include "core/engine/Engine.h"
@@ -79,11 +80,6 @@ QString money(double amount)
 QString message(Analysis& analysis, const char* key)
 {
     return analysis.table().message(QLatin1String(key));
-}
-
-bool isChecked(const Analysis& analysis, const char* name)
-{
-    return analysis.form().checked(QLatin1String(name));
 }
 
 } // namespace
@@ -199,15 +195,8 @@ void Engine::ComputeSavings()
     // input power, the duty cycle and the electricity price.
     const double price = fieldValue(m_analysis, "A104");
     const AnnualEnergy drive = annualEnergy(profiles.Drive.InputPower, m_hoursAtStep, price);
-    const SystemProfile* compared = nullptr;
-    if (isChecked(m_analysis, "R1"))
-        compared = &profiles.ConstantVolume;
-    else if (isChecked(m_analysis, "R2"))
-        compared = &profiles.Cycling;
-    else if (isChecked(m_analysis, "R4"))
-        compared = &profiles.damper(application);
-    else if (isChecked(m_analysis, "R5"))
-        compared = &profiles.GuideVane;
+    const SystemProfile* compared
+        = profileOf(profiles, checkedComparisonSystem(m_analysis.form()), application);
     bool ok = drive.ok;
     if (compared) {
         const AnnualEnergy energy = annualEnergy(compared->InputPower, m_hoursAtStep, price);

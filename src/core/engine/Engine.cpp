@@ -46,23 +46,7 @@ QString paddedStepSuffix(int percent)
 
 // The names of the comparison systems and of the design-limit note, as the
 // captions of their (hidden) name labels give them.
-struct NameLabel
-{
-    const char* name;
-    const char* english;
-};
-
-constexpr NameLabel ConstantVolumeName
-    = { "Constant_Volume_System", QT_TRANSLATE_NOOP("TFANFORM", "Constant Volume System") };
-constexpr NameLabel CyclingName
-    = { "Cycling_System", QT_TRANSLATE_NOOP("TFANFORM", "Cycling System") };
-constexpr NameLabel OutletDamperName
-    = { "Outlet_Damper_System", QT_TRANSLATE_NOOP("TFANFORM", "Outlet Damper System") };
-constexpr NameLabel ThrottlingValveName
-    = { "Throtteling_Valve_System", QT_TRANSLATE_NOOP("TFANFORM", "Throttling Valve System") };
-constexpr NameLabel GuideVaneName
-    = { "Inlet_Guide_Vane_System", QT_TRANSLATE_NOOP("TFANFORM", "Inlet Guide Vane System") };
-constexpr NameLabel DesignLimitsNote
+constexpr HiddenCaption DesignLimitsNote
     = { "System_Design_Limits", QT_TRANSLATE_NOOP("TFANFORM", " * = System Design Limits") };
 
 // Reads and writes the form's fields and labels for the engine.
@@ -142,9 +126,9 @@ public:
     QString caption(const QString& name) const { return m_form.text(name); }
 
     // The caption of a name label; the form's own text when it has no such label.
-    QString nameCaption(const NameLabel& name) const
+    QString nameCaption(const HiddenCaption& name) const
     {
-        const QString key = QLatin1String(name.name);
+        const QString key = QLatin1String(name.label);
         if (m_form.has(key))
             return m_form.text(key);
         return m_table.text(name.english);
@@ -500,39 +484,18 @@ void Engine::ComputeSystemEnergy()
     }
 }
 
-void Engine::ShowComparisonSystem(int system)
+void Engine::ShowComparisonSystem(ComparisonSystem system)
 {
     const WindowFields fields(m_analysis);
     const Application application = fields.application();
-    SystemProfiles& profiles = m_profiles;
-
-    const SystemProfile* profile = nullptr;
-    const NameLabel* name = nullptr;
-    switch (system) {
-    case 1:
-        profile = &profiles.ConstantVolume;
-        name = &ConstantVolumeName;
-        break;
-    case 2:
-        profile = &profiles.Cycling;
-        name = &CyclingName;
-        break;
-    case 4:
-        profile = &profiles.damper(application);
-        name = application == Application::Fan ? &OutletDamperName : &ThrottlingValveName;
-        break;
-    case 5:
-        // A pump has no inlet guide vanes: its damper stands in for them.
-        if (application == Application::Pump)
-            return ShowComparisonSystem(4);
-        profile = &profiles.GuideVane;
-        name = &GuideVaneName;
-        break;
-    default:
+    // A pump has no inlet guide vanes: its damper stands in for them.
+    if (system == ComparisonSystem::GuideVane && application == Application::Pump)
+        system = ComparisonSystem::Damper;
+    const SystemProfile* profile = profileOf(m_profiles, system, application);
+    if (!profile)
         return;
-    }
 
-    fields.setCaption(QStringLiteral("SystemName"), fields.nameCaption(*name));
+    fields.setCaption(QStringLiteral("SystemName"), fields.nameCaption(nameOf(system, application)));
     for (int percent = 100; percent >= 10; percent -= 10) {
         const size_t step = size_t(percent / 10 - 1);
         fields.setCaption(QStringLiteral("POWER") + stepSuffix(percent),
@@ -549,7 +512,7 @@ void Engine::ShowComparisonSystem(int system)
     // Outlet dampers (throttling valve) and inlet guide vanes mark the steps
     // outside the system design limits; constant volume and cycling have no
     // limits, so the marks of a system shown before them go.
-    const bool marked = (system == 4 || system == 5) && hasLimitFlag(*profile);
+    const bool marked = marksDesignLimits(system) && hasLimitFlag(*profile);
     fields.setCaption(
         QStringLiteral("SurgeLabel"), marked ? fields.nameCaption(DesignLimitsNote) : QString());
     for (int percent = 100; percent >= 10; percent -= 10)
@@ -558,27 +521,27 @@ void Engine::ShowComparisonSystem(int system)
                                                           : QStringLiteral(" "));
 }
 
-double Engine::selectedComparisonEnergy() const
-{
-    return m_selectedComparisonEnergy;
-}
-
 void Engine::R1Click()
 {
-    ShowComparisonSystem(1);
+    ShowComparisonSystem(ComparisonSystem::ConstantVolume);
 }
 
 void Engine::R2Click()
 {
-    ShowComparisonSystem(2);
+    ShowComparisonSystem(ComparisonSystem::Cycling);
 }
 
 void Engine::R4Click()
 {
-    ShowComparisonSystem(4);
+    ShowComparisonSystem(ComparisonSystem::Damper);
 }
 
 void Engine::R5Click()
 {
-    ShowComparisonSystem(5);
+    ShowComparisonSystem(ComparisonSystem::GuideVane);
+}
+
+double Engine::selectedComparisonEnergy() const
+{
+    return m_selectedComparisonEnergy;
 }

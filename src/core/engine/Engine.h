@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/engine/ComparisonSystem.h"
 #include "core/engine/CostTotals.h"
 #include "core/engine/CurveModel.h"
 #include "core/engine/DutyCycle.h"
@@ -36,8 +37,12 @@ public:
     void ProcessDutyCycle();
     void ComputeCostTotals();
 
-    // Shows the chosen comparison system (1, 2, 4 or 5 for R1, R2, R4, R5) on step 5.
-    void ShowComparisonSystem(int system);
+    // Shows a comparison system on step 5.
+    void ShowComparisonSystem(ComparisonSystem system);
+    void R1Click(); // constant volume
+    void R2Click(); // cycling
+    void R4Click(); // outlet dampers, for a pump the throttling valve
+    void R5Click(); // inlet guide vanes
     // The figures of the Energy Savings page, the payback and its chart.
     void ComputeSavings();
     // The total of the ten duty cycle percentages as last processed.
@@ -58,9 +63,9 @@ public:
     // The drive series of the power and energy charts from the drive profile;
     // the surge series active only while the drive leaves its design limits.
     void DrawDrivePowerCharts();
-    // The comparison series of the power and energy charts: system 1, 2, 4 or
-    // 5 (R1, R2, R4, R5); 0 takes the checked one.
-    void DrawComparisonPowerCharts(int system = 0);
+    // The comparison series of the power and energy charts of a system; None
+    // takes the checked one.
+    void DrawComparisonPowerCharts(ComparisonSystem system = ComparisonSystem::None);
     // The payback chart: the net savings after 0..5 years, with its value axis.
     void DrawPaybackChart(const std::array<double, 6>& series);
     // Clears the curve, control curve and surge series of the four curve
@@ -90,10 +95,6 @@ public:
     // The power of the drive and of every comparison system at part flow, the
     // annual energy, and the drive column of the energy calculations.
     void ComputeSystemEnergy();
-    void R1Click();
-    void R2Click();
-    void R4Click();
-    void R5Click();
     // Empties the design-limit notes and marks of the energy calculations.
     void ClearLimitMarks();
     // The annual energy (kWh) of the comparison system shown last.

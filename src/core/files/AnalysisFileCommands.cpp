@@ -223,10 +223,10 @@ void AnalysisFileCommands::applyFormContents()
 
     AnalysisState& state = m_analysis.state();
     state.FileLoading = true;
-    const int system = reader.comparisonSystem() == 3 ? 4 : reader.comparisonSystem();
-    for (const auto& [name, code] : ComparisonSystems)
-        if (code == system)
-            check(name, true);
+    const ComparisonSystem system = comparisonSystemOfFile(reader.comparisonSystem());
+    for (const ComparisonSystemButton& entry : ComparisonSystems)
+        if (entry.system == system)
+            check(entry.button, true);
     for (int i = 0; i < 10; ++i) {
         form().setText(QLatin1String(CustomerFields[i]), reader.customerSlot(i + 1));
         form().setText(QLatin1String(OtherCostNames[i]), reader.costSlot(i + 1));
@@ -371,9 +371,9 @@ AnalysisFileSettings AnalysisFileCommands::gatherSettings() const
         settings.flowLock = 0;
     else if (checked("LOCKA144"))
         settings.flowLock = 1;
-    for (const auto& [name, code] : ComparisonSystems)
-        if (checked(name))
-            settings.comparisonSystem = code;
+    if (const ComparisonSystem system = checkedComparisonSystem(form());
+        system != ComparisonSystem::None)
+        settings.comparisonSystem = int(system);
     settings.projectName = text("QNUM");
     for (int i = 0; i < 10; ++i)
         settings.customer[i] = text(CustomerFields[i]);

@@ -7,8 +7,8 @@
 void defineAnalysisComponents(AnalysisForm& form)
 {
     QStringList systems;
-    for (const auto& [name, number] : ComparisonSystems)
-        systems << QLatin1String(name);
+    for (const ComparisonSystemButton& entry : ComparisonSystems)
+        systems << QLatin1String(entry.button);
     form.addExclusiveGroup(systems);
     form.addExclusiveGroup({ QStringLiteral("LOCKA144"), QStringLiteral("LOCKA149") });
 }
@@ -21,10 +21,18 @@ bool keptInAnalysisFile(const QString& name)
                 return true;
         return false;
     };
-    for (const auto& [system, number] : ComparisonSystems)
-        if (name == QLatin1String(system))
+    for (const ComparisonSystemButton& entry : ComparisonSystems)
+        if (name == QLatin1String(entry.button))
             return true;
     return among(CustomerFields) || among(OtherCostNames)
         || among(std::initializer_list<const char*> {
             "QNUM", "QNUM1", "HORIZ", "LOCKA144", "LOCKA149" });
+}
+
+ComparisonSystem checkedComparisonSystem(const AnalysisForm& form)
+{
+    for (const ComparisonSystemButton& entry : ComparisonSystems)
+        if (form.checked(QLatin1String(entry.button)))
+            return entry.system;
+    return ComparisonSystem::None;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <utility>
+#include "core/engine/ComparisonSystem.h"
 
 // Components of the main window that several handlers go through in turn,
 // in the order the analysis file keeps them.
@@ -16,12 +16,11 @@ inline constexpr const char* OtherCostNames[]
     = { "OTHER1_INI_C", "OTHER2_INI_C", "OTHER1_INI_D", "OTHER2_INI_D", "OTHER1_ANU_C",
           "OTHER2_ANU_C", "OTHER3_ANU_C", "OTHER1_ANU_D", "OTHER2_ANU_D", "OTHER3_ANU_D" };
 
-// The comparison systems and the number by which the engine and the file know each.
-inline constexpr std::pair<const char*, int> ComparisonSystems[]
-    = { { "R1", 1 }, { "R2", 2 }, { "R4", 4 }, { "R5", 5 } };
-
 class AnalysisForm;
 class QString;
+
+// The comparison system whose button is checked; None when none is.
+ComparisonSystem checkedComparisonSystem(const AnalysisForm& form);
 
 // True for a component whose text or checked state the analysis file keeps
 // besides the parameter values: the project name, the customer fields, the
