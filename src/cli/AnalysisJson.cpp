@@ -240,12 +240,27 @@ QJsonObject gather(
 
 QByteArray toText(const QList<QJsonObject>& analyses)
 {
-    if (analyses.size() == 1)
-        return QJsonDocument(analyses.front()).toJson(QJsonDocument::Indented);
-    QJsonArray array;
-    for (const QJsonObject& analysis : analyses)
-        array.append(analysis);
-    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+    QByteArray text;
+    for (qsizetype i = 0; i < analyses.size(); ++i)
+        text += arrayElement(analyses.at(i), i, analyses.size());
+    return text;
+}
+
+// An array is written as QJsonDocument writes it indented: "[", each object
+// indented by four spaces and followed by "," but the last, "]".
+QByteArray arrayElement(const QJsonObject& analysis, qsizetype index, qsizetype count)
+{
+    const QByteArray object = QJsonDocument(analysis).toJson(QJsonDocument::Indented);
+    if (count == 1)
+        return object;
+    QByteArray text = index == 0 ? QByteArray("[\n") : QByteArray();
+    for (const QByteArray& line : object.trimmed().split('\n'))
+        text += "    " + line + '\n';
+    if (index + 1 < count)
+        text.insert(text.size() - 1, ',');
+    else
+        text += "]\n";
+    return text;
 }
 
 } // namespace AnalysisJson

@@ -44,4 +44,8 @@ QJsonObject gather(Analysis& analysis, const QJsonValue& file,
 // The JSON text of one object, or of an array of several.
 QByteArray toText(const QList<QJsonObject>& analyses);
 
+// The part of that text that analysis `index` of `count` adds, so that many
+// analyses can be written one after another without keeping them all.
+QByteArray arrayElement(const QJsonObject& analysis, qsizetype index, qsizetype count);
+
 } // namespace AnalysisJson

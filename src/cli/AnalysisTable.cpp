@@ -20,7 +20,9 @@ QString caption(const QJsonObject& analysis, const char* name)
         .trimmed();
 }
 
-QStringList row(const QJsonObject& analysis)
+} // namespace
+
+QStringList analysisRow(const QJsonObject& analysis)
 {
     const QString file = analysis.value(QStringLiteral("file")).toString();
     const QString application = analysis.value(QStringLiteral("application")).toString();
@@ -33,9 +35,7 @@ QStringList row(const QJsonObject& analysis)
         caption(analysis, "ENERGYCOSTSAVINGS"), caption(analysis, "PAYBACKLABEL") };
 }
 
-} // namespace
-
-QString analysisTable(const QList<QJsonObject>& analyses)
+QString analysisTable(const QList<QStringList>& analyses)
 {
     const QList<Column> columns {
         { QStringLiteral("File"), false },
@@ -51,8 +51,7 @@ QString analysisTable(const QList<QJsonObject>& analyses)
     for (const Column& column : columns)
         headings << column.heading;
     rows << headings;
-    for (const QJsonObject& analysis : analyses)
-        rows << row(analysis);
+    rows += analyses;
 
     QList<qsizetype> widths(columns.size(), 0);
     for (const QStringList& cells : std::as_const(rows))

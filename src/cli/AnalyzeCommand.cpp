@@ -18,15 +18,22 @@ QJsonObject analyzeFile(const QString& fileName, std::optional<int> language)
     return AnalysisJson::gather(analysis, fileName, program.services().shown());
 }
 
+// Each file's JSON is written as soon as it is gathered, so that memory does
+// not grow with the number of files; the table needs every row first.
 int runAnalyze(const AnalyzeCommandLine& command, QIODevice& out)
 {
-    QList<QJsonObject> analyses;
-    analyses.reserve(command.files.size());
+    QList<QStringList> rows;
     bool allReached = true;
-    for (const QString& fileName : command.files) {
-        analyses.append(analyzeFile(fileName, command.language));
-        allReached = allReached && analyses.back().value(QStringLiteral("ok")).toBool();
+    const qsizetype count = command.files.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const QJsonObject analysis = analyzeFile(command.files.at(i), command.language);
+        allReached = allReached && analysis.value(QStringLiteral("ok")).toBool();
+        if (command.table)
+            rows.append(analysisRow(analysis));
+        else
+            out.write(AnalysisJson::arrayElement(analysis, i, count));
     }
-    out.write(command.table ? analysisTable(analyses).toUtf8() : AnalysisJson::toText(analyses));
+    if (command.table)
+        out.write(analysisTable(rows).toUtf8());
     return allReached ? 0 : 1;
 }

@@ -6,16 +6,8 @@
 #include "core/analysis/StepTwoFields.h"
 #include "core/app/AppState.h"
 #include "core/settings/ProgramSettings.h"
-#include "core/settings/RegistryStore.h"
 #include "core/text/SharedStringTable.h"
 #include "core/text/TranslationTable.h"
-
-namespace {
-
-const QString FirstStartSection = QStringLiteral("PRG");
-const QString FirstStartName = QStringLiteral("MC");
-
-} // namespace
 
 CliProgram::CliProgram(std::optional<int> language)
 {
@@ -25,20 +17,14 @@ CliProgram::CliProgram(std::optional<int> language)
     appState().HelpFileName = QStringLiteral("AMPEL32R.HLP");
     sharedStringTable().setLanguage(RussianLanguage);
 
-    // The start marks the desktop program's first start as done; a run
-    // without a display is not that start, so the flag is kept as it was.
-    RegistryStore mainWindowStore(RegistryStore::MainWindowKey);
-    const bool firstStart = mainWindowStore.readBoolean(FirstStartSection, FirstStartName, true);
-
     m_analysis = std::make_unique<Analysis>(m_services);
     m_analysis->defineComponents();
     m_created = m_analysis->create();
     if (!m_created)
         return;
-    // Nobody is there to answer the first-start prompt.
-    m_analysis->start();
-    if (firstStart)
-        mainWindowStore.writeBoolean(FirstStartSection, FirstStartName, true);
+    // Nobody is there to answer the first-start prompt; a run without a
+    // display is not the desktop program's first start.
+    m_analysis->start(Analysis::FirstStart::Leave);
 
     // Nobody reads the introduction or the setup overview either; the stored
     // options stay as they are.

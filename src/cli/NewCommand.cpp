@@ -98,7 +98,7 @@ int runNew(const NewCommandLine& command, QIODevice& out, QString& usageError)
         usageError = result.usageError;
         return 2;
     }
-    out.write(command.table ? analysisTable({ result.analysis }).toUtf8()
+    out.write(command.table ? analysisTable({ analysisRow(result.analysis) }).toUtf8()
                             : AnalysisJson::toText({ result.analysis }));
     return result.analysis.value(QStringLiteral("ok")).toBool() && result.saved ? 0 : 1;
 }

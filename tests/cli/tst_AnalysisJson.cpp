@@ -87,6 +87,34 @@ private slots:
         QCOMPARE(drive.value(QStringLiteral("inputPower")).toArray().size(), 101);
     }
 
+    // Written one by one, the analyses make the text QJsonDocument writes for
+    // the whole array (one analysis: the object alone).
+    void analysesWrittenOneByOneMakeTheWholeDocument_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("one") << 1;
+        QTest::newRow("two") << 2;
+        QTest::newRow("three") << 3;
+    }
+
+    void analysesWrittenOneByOneMakeTheWholeDocument()
+    {
+        QFETCH(int, count);
+        TemporarySettings settings;
+        CliProgram program(0);
+        QJsonArray whole;
+        QByteArray written;
+        for (int i = 0; i < count; ++i) {
+            const QJsonObject analysis = AnalysisJson::gather(
+                program.analysis(), QStringLiteral("%1.DMC").arg(i), {});
+            whole.append(analysis);
+            written += AnalysisJson::arrayElement(analysis, i, count);
+        }
+        const QJsonDocument expected = count == 1 ? QJsonDocument(whole.first().toObject())
+                                                  : QJsonDocument(whole);
+        QCOMPARE(written, expected.toJson(QJsonDocument::Indented));
+    }
+
     void messagesKeepTheirOrderKeysAndTexts()
     {
         TemporarySettings settings;

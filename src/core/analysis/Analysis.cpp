@@ -48,7 +48,7 @@ QString Analysis::programTitle()
 
 void Analysis::defineComponents()
 {
-    FormSnapshot::read(m_form, FormSnapshot::mainWindow());
+    FormSnapshot::defineMainWindow(m_form);
 }
 
 bool Analysis::create()
@@ -72,7 +72,7 @@ bool Analysis::create()
     return true;
 }
 
-bool Analysis::start()
+bool Analysis::start(FirstStart firstStartFlag)
 {
     AppState& state = appState();
     showMainMenu();
@@ -98,7 +98,8 @@ bool Analysis::start()
     const bool firstStart = state.FirstStart;
     if (firstStart) {
         state.FirstStart = false;
-        m_store.writeBoolean(QStringLiteral("PRG"), QStringLiteral("MC"), false);
+        if (firstStartFlag == FirstStart::MarkDone)
+            m_store.writeBoolean(QStringLiteral("PRG"), QStringLiteral("MC"), false);
     }
 
     m_inputFields.LOCKA144Click();

@@ -61,7 +61,10 @@ public:
     // program's units, currency and notation, the command-line file's
     // presence, the fields' start values, then the texts in the program's
     // language. True on the first start, when the first-start question is due.
-    bool start();
+    // A start without a person (ampelon-cli) leaves the first start to the
+    // desktop program: the stored flag stays as it is.
+    enum class FirstStart { MarkDone, Leave };
+    bool start(FirstStart firstStart = FirstStart::MarkDone);
 
     // A person changed a component: an edit of what the analysis file keeps
     // marks an active analysis as modified.

@@ -34,6 +34,11 @@ void AnalysisForm::assign(const QString& name, T Component::*member, const T& va
     emit changed(name, aspect);
 }
 
+void AnalysisForm::defineComponents(const AnalysisForm& model)
+{
+    m_components = model.m_components;
+}
+
 bool AnalysisForm::has(const QString& name) const
 {
     return find(name) != nullptr;

@@ -54,6 +54,10 @@ public:
     explicit AnalysisForm(QObject* parent = nullptr);
     ~AnalysisForm() override;
 
+    // Gives the form the components of another, with their states and
+    // traits, without announcing them (a form nobody observes yet).
+    void defineComponents(const AnalysisForm& model);
+
     bool has(const QString& name) const;
     QStringList names() const;
 

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <memory>
 
 namespace FormSnapshot {
 
@@ -161,6 +162,16 @@ bool read(AnalysisForm& form, const QByteArray& text, QString* error)
             form.setChart(name, readChart(json.value(QLatin1String("chart")).toObject()));
     }
     return true;
+}
+
+void defineMainWindow(AnalysisForm& form)
+{
+    static const std::unique_ptr<AnalysisForm> model = [] {
+        auto parsed = std::make_unique<AnalysisForm>();
+        read(*parsed, mainWindow());
+        return parsed;
+    }();
+    form.defineComponents(*model);
 }
 
 QByteArray mainWindow()

@@ -20,4 +20,7 @@ bool read(AnalysisForm& form, const QByteArray& json, QString* error = nullptr);
 // The main window's components as its views define them, built into the program.
 QByteArray mainWindow();
 
+// Gives a form the main window's components (read once per run).
+void defineMainWindow(AnalysisForm& form);
+
 } // namespace FormSnapshot

@@ -104,7 +104,12 @@ int RegistryStore::readInteger(const QString& section, const QString& name, int 
 void RegistryStore::writeString(const QString& section, const QString& name, const QString& value)
 {
     Access access(*this);
-    settings().setValue(path(section, name), value);
+    // A value the store already holds is not written again, so that a start
+    // that changes nothing leaves the store's file as it is.
+    const QString key = path(section, name);
+    if (settings().contains(key) && settings().value(key).toString() == value)
+        return;
+    settings().setValue(key, value);
 }
 
 void RegistryStore::writeBoolean(const QString& section, const QString& name, bool value)
