@@ -253,13 +253,20 @@ QByteArray arrayElement(const QJsonObject& analysis, qsizetype index, qsizetype 
     const QByteArray object = QJsonDocument(analysis).toJson(QJsonDocument::Indented);
     if (count == 1)
         return object;
-    QByteArray text = index == 0 ? QByteArray("[\n") : QByteArray();
-    for (const QByteArray& line : object.trimmed().split('\n'))
-        text += "    " + line + '\n';
-    if (index + 1 < count)
-        text.insert(text.size() - 1, ',');
-    else
-        text += "]\n";
+    const QByteArrayView lines = QByteArrayView(object).chopped(1); // without the last "\n"
+    QByteArray text;
+    text.reserve(object.size() + 4 * object.count('\n') + 8);
+    if (index == 0)
+        text += "[\n";
+    qsizetype start = 0;
+    while (start < lines.size()) {
+        qsizetype end = lines.indexOf('\n', start);
+        end = end < 0 ? lines.size() : end + 1;
+        text += "    ";
+        text += lines.sliced(start, end - start);
+        start = end;
+    }
+    text += index + 1 < count ? ",\n" : "\n]\n";
     return text;
 }
 
