@@ -2,6 +2,7 @@
 // `ampelon-cli analyze` gets through in one call, and what one file costs
 // inside it: a freshly started program, then the file opened and the Energy
 // Savings page chosen.
+#include "BenchMain.h"
 #include "BenchSettings.h"
 #include "cli/AnalysisJson.h"
 #include "cli/AnalyzeCommand.h"
@@ -100,13 +101,5 @@ BENCHMARK(OpenAndChooseEnergySavings)->Unit(benchmark::kMicrosecond)->UseRealTim
 int main(int argc, char** argv)
 {
     installCliMessageFilter();
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Ampelon"));
-    QCoreApplication::setOrganizationName(QStringLiteral("VELMORA"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

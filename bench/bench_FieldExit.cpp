@@ -1,6 +1,7 @@
 // A person leaves a field of step 2 and waits for the window to follow: the
 // exit check, the whole recalculation and every label and chart of the
 // window updated. It must feel immediate.
+#include "BenchMain.h"
 #include "BenchSettings.h"
 #include "FanStepTwo.h"
 #include "core/analysis/GlobalState.h"
@@ -100,13 +101,5 @@ BENCHMARK_CAPTURE(FieldExitInWindow, A122_shaft_power_painted, "A122", "10", "11
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ampelon"));
-    QApplication::setOrganizationName(QStringLiteral("VELMORA"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

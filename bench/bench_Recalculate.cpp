@@ -1,6 +1,7 @@
 // Every field the user leaves recalculates the whole analysis, so one pass of
 // the mathematics and one recalculation of an analysis without a window must
 // stay cheap.
+#include "BenchMain.h"
 #include "BenchSettings.h"
 #include "FanStepTwo.h"
 #include "core/analysis/Analysis.h"
@@ -119,13 +120,5 @@ BENCHMARK(RecalculateWithoutWindow)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Ampelon"));
-    QCoreApplication::setOrganizationName(QStringLiteral("VELMORA"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }
