@@ -97,9 +97,7 @@ QGridLayout* curveDataGrid(QWidget* view)
         addField(view, grid, row, SecondColumn, point.pressure, 7, pressureUnit);
         addCaption(view, grid, row, point.captionName, TFANFORM::tr(point.caption), flow);
     }
-    // The design point is the one of step 2: shown, never edited here.
-    for (const char* name : { "A153", "A156" })
-        view->findChild<QLineEdit*>(QLatin1String(name))->setEnabled(false);
+    // The design point is the one of step 2: the analysis shows it, disabled.
 
     ++row;
     addCaption(view, grid, row, "StartPointLabel", TFANFORM::tr("Start point:"),
