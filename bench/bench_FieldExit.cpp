@@ -3,9 +3,9 @@
 // window updated. It must feel immediate.
 #include "BenchMain.h"
 #include "BenchSettings.h"
+#include "cli/CliServices.h"
 #include "FanStepTwo.h"
 #include "core/analysis/GlobalState.h"
-#include "core/services/ScriptedServices.h"
 #include "core/text/TranslationTable.h"
 #include "gui/mainwindow/TFANFORM.h"
 
@@ -46,7 +46,7 @@ static void FieldExitInWindow(benchmark::State& state, const char* name, const c
     const char* second, bool painted)
 {
     BenchSettings settings;
-    ScriptedServices services;
+    CliServices services;
     resetGlobalState();
     TFANFORM window(services);
     window.show();

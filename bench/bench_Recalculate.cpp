@@ -3,6 +3,7 @@
 // stay cheap.
 #include "BenchMain.h"
 #include "BenchSettings.h"
+#include "cli/CliServices.h"
 #include "FanStepTwo.h"
 #include "core/analysis/Analysis.h"
 #include "core/analysis/GlobalState.h"
@@ -13,7 +14,6 @@
 #include "core/engine/Energy.h"
 #include "core/engine/Savings.h"
 #include "core/engine/SystemProfile.h"
-#include "core/services/ScriptedServices.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -88,7 +88,7 @@ BENCHMARK(CoreMathematicsPass)->Unit(benchmark::kMicrosecond);
 static void RecalculateWithoutWindow(benchmark::State& state)
 {
     BenchSettings settings;
-    ScriptedServices services;
+    CliServices services;
     resetGlobalState();
     Analysis analysis(services);
     analysis.defineComponents();

@@ -91,10 +91,10 @@ QJsonObject curveJson(const CurveModel& model)
     };
 }
 
-QJsonArray messagesJson(const QList<ScriptedServices::ShownMessage>& messages)
+QJsonArray messagesJson(const QList<CliServices::Shown>& messages)
 {
     QJsonArray array;
-    for (const ScriptedServices::ShownMessage& message : messages) {
+    for (const CliServices::Shown& message : messages) {
         QJsonObject shown {
             { QStringLiteral("key"), message.key },
             { QStringLiteral("text"), message.text },
@@ -214,7 +214,7 @@ bool reachedEnergySavings(const AnalysisForm& form)
 }
 
 QJsonObject gather(
-    Analysis& analysis, const QJsonValue& file, const QList<ScriptedServices::ShownMessage>& messages)
+    Analysis& analysis, const QJsonValue& file, const QList<CliServices::Shown>& messages)
 {
     const AnalysisState& state = analysis.state();
     const AnalysisForm& form = analysis.form();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/services/ScriptedServices.h"
+#include "cli/CliServices.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -39,7 +39,7 @@ bool reachedEnergySavings(const AnalysisForm& form);
 
 // `file` is written as given (null when it is null); `messages` in the order shown.
 QJsonObject gather(Analysis& analysis, const QJsonValue& file,
-    const QList<ScriptedServices::ShownMessage>& messages);
+    const QList<CliServices::Shown>& messages);
 
 // The JSON text of one object, or of an array of several.
 QByteArray toText(const QList<QJsonObject>& analyses);

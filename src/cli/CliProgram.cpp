@@ -11,8 +11,6 @@
 
 CliProgram::CliProgram(std::optional<int> language)
 {
-    m_services.setEchoToStderr(true);
-
     resetGlobalState();
     appState().HelpFileName = QStringLiteral("AMPEL32R.HLP");
     sharedStringTable().setLanguage(RussianLanguage);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/services/ScriptedServices.h"
+#include "cli/CliServices.h"
 
 #include <memory>
 #include <optional>
@@ -12,8 +12,8 @@ class Analysis;
 // parameter tables and the analysis file reader), one analysis with the main
 // window's components, created and started as the program starts it, so
 // that the start reads the per-user store as at a real start. Dialogs are
-// answered by their default button and echoed to stderr; nothing waits on a
-// person. Only one program may live at a time: the state is global.
+// answered by their default button and echoed to stderr (CliServices);
+// nothing waits on a person. Only one program may live at a time: the state is global.
 class CliProgram
 {
 public:
@@ -28,14 +28,14 @@ public:
     bool created() const { return m_created; }
 
     Analysis& analysis() { return *m_analysis; }
-    ScriptedServices& services() { return m_services; }
+    CliServices& services() { return m_services; }
 
     // Chooses the Energy Savings tab of the wizard as a person does: the page
     // change handler runs once, also when that tab is already chosen.
     void chooseEnergySavings();
 
 private:
-    ScriptedServices m_services;
+    CliServices m_services;
     std::unique_ptr<Analysis> m_analysis;
     bool m_created = false;
 };

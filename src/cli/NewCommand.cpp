@@ -80,7 +80,7 @@ NewAnalysisResult newAnalysis(const NewCommandLine& command)
     program.chooseEnergySavings();
 
     if (!command.saveFile.isEmpty()) {
-        program.services().setNextFileName(QFileInfo(command.saveFile).absoluteFilePath());
+        program.services().setSaveFileName(QFileInfo(command.saveFile).absoluteFilePath());
         result.saved = analysis.fileCommands().SaveAsClick();
     }
 

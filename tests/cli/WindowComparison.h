@@ -6,7 +6,7 @@
 #include "core/engine/SystemProfile.h"
 #include "core/files/AnalysisFileReader.h"
 #include "gui/mainwindow/TFANFORM.h"
-#include "core/services/ScriptedServices.h"
+#include "support/ScriptedServices.h"
 #include "support/TemporarySettings.h"
 #include "core/text/SharedStringTable.h"
 

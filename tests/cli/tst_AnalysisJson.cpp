@@ -119,11 +119,9 @@ private slots:
     {
         TemporarySettings settings;
         CliProgram program(0);
-        QList<ScriptedServices::ShownMessage> shown;
-        shown.append({ QStringLiteral("IDS_22"), QStringLiteral("Please fill out"),
-            DialogKind::Information, DialogButton::Ok, false });
-        shown.append({ QString(), QStringLiteral("FILE ERROR !"), DialogKind::Warning,
-            DialogButton::Ok, false });
+        QList<CliServices::Shown> shown;
+        shown.append({ QStringLiteral("IDS_22"), QStringLiteral("Please fill out"), false });
+        shown.append({ QString(), QStringLiteral("FILE ERROR !"), false });
         const QJsonArray messages = AnalysisJson::gather(program.analysis(), QJsonValue::Null, shown)
                                         .value(QStringLiteral("messages"))
                                         .toArray();

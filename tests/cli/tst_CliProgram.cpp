@@ -45,7 +45,7 @@ private slots:
         {
             CliProgram program;
             QVERIFY(program.created());
-            QVERIFY(program.services().messages().isEmpty());
+            QVERIFY(program.services().shown().isEmpty());
         }
         const QString after = mainWindowStore().value(QStringLiteral("PRG/MC")).toString();
         QCOMPARE(after.startsWith(QLatin1Char('1')) || after.isEmpty(), firstStartAfter);
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(second.analysis().engine().curveModel().DesignHead, CurveModel {}.DesignHead);
         QCOMPARE(second.analysis().fileCommands().reader().applicationKind(), 0);
         QCOMPARE(second.analysis().fileCommands().reader().comparisonSystem(), 0);
-        QVERIFY(second.services().messages().isEmpty());
+        QVERIFY(second.services().shown().isEmpty());
     }
 };
 

@@ -2,7 +2,7 @@
 #include "core/analysis/GlobalState.h"
 #include "core/engine/CurveModel.h"
 #include "gui/mainwindow/TFANFORM.h"
-#include "core/services/ScriptedServices.h"
+#include "support/ScriptedServices.h"
 #include "support/TemporarySettings.h"
 
 #include <QAbstractButton>

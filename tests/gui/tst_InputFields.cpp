@@ -5,7 +5,7 @@
 #include "gui/mainwindow/TFANFORM.h"
 #include "core/params/ParameterRegistration.h"
 #include "core/params/ParameterTable.h"
-#include "core/services/ScriptedServices.h"
+#include "support/ScriptedServices.h"
 #include "support/TemporarySettings.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 // variable AMPELON_SCREENSHOT_DIR set, each view is also saved there as a PNG.
 #include "core/analysis/GlobalState.h"
 #include "gui/mainwindow/TFANFORM.h"
-#include "core/services/ScriptedServices.h"
+#include "support/ScriptedServices.h"
 #include "support/TemporarySettings.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 #include "core/app/AppState.h"
 #include "core/analysis/GlobalState.h"
 #include "gui/mainwindow/TFANFORM.h"
-#include "core/services/ScriptedServices.h"
+#include "support/ScriptedServices.h"
 #include "support/TemporarySettings.h"
 
 #include <QAbstractButton>

@@ -2,6 +2,14 @@
 
 #include "core/text/TranslationTable.h"
 
+int defaultAnswer(const MessageRequest& request)
+{
+    const DialogButtonLayout layout
+        = dialogButtonLayout(request.buttons, request.defaultButton, request.cancelButton);
+    return layout.defaultButton == DialogButton::None ? ResultCancel
+                                                      : dialogResult(layout.defaultButton);
+}
+
 int askMessage(Services& services, const TranslationTable& table, const QString& key,
     DialogKind kind, DialogButtons buttons)
 {

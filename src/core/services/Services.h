@@ -102,6 +102,10 @@ public:
     virtual void terminate(int exitStatus) = 0;
 };
 
+// The result number of the button a message dialog answers with when nobody
+// chooses one: its default button (Cancel when it has none).
+int defaultAnswer(const MessageRequest& request);
+
 // Asks a message of a table: the text is the key's entry in the table's language.
 int askMessage(Services& services, const TranslationTable& table, const QString& key,
     DialogKind kind, DialogButtons buttons);

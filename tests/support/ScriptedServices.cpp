@@ -1,6 +1,5 @@
-#include "core/services/ScriptedServices.h"
+#include "support/ScriptedServices.h"
 
-#include <cstdio>
 
 QStringList ScriptedServices::messageKeys() const
 {
@@ -29,12 +28,6 @@ void ScriptedServices::record(const ShownMessage& message)
     if (!message.note)
         m_messages.append(message);
     m_shown.append(message);
-    if (m_echo) {
-        const QByteArray line
-            = (message.key.isEmpty() ? QString() : message.key + QStringLiteral(": ")).toUtf8()
-            + message.text.toUtf8() + '\n';
-        std::fputs(line.constData(), stderr);
-    }
 }
 
 int ScriptedServices::showMessageDialog(const MessageRequest& request)
@@ -42,10 +35,7 @@ int ScriptedServices::showMessageDialog(const MessageRequest& request)
     record({ request.key, request.text, request.kind, request.buttons, false });
     if (!m_answers.isEmpty())
         return m_answers.dequeue();
-    const DialogButtonLayout layout
-        = dialogButtonLayout(request.buttons, request.defaultButton, request.cancelButton);
-    return layout.defaultButton == DialogButton::None ? ResultCancel
-                                                      : dialogResult(layout.defaultButton);
+    return defaultAnswer(request);
 }
 
 void ScriptedServices::showMessageBox(const QString& key, const QString& text)

@@ -10,7 +10,7 @@
 // Services that never wait: dialogs are answered from a queue of next answers
 // (or, when the queue is empty, by the dialog's default button), and every
 // message, help topic, address, mail and beep is recorded. Used by the tests
-// and by the headless companion, which echoes each message to stderr.
+// and the benchmarks.
 class ScriptedServices : public Services
 {
 public:
@@ -29,7 +29,6 @@ public:
     void setNextPrinterAnswer(bool accepted) { m_printerAnswers.enqueue(accepted); }
     // What the next program dialog is closed with; without one it is closed (0).
     void setNextDialogResult(int result) { m_dialogResults.enqueue(result); }
-    void setEchoToStderr(bool echo) { m_echo = echo; }
 
     // The dialogs and message boxes shown, in order.
     const QList<ShownMessage>& messages() const { return m_messages; }
@@ -69,7 +68,6 @@ private:
     QQueue<QString> m_fileNames;
     QQueue<bool> m_printerAnswers;
     QQueue<int> m_dialogResults;
-    bool m_echo = false;
 
     QList<ShownMessage> m_messages;
     QList<ShownMessage> m_shown;

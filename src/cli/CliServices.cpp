@@ -1,0 +1,71 @@
+#include "cli/CliServices.h"
+
+#include <cstdio>
+#include <utility>
+
+void CliServices::show(const QString& key, const QString& text, bool note)
+{
+    m_shown.append({ key, text, note });
+    const QByteArray line
+        = (key.isEmpty() ? QString() : key + QStringLiteral(": ")).toUtf8() + text.toUtf8() + '\n';
+    std::fputs(line.constData(), stderr);
+}
+
+int CliServices::showMessageDialog(const MessageRequest& request)
+{
+    show(request.key, request.text, false);
+    return defaultAnswer(request);
+}
+
+void CliServices::showMessageBox(const QString& key, const QString& text)
+{
+    show(key, text, false);
+}
+
+void CliServices::noteShown(const QString& key, const QString& text)
+{
+    show(key, text, true);
+}
+
+QString CliServices::openFileName(const FileDialogRequest&)
+{
+    return {};
+}
+
+QString CliServices::saveFileName(const FileDialogRequest&)
+{
+    return std::exchange(m_saveFileName, QString());
+}
+
+bool CliServices::setupPrinter(QPrinter&)
+{
+    return false;
+}
+
+void CliServices::showHelp(const QString&, const QString&) { }
+
+bool CliServices::startCalculator()
+{
+    return false;
+}
+
+bool CliServices::openUrl(const QUrl&)
+{
+    return false;
+}
+
+int CliServices::sendMail(const MailMessage&)
+{
+    return -1;
+}
+
+void CliServices::beep() { }
+
+int CliServices::showProgramDialog(ProgramDialogKind)
+{
+    return 0;
+}
+
+// A fault that ends the program leaves an analysis that was not created;
+// the command reports it and ends with its own exit status.
+void CliServices::terminate(int) { }

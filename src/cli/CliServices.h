@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/services/Services.h"
+
+#include <QList>
+#include <QString>
+
+// The services of ampelon-cli, where nobody answers: every message dialog is
+// answered by its default button, every message and note is written to
+// stderr and kept for the JSON, the save dialog answers with the file named
+// on the command line, and nothing else (help, calculator, browser, mail,
+// printer, the program's dialogs) is available.
+class CliServices : public Services
+{
+public:
+    // A dialog, message box or note shown, in the order shown.
+    struct Shown
+    {
+        QString key;
+        QString text;
+        bool note = false; // beside the data, without a dialog
+    };
+
+    const QList<Shown>& shown() const { return m_shown; }
+    void clearRecords() { m_shown.clear(); }
+
+    // What the next save dialog answers with; empty: the dialog is cancelled.
+    void setSaveFileName(const QString& fileName) { m_saveFileName = fileName; }
+
+    int showMessageDialog(const MessageRequest& request) override;
+    void showMessageBox(const QString& key, const QString& text) override;
+    void noteShown(const QString& key, const QString& text) override;
+    QString openFileName(const FileDialogRequest& request) override;
+    QString saveFileName(const FileDialogRequest& request) override;
+    bool setupPrinter(QPrinter& printer) override;
+    void showHelp(const QString& helpFile, const QString& topic) override;
+    bool startCalculator() override;
+    bool openUrl(const QUrl& url) override;
+    int sendMail(const MailMessage& message) override;
+    void beep() override;
+    int showProgramDialog(ProgramDialogKind dialog) override;
+    void terminate(int exitStatus) override;
+
+private:
+    void show(const QString& key, const QString& text, bool note);
+
+    QList<Shown> m_shown;
+    QString m_saveFileName;
+};
