@@ -1,13 +1,14 @@
 #include "core/analysis/Analysis.h"
 
 #include "core/analysis/MainWindowMessages.h"
+#include "core/analysis/ParameterTableSetup.h"
 #include "core/analysis/StepTwoFields.h"
 #include "core/app/AppState.h"
 #include "core/app/CommandLine.h"
 #include "core/app/ProgramVersion.h"
+#include "core/files/RecentAnalyses.h"
 #include "core/form/AnalysisComponents.h"
 #include "core/form/FormSnapshot.h"
-#include "core/analysis/ParameterTableSetup.h"
 #include "core/settings/ProgramSettings.h"
 
 #include <QCoreApplication>
@@ -81,10 +82,8 @@ bool Analysis::start(FirstStart firstStartFlag)
     state.FirstStart = m_store.readBoolean(QStringLiteral("PRG"), QStringLiteral("MC"), true);
     m_store.writeString(
         QStringLiteral("PROGRAM"), QStringLiteral("PROGRAMVERSION"), programVersion());
-    for (int i = 0; i < 4; ++i)
-        state.RecentFiles[i]
-            = m_store.readString(QStringLiteral("FHIS"), QStringLiteral("H%1").arg(i + 1));
     m_store.close();
+    state.RecentFiles = readRecentAnalyses(m_store);
     // Analyses are the user's documents: the file dialogs start there, not in
     // the program's own folder.
     m_fileCommands.setDialogFolder(
