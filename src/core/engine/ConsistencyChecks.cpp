@@ -14,6 +14,13 @@
 
 namespace {
 
+// A check rule: whether it fails, and the message that says so.
+struct Rule
+{
+    bool fails;
+    const char* key;
+};
+
 // A failure inside the curve check: a field that is not there, a division by
 // zero, a value that is not finite or a unit without a factor.
 struct CurveCheckFailure
@@ -79,11 +86,6 @@ bool Engine::CheckSystemData(bool dialogs)
     const FieldValue shaftPower = field("A122");
     const FieldValue drivePower = field("A125");
 
-    struct Rule
-    {
-        bool fails;
-        const char* key;
-    };
     // A design head that does not grow by a fifth when rounded to 2 decimals
     // is 0, negative or too small to work with.
     const bool headTooSmall = !designHead.empty
@@ -158,11 +160,6 @@ bool Engine::CheckCurveData(bool dialogs)
         const double pd = value("A156");
         const double p2 = value("A157");
 
-        struct Rule
-        {
-            bool fails;
-            const char* key;
-        };
         const Rule curveRules[] = {
             { checked("HORIZ") && f1 >= fd, "IDS_60" },
             { f1 == fd && p1 != pd, "IDS_61" },
