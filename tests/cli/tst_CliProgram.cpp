@@ -115,6 +115,28 @@ private slots:
         QCOMPARE(second.analysis().fileCommands().reader().comparisonSystem(), 0);
         QVERIFY(second.services().shown().isEmpty());
     }
+
+    // Two analyses in one process keep their own parameters: opening a file
+    // in one leaves the other at its defaults.
+    void analysesAliveAtOnceKeepTheirOwnParameters()
+    {
+        TemporarySettings settings;
+        const QString example = qEnvironmentVariable("AMPELON_SOURCE_DIR")
+            + QStringLiteral("/resources/examples/return-fan-inlet-guide-vanes.DMC");
+        CliProgram first(0);
+        CliProgram second(0);
+        QVERIFY(first.analysis().fileCommands().OpenAnalysis(example));
+
+        const ParameterTable& opened = first.analysis().parameters().values;
+        const ParameterTable& untouched = second.analysis().parameters().values;
+        QCOMPARE(untouched.count(), opened.count());
+        int changed = 0;
+        for (int n = 1; n <= untouched.count(); ++n) {
+            QCOMPARE(untouched.record(n)->CurrentValue, untouched.record(n)->DefaultValue);
+            changed += opened.record(n)->CurrentValue != opened.record(n)->DefaultValue;
+        }
+        QVERIFY(changed > 0);
+    }
 };
 
 QTEST_MAIN(tst_CliProgram)

@@ -158,7 +158,7 @@ private slots:
 
     void aParameterWithoutAFieldEndsTheProgram()
     {
-        QVERIFY(!RegisterParameter(60, u'A', u'1', 60, QStringLiteral("Extra"), QString(), 0.0f,
+        QVERIFY(!RegisterParameter(m_window->analysis().parameters(), 60, u'A', u'1', 60, QStringLiteral("Extra"), QString(), 0.0f,
             0.0f, 1.0f, 1.0f, 0, false));
         QVERIFY(!fields().BindParameterFields());
         QCOMPARE(m_services->messages().size(), 1);
@@ -205,7 +205,7 @@ private slots:
         QFETCH(QString, expected);
         setNotation(u',', u'.');
         QLineEdit* edit = field(name);
-        ParameterRecord* record = parameterTable().record(edit->property("tag").toInt());
+        ParameterRecord* record = m_window->analysis().parameters().values.record(edit->property("tag").toInt());
 
         // Mode 2 shows the current value, mode 0 the default, mode 1 reads the field back.
         record->CurrentValue = value;
@@ -235,7 +235,7 @@ private slots:
         field(QStringLiteral("A120"))->setText(QStringLiteral("7,25"));
         field(QStringLiteral("A101A"))->setText(QStringLiteral("5"));
         fields().set_fields(1);
-        QCOMPARE(parameterTable().record(20)->CurrentValue, 7.25f);
+        QCOMPARE(m_window->analysis().parameters().values.record(20)->CurrentValue, 7.25f);
         QCOMPARE(field(QStringLiteral("A101A"))->text(), QStringLiteral("5"));
 
         field(QStringLiteral("A120"))->clear();
@@ -536,7 +536,7 @@ private slots:
         fields().set_fields(1);
         m_window->analysis().state().Modified = false;
         QLineEdit* edit = field(name);
-        ParameterRecord* record = parameterTable().record(edit->property("tag").toInt());
+        ParameterRecord* record = m_window->analysis().parameters().values.record(edit->property("tag").toInt());
 
         enterField(edit);
         pressKeys(edit, keys);
@@ -620,7 +620,7 @@ private slots:
         QFETCH(QString, shown);
         startFanAnalysis();
         QLineEdit* edit = field(name);
-        ParameterRecord* record = parameterTable().record(edit->property("tag").toInt());
+        ParameterRecord* record = m_window->analysis().parameters().values.record(edit->property("tag").toInt());
         record->CurrentValue = 12.0f;
 
         edit->setText(onEntry);
@@ -734,7 +734,7 @@ private slots:
         typeInto(hours, QStringLiteral("12345678"));
         QCOMPARE(hours->text(), QStringLiteral("123456"));
 
-        parameterTable().record(9)->CurrentValue = 100000000.0f;
+        m_window->analysis().parameters().values.record(9)->CurrentValue = 100000000.0f;
         fields().set_fields(2);
         QCOMPARE(field(QStringLiteral("A109"))->text(), QStringLiteral("100,000,000"));
     }

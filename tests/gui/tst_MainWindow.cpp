@@ -56,7 +56,7 @@ private slots:
     {
         TFANFORM window(*m_services);
         QVERIFY(window.created());
-        QCOMPARE(parameterCount(), 59);
+        QCOMPARE(window.analysis().parameters().values.count(), 59);
         QVERIFY(appState().MainFormReady);
         QCOMPARE(window.windowTitle(), QStringLiteral("Ampelon®"));
 

@@ -5,7 +5,7 @@
 #include "gui/services/RealServices.h"
 #include "core/analysis/GlobalState.h"
 #include "gui/mainwindow/TFANFORM.h"
-#include "core/params/ParameterTable.h"
+#include "core/analysis/Analysis.h"
 #include "support/ScriptedServices.h"
 #include "support/TemporarySettings.h"
 
@@ -28,11 +28,9 @@ private slots:
 
     void startValuesBeforeAnyWindow()
     {
-        parameterCount() = 12;
         Matrices()[3].cell(1, 1) = 5;
         appState().ReportInProgress = true;
         resetGlobalState();
-        QCOMPARE(parameterCount(), 0);
         QCOMPARE(Matrices()[3].cell(1, 1), 0.0);
         QCOMPARE(Determinant(Matrices()[2]), -4.0);
         QVERIFY(!appState().ReportInProgress);
@@ -126,9 +124,10 @@ private slots:
     {
         TemporarySettings settings;
         ScriptedServices services;
-        parameterCount() = 300 - 59 + 1; // the start-up set's last registration is the 301st
-        ProgramWindows windows(services);
-        QVERIFY(!windows.created());
+        Analysis analysis(services);
+        // the start-up set's last registration is the 301st
+        analysis.parameters().values.setCount(300 - 59 + 1);
+        QVERIFY(!analysis.create());
         QCOMPARE(services.terminationStatus(), std::optional<int>(1));
         QCOMPARE(services.messages().size(), 1);
         QCOMPARE(services.messages().first().text,

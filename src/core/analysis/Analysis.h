@@ -9,6 +9,7 @@
 #include "core/files/AnalysisFileCommands.h"
 #include "core/form/AnalysisForm.h"
 #include "core/form/FormTranslation.h"
+#include "core/params/ParameterTable.h"
 #include "core/settings/RegistryStore.h"
 #include "core/text/TranslationTable.h"
 
@@ -33,6 +34,8 @@ public:
     const AnalysisForm& form() const { return m_form; }
     AnalysisState& state() { return m_state; }
     const AnalysisState& state() const { return m_state; }
+    // The parameters of the fields, with their limits and current values.
+    ParameterTables& parameters() { return m_parameters; }
     // The application of the analysis: a pump when a pump analysis is active.
     Application application() const;
     Services& services() { return m_services; }
@@ -105,6 +108,7 @@ private:
 
     Services& m_services;
     AnalysisState m_state;
+    ParameterTables m_parameters;
     AnalysisForm m_form;
     TranslationTable m_table;
     RegistryStore m_store;

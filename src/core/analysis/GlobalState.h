@@ -1,5 +1,5 @@
 #pragma once
 
 // Every item of the global state gets its start value: the program's state,
-// the curve-fit matrices and the empty parameter table.
+// and the curve-fit matrices.
 void resetGlobalState();

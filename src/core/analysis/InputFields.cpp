@@ -128,7 +128,7 @@ QString InputFields::field(int number) const
 
 ParameterRecord* InputFields::recordOf(const QString& field) const
 {
-    return parameterTable().record(form().tag(field));
+    return m_analysis.parameters().values.record(form().tag(field));
 }
 
 AnalysisForm& InputFields::form() const
@@ -194,7 +194,7 @@ static bool keyedByField(const ParameterRecord* record)
 
 bool InputFields::BindParameterFields()
 {
-    ParameterTable& table = parameterTable();
+    ParameterTable& table = m_analysis.parameters().values;
 
     for (int number = 1; number <= ParameterTable::Capacity; ++number) {
         const ParameterRecord* record = table.record(number);

@@ -7,7 +7,7 @@
 
 bool registerParameterTable(Analysis& analysis, bool refresh)
 {
-    if (const std::optional<QString> fault = RegisterParameters(refresh, analysis.state())) {
+    if (const std::optional<QString> fault = RegisterParameters(analysis.parameters(), refresh, analysis.state())) {
         MessageRequest request;
         request.text = *fault;
         request.kind = DialogKind::Error;

@@ -130,7 +130,7 @@ void AnalysisFileCommands::HISClick(int entry)
 // parameter table of the file's application and units, then the values.
 bool AnalysisFileCommands::openFile(const QString& fileName, bool fromDialog)
 {
-    if (!read(fileName, shadowParameterTable(), ReadMode::SettingsOnly))
+    if (!read(fileName, m_analysis.parameters().shadow, ReadMode::SettingsOnly))
         return false;
 
     form().setShown({ "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH" }, false);
@@ -139,7 +139,7 @@ bool AnalysisFileCommands::openFile(const QString& fileName, bool fromDialog)
     if (loadSequence(fileName, fromDialog) == LoadResult::Aborted)
         return false;
     m_analysis.state().ProjectName.clear();
-    if (!read(fileName, parameterTable(), ReadMode::ApplyValues))
+    if (!read(fileName, m_analysis.parameters().values, ReadMode::ApplyValues))
         return false;
     applyFormContents();
     const LoadResult loaded = loadSequence(fileName, fromDialog);
@@ -171,7 +171,7 @@ AnalysisFileCommands::LoadResult AnalysisFileCommands::loadSequence(
     if (!registerParameterTable(m_analysis, true)
         || !m_analysis.inputFields().BindParameterFields())
         return LoadResult::Aborted;
-    if (read(fileName, parameterTable(), ReadMode::ApplyValues)) {
+    if (read(fileName, m_analysis.parameters().values, ReadMode::ApplyValues)) {
         applyFormContents();
         if (appState().MainFormReady) {
             m_analysis.inputFields().set_fields(2);
@@ -333,7 +333,7 @@ bool AnalysisFileCommands::SaveAsClick()
 bool AnalysisFileCommands::writeTo(const QString& fileName)
 {
     AnalysisFileMessages messages(m_analysis.services());
-    return WriteAnalysisFile(parameterTable(), fileName, gatherSettings(), messages);
+    return WriteAnalysisFile(m_analysis.parameters().values, fileName, gatherSettings(), messages);
 }
 
 void AnalysisFileCommands::setSavedCaption()

@@ -468,7 +468,7 @@ void AnalysisFileReader::act(LineCode code, int lineCount, ParameterTable& table
 void AnalysisFileReader::ApplyParameterLine(ParameterTable& table, AnalysisFileDialogs& dialogs)
 {
     const QString carriageReturn = QStringLiteral("\r");
-    if (m_lineNumber > parameterCount()) {
+    if (m_lineNumber > table.count()) {
         if (dialogs.ask(QStringLiteral("IDS_6"), text("IDS_6") + carriageReturn + text("IDS_4"),
                 DialogKind::Confirmation, DialogButton::Yes | DialogButton::Abort)
             == ResultAbort)

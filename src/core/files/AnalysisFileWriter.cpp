@@ -175,7 +175,7 @@ bool WriteAnalysisFile(const ParameterTable& table, const QString& fileName,
     }
     // The buffered rest is flushed here: commit() would not report a failure
     // of that last write and would put the broken file in place.
-    if (!writeAnalysis(file, table, parameterCount(), settings) || !file.flush()) {
+    if (!writeAnalysis(file, table, table.count(), settings) || !file.flush()) {
         file.cancelWriting();
         showFileError(dialogs);
         return false;

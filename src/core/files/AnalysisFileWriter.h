@@ -19,7 +19,7 @@ bool writeAnalysis(QIODevice& device, const ParameterTable& table, int count,
 QString parameterLine(int slot, const ParameterTable& table);
 
 // Writes the analysis file `fileName` from the table's parameters
-// 1..parameterCount(). The text goes to a temporary file beside the target,
+// 1..table.count(). The text goes to a temporary file beside the target,
 // which replaces the target only when it is complete, so a failed write
 // leaves any earlier file as it was. On a failure "FILE ERROR !" is shown and
 // the result is false.

@@ -89,13 +89,13 @@ ParameterSet pumpSet(int pressureCode, int flowCode)
     return set;
 }
 
-std::optional<QString> registerSet(const ParameterSet& set, bool refresh)
+std::optional<QString> registerSet(ParameterTables& tables, const ParameterSet& set, bool refresh)
 {
     for (int number = 1; number <= ParameterTable::Capacity; ++number) {
         const Entry& entry = set[std::size_t(number)];
         if (!entry.name)
             continue;
-        const auto error = RegisterParameter(quint16(number), QLatin1Char('A'), QLatin1Char('1'),
+        const auto error = RegisterParameter(tables, quint16(number), QLatin1Char('A'), QLatin1Char('1'),
             quint16(number), QString::fromLatin1(entry.name), QString::fromLatin1(entry.unit),
             entry.limits.defaultValue, entry.limits.minimum, entry.limits.maximum, entry.step, 0,
             refresh);
@@ -107,12 +107,16 @@ std::optional<QString> registerSet(const ParameterSet& set, bool refresh)
 
 } // namespace
 
-std::optional<QString> RegisterParameter(quint16 number, QChar fieldLetter, QChar fieldDigit,
+std::optional<QString> RegisterParameter(ParameterTables& tables, quint16 number, QChar fieldLetter, QChar fieldDigit,
     quint16 fieldNumber, const QString& name, const QString& unit, float defaultValue,
     float minimum, float maximum, float step, quint8 editType, bool refresh)
 {
-    if (!refresh && ++parameterCount() > ParameterTable::Capacity)
-        return QStringLiteral("Maximum number of parameters exceeded !");
+    if (!refresh) {
+        for (ParameterTable* table : { &tables.values, &tables.shadow })
+            table->setCount(table->count() + 1);
+        if (tables.values.count() > ParameterTable::Capacity)
+            return QStringLiteral("Maximum number of parameters exceeded !");
+    }
 
     const QString numberText = QString::number(number);
     if (number < 1 || number > ParameterTable::Capacity)
@@ -131,7 +135,7 @@ std::optional<QString> RegisterParameter(quint16 number, QChar fieldLetter, QCha
     const ParameterRecord registered { number, fieldLetter, fieldDigit, fieldNumber,
         name.left(NameLength), unit.left(UnitLength), defaultValue, defaultValue, minimum, maximum,
         step, editType };
-    for (ParameterTable* table : { &parameterTable(), &shadowParameterTable() }) {
+    for (ParameterTable* table : { &tables.values, &tables.shadow }) {
         ParameterRecord* record = table->record(number);
         if (!record)
             record = table->create(number);
@@ -140,17 +144,18 @@ std::optional<QString> RegisterParameter(quint16 number, QChar fieldLetter, QCha
     return std::nullopt;
 }
 
-std::optional<QString> RegisterParameters(bool refresh, const AnalysisState& analysis)
+std::optional<QString> RegisterParameters(
+    ParameterTables& tables, bool refresh, const AnalysisState& analysis)
 {
     if (!refresh)
-        return registerSet(startupSet(), false);
+        return registerSet(tables, startupSet(), false);
 
     const AppState& state = appState();
     if (analysis.FanActive) {
-        if (auto error = registerSet(fanSet(state.FanPressureUnit, state.FanFlowUnit), true))
+        if (auto error = registerSet(tables, fanSet(state.FanPressureUnit, state.FanFlowUnit), true))
             return error;
     }
     if (analysis.PumpActive)
-        return registerSet(pumpSet(state.PumpPressureUnit, state.PumpFlowUnit), true);
+        return registerSet(tables, pumpSet(state.PumpPressureUnit, state.PumpFlowUnit), true);
     return std::nullopt;
 }

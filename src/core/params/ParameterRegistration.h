@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/app/AnalysisState.h"
+#include "core/params/ParameterTable.h"
 
 #include <QChar>
 #include <QString>
 #include <optional>
 
-// Registers parameter `number` in the parameter table and the shadow table:
+// Registers parameter `number` in the analysis's table and its shadow table:
 // both records get the name (cut to 38 characters), the unit (cut to 10), the
 // limits, the step, the edit type, and the default as default and current
 // value. A first registration (`refresh` false) counts the parameter; a
@@ -18,7 +19,7 @@
 // number outside 1..300, Minimum >= Maximum, Step 0, Step < 1, default outside
 // the limits, EditType above 2. A failed registration leaves both records as
 // they were.
-std::optional<QString> RegisterParameter(quint16 number, QChar fieldLetter, QChar fieldDigit,
+std::optional<QString> RegisterParameter(ParameterTables& tables, quint16 number, QChar fieldLetter, QChar fieldDigit,
     quint16 fieldNumber, const QString& name, const QString& unit, float defaultValue,
     float minimum, float maximum, float step, quint8 editType, bool refresh);
 
@@ -26,4 +27,5 @@ std::optional<QString> RegisterParameter(quint16 number, QChar fieldLetter, QCha
 // `refresh` true: re-registers the fan set for the fan units of appState() if
 // `analysis` is a fan analysis, then the pump set for the pump units if it is
 // a pump analysis. Stops at the first error and returns its message.
-std::optional<QString> RegisterParameters(bool refresh, const AnalysisState& analysis = {});
+std::optional<QString> RegisterParameters(
+    ParameterTables& tables, bool refresh, const AnalysisState& analysis = {});

@@ -30,28 +30,3 @@ void ParameterTable::clear()
     for (auto& slot : m_records)
         slot.reset();
 }
-
-ParameterTable& parameterTable()
-{
-    static ParameterTable table;
-    return table;
-}
-
-ParameterTable& shadowParameterTable()
-{
-    static ParameterTable table;
-    return table;
-}
-
-int& parameterCount()
-{
-    static int count = 0;
-    return count;
-}
-
-void resetParameterTables()
-{
-    parameterCount() = 0;
-    parameterTable().clear();
-    shadowParameterTable().clear();
-}

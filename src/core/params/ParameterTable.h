@@ -21,22 +21,24 @@ public:
     // there; nullptr for a number outside 1..Capacity.
     ParameterRecord* create(int number);
 
-    // Empties every slot.
+    // Number of first-time registrations the table received: the parameters
+    // 1..count() are the ones an analysis file carries.
+    int count() const { return m_count; }
+    void setCount(int count) { m_count = count; }
+
+    // Empties every slot; the count stays.
     void clear();
 
 private:
     std::array<std::unique_ptr<ParameterRecord>, Capacity> m_records;
+    int m_count = 0;
 };
 
-// The table the analysis works on.
-ParameterTable& parameterTable();
-
-// A second table that receives every registration but no later value change;
-// handed to the settings-only reading of an analysis file.
-ParameterTable& shadowParameterTable();
-
-// Number of first-time registrations so far.
-int& parameterCount();
-
-// Count 0 and both tables empty, as before the first registration.
-void resetParameterTables();
+// The parameters of one analysis: the table it works on, and a shadow table
+// that receives every registration but no later value change (handed to the
+// settings-only reading of an analysis file).
+struct ParameterTables
+{
+    ParameterTable values;
+    ParameterTable shadow;
+};

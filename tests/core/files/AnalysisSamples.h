@@ -15,6 +15,9 @@
 // their settings and the parameter values the tests change.
 namespace AnalysisSamples {
 
+// The parameters of the sample analysis.
+inline ParameterTables tables;
+
 enum class Application { Fan, Pump };
 
 inline QString dataPath(const QString& name)
@@ -54,16 +57,16 @@ inline QMap<int, float> changedValues(Application application)
 // the pump set in ft.wg and GPM for the pump. Every value is its default.
 inline void registerTable(Application application)
 {
-    resetParameterTables();
+    tables = ParameterTables {};
     AppState& state = appState();
     AnalysisState analysis;
     analysis.FanActive = application == Application::Fan;
     analysis.PumpActive = application == Application::Pump;
-    (void)RegisterParameters(false);
+    (void)RegisterParameters(tables, false);
     if (application == Application::Pump) {
         state.PumpPressureUnit = 1;
         state.PumpFlowUnit = 0;
-        (void)RegisterParameters(true, analysis);
+        (void)RegisterParameters(tables, true, analysis);
     }
 }
 
@@ -73,7 +76,7 @@ inline void prepareTable(Application application)
     registerTable(application);
     const QMap<int, float> changed = changedValues(application);
     for (auto it = changed.begin(); it != changed.end(); ++it)
-        parameterTable().record(it.key())->CurrentValue = it.value();
+        tables.values.record(it.key())->CurrentValue = it.value();
 }
 
 inline AnalysisFileSettings settings(Application application)

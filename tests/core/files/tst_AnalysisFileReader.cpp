@@ -50,17 +50,17 @@ QStringList without(QStringList lines, const QString& header)
 
 float current(int number)
 {
-    return parameterTable().record(number)->CurrentValue;
+    return tables.values.record(number)->CurrentValue;
 }
 
 float shadow(int number)
 {
-    return shadowParameterTable().record(number)->CurrentValue;
+    return tables.shadow.record(number)->CurrentValue;
 }
 
 ParameterTable& tableFor(ReadMode mode)
 {
-    return mode == ReadMode::ApplyValues ? parameterTable() : shadowParameterTable();
+    return mode == ReadMode::ApplyValues ? tables.values : tables.shadow;
 }
 
 bool readBytes(
@@ -165,8 +165,8 @@ void tst_AnalysisFileReader::init()
     resetAppState();
     appState().DecimalChar = u'.';
     appState().ThousandChar = u',';
-    resetParameterTables();
-    QVERIFY(!RegisterParameters(false).has_value());
+    tables = ParameterTables {};
+    QVERIFY(!RegisterParameters(tables, false).has_value());
     analysisFileReader().reset();
 }
 
@@ -196,20 +196,20 @@ void tst_AnalysisFileReader::roundTrip()
             { 20, { 3.14159f, 3.14f } }, { 5, { 0.2f, 0.2f } }, { 2, { 6.46f, 6.5f } },
             { 50, { 1234.567f, 1234.57f } } };
         for (auto it = extra.begin(); it != extra.end(); ++it) {
-            parameterTable().record(it.key())->CurrentValue = it.value().first;
+            tables.values.record(it.key())->CurrentValue = it.value().first;
             expected[it.key()] = it.value().second;
         }
         path = dir.filePath(u"written.DMC"_s);
         ScriptedFileDialogs writeDialogs;
-        QVERIFY(WriteAnalysisFile(parameterTable(), path, settings(application), writeDialogs));
+        QVERIFY(WriteAnalysisFile(tables.values, path, settings(application), writeDialogs));
     }
 
     // The table is rebuilt for the file and every value moved away.
     registerTable(application);
     QMap<int, float> defaults;
-    for (int n = 1; n <= parameterCount(); ++n) {
+    for (int n = 1; n <= tables.values.count(); ++n) {
         defaults[n] = current(n);
-        parameterTable().record(n)->CurrentValue = parameterTable().record(n)->Maximum;
+        tables.values.record(n)->CurrentValue = tables.values.record(n)->Maximum;
     }
 
     ScriptedFileDialogs dialogs;
@@ -217,7 +217,7 @@ void tst_AnalysisFileReader::roundTrip()
     QCOMPARE(texts(dialogs), QStringList());
     QCOMPARE(dialogs.beeps, 0);
 
-    for (int n = 1; n <= parameterCount(); ++n)
+    for (int n = 1; n <= tables.values.count(); ++n)
         QCOMPARE(current(n), expected.value(n, defaults[n]));
 
     const AnalysisFileSettings s = settings(application);

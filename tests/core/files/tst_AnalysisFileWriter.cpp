@@ -28,7 +28,7 @@ QByteArray written(const AnalysisFileSettings& s)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (!writeAnalysis(buffer, parameterTable(), parameterCount(), s))
+    if (!writeAnalysis(buffer, tables.values, tables.values.count(), s))
         return {};
     return buffer.data();
 }
@@ -95,7 +95,7 @@ private slots:
 void tst_AnalysisFileWriter::init()
 {
     resetAppState();
-    resetParameterTables();
+    tables = ParameterTables {};
 }
 
 void tst_AnalysisFileWriter::matchesFixture_data()
@@ -111,7 +111,7 @@ void tst_AnalysisFileWriter::matchesFixture()
     const QByteArray fixture = readBytes(dataPath(fixtureName(application)));
     QVERIFY(!fixture.isEmpty());
     prepareTable(application);
-    QCOMPARE(parameterCount(), 59);
+    QCOMPARE(tables.values.count(), 59);
 
     const QByteArray bytes = written(settings(application));
     QCOMPARE(splitLines(bytes), splitLines(fixture)); // shows the first differing line
@@ -122,7 +122,7 @@ void tst_AnalysisFileWriter::matchesFixture()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("analysis.DMC"));
     ScriptedFileDialogs dialogs;
-    QVERIFY(WriteAnalysisFile(parameterTable(), path, settings(application), dialogs));
+    QVERIFY(WriteAnalysisFile(tables.values, path, settings(application), dialogs));
     QVERIFY(dialogs.messages.isEmpty());
     QCOMPARE(readBytes(path), fixture);
     QCOMPARE(
@@ -248,13 +248,13 @@ void tst_AnalysisFileWriter::refusedWriteFails()
         FailingDevice device(limit);
         QVERIFY(device.open(QIODevice::WriteOnly));
         QVERIFY2(
-            !writeAnalysis(device, parameterTable(), parameterCount(), settings(Application::Fan)),
+            !writeAnalysis(device, tables.values, tables.values.count(), settings(Application::Fan)),
             qPrintable(QString::number(limit)));
     }
     QBuffer readOnly;
     QVERIFY(readOnly.open(QIODevice::ReadOnly));
     QVERIFY(
-        !writeAnalysis(readOnly, parameterTable(), parameterCount(), settings(Application::Fan)));
+        !writeAnalysis(readOnly, tables.values, tables.values.count(), settings(Application::Fan)));
 }
 
 void tst_AnalysisFileWriter::missingFolderShowsFileError()
@@ -264,7 +264,7 @@ void tst_AnalysisFileWriter::missingFolderShowsFileError()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"missing/analysis.DMC"_s);
     ScriptedFileDialogs dialogs;
-    QVERIFY(!WriteAnalysisFile(parameterTable(), path, settings(Application::Fan), dialogs));
+    QVERIFY(!WriteAnalysisFile(tables.values, path, settings(Application::Fan), dialogs));
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages[0].key, QString());
     QCOMPARE(dialogs.messages[0].text, u"FILE ERROR !"_s);
@@ -285,7 +285,7 @@ void tst_AnalysisFileWriter::replacesExistingFile()
         old.write(QByteArray(20000, 'x')); // longer than the new file
     }
     ScriptedFileDialogs dialogs;
-    QVERIFY(WriteAnalysisFile(parameterTable(), path, settings(Application::Pump), dialogs));
+    QVERIFY(WriteAnalysisFile(tables.values, path, settings(Application::Pump), dialogs));
     QVERIFY(dialogs.messages.isEmpty());
     QCOMPARE(readBytes(path), readBytes(dataPath(u"pump.DMC"_s)));
 }
@@ -314,7 +314,7 @@ void tst_AnalysisFileWriter::failedWriteKeepsEarlierFile()
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     ScriptedFileDialogs dialogs;
     const bool result
-        = WriteAnalysisFile(parameterTable(), path, settings(Application::Fan), dialogs);
+        = WriteAnalysisFile(tables.values, path, settings(Application::Fan), dialogs);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 

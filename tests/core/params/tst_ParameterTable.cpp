@@ -11,9 +11,11 @@ Q_DECLARE_METATYPE(Application)
 
 namespace {
 
+ParameterTables tables;
+
 QString registerStartup()
 {
-    return RegisterParameters(false).value_or(QString());
+    return RegisterParameters(tables, false).value_or(QString());
 }
 
 // Selects one analysis with the given unit codes and re-registers, as a new
@@ -26,13 +28,13 @@ QString registerAnalysis(Application application, int pressureUnit, int flowUnit
     analysis.PumpActive = application == Application::Pump;
     (analysis.FanActive ? state.FanPressureUnit : state.PumpPressureUnit) = pressureUnit;
     (analysis.FanActive ? state.FanFlowUnit : state.PumpFlowUnit) = flowUnit;
-    return RegisterParameters(true, analysis).value_or(QString());
+    return RegisterParameters(tables, true, analysis).value_or(QString());
 }
 
 // A copy of the record; an empty record (Number 0) when the slot is empty.
 ParameterRecord param(int number)
 {
-    const ParameterRecord* record = parameterTable().record(number);
+    const ParameterRecord* record = tables.values.record(number);
     return record ? *record : ParameterRecord {};
 }
 
@@ -40,7 +42,7 @@ QString registerTest(int number, float minimum, float maximum, float defaultValu
     int editType, bool refresh = false, const QString& name = u"Test"_s,
     const QString& unit = u"%"_s)
 {
-    return RegisterParameter(quint16(number), u'A', u'1', quint16(number), name, unit, defaultValue,
+    return RegisterParameter(tables, quint16(number), u'A', u'1', quint16(number), name, unit, defaultValue,
         minimum, maximum, step, quint8(editType), refresh)
         .value_or(QString());
 }
@@ -78,23 +80,23 @@ private slots:
 
 void tst_ParameterTable::init()
 {
-    resetParameterTables();
+    tables = ParameterTables {};
     resetAppState();
 }
 
 void tst_ParameterTable::countIsFiftyNineAndStays()
 {
     QCOMPARE(registerStartup(), QString());
-    QCOMPARE(parameterCount(), 59);
+    QCOMPARE(tables.values.count(), 59);
     for (int number = 1; number <= 59; ++number)
-        QVERIFY2(parameterTable().record(number), qPrintable(QString::number(number)));
-    QVERIFY(!parameterTable().record(60));
+        QVERIFY2(tables.values.record(number), qPrintable(QString::number(number)));
+    QVERIFY(!tables.values.record(60));
 
     AnalysisState both;
     both.FanActive = true;
     both.PumpActive = true;
-    QCOMPARE(RegisterParameters(true, both), std::nullopt);
-    QCOMPARE(parameterCount(), 59);
+    QCOMPARE(RegisterParameters(tables, true, both), std::nullopt);
+    QCOMPARE(tables.values.count(), 59);
     QCOMPARE(param(49).Unit, u"GPM"_s); // the pump set is registered after the fan set
 }
 
@@ -137,7 +139,7 @@ void tst_ParameterTable::startupDiffersFromFanSet()
 void tst_ParameterTable::fanPressureInPascal()
 {
     QCOMPARE(registerStartup(), QString());
-    parameterTable().record(20)->CurrentValue = 7.5f;
+    tables.values.record(20)->CurrentValue = 7.5f;
 
     QCOMPARE(registerAnalysis(Application::Fan, 2, 0), QString());
     const ParameterRecord head = param(20);
@@ -153,7 +155,7 @@ void tst_ParameterTable::fanPressureCodeOutsideTable()
 {
     QCOMPARE(registerStartup(), QString());
     QCOMPARE(registerAnalysis(Application::Fan, 2, 0), QString());
-    parameterTable().record(55)->CurrentValue = 1234.5f;
+    tables.values.record(55)->CurrentValue = 1234.5f;
 
     QCOMPARE(registerAnalysis(Application::Fan, 9, 0), QString());
     for (int number : { 20, 21, 23 })
@@ -169,7 +171,7 @@ void tst_ParameterTable::pumpPressureCodeOutsideTable()
     QCOMPARE(registerStartup(), QString());
     QCOMPARE(registerAnalysis(Application::Pump, 3, 0), QString());
     for (int number = 20; number <= 24; ++number)
-        parameterTable().record(number)->CurrentValue = float(number) + 0.5f;
+        tables.values.record(number)->CurrentValue = float(number) + 0.5f;
     const ParameterRecord shaftPower = param(22);
 
     QCOMPARE(registerAnalysis(Application::Pump, 6, 0), QString());
@@ -244,17 +246,17 @@ void tst_ParameterTable::shadowTableGetsRegistrationsOnly()
 {
     QCOMPARE(registerStartup(), QString());
     for (int number = 1; number <= 59; ++number) {
-        const ParameterRecord* shadow = shadowParameterTable().record(number);
-        QVERIFY(shadow && shadow != parameterTable().record(number));
+        const ParameterRecord* shadow = tables.shadow.record(number);
+        QVERIFY(shadow && shadow != tables.values.record(number));
         QCOMPARE(*shadow, param(number));
     }
 
-    parameterTable().record(20)->CurrentValue = 12.0f;
-    QCOMPARE(shadowParameterTable().record(20)->CurrentValue, 4.0f);
+    tables.values.record(20)->CurrentValue = 12.0f;
+    QCOMPARE(tables.shadow.record(20)->CurrentValue, 4.0f);
 
     QCOMPARE(registerAnalysis(Application::Fan, 2, 0), QString());
-    QCOMPARE(*shadowParameterTable().record(20), param(20));
-    QCOMPARE(shadowParameterTable().record(20)->Unit, u"Pa"_s);
+    QCOMPARE(*tables.shadow.record(20), param(20));
+    QCOMPARE(tables.shadow.record(20)->Unit, u"Pa"_s);
 }
 
 void tst_ParameterTable::cutsNameAndUnit()
@@ -262,7 +264,7 @@ void tst_ParameterTable::cutsNameAndUnit()
     QCOMPARE(registerTest(7, 0, 10, 5, 1, 0, false,
                  u"Removed Pressure Drop with Drive at the design point"_s, u"m3/h per metre"_s),
         QString());
-    for (const ParameterTable* table : { &parameterTable(), &shadowParameterTable() }) {
+    for (const ParameterTable* table : { &tables.values, &tables.shadow }) {
         QCOMPARE(table->record(7)->Name, u"Removed Pressure Drop with Drive at th"_s);
         QCOMPARE(table->record(7)->Unit, u"m3/h per m"_s);
     }
@@ -328,11 +330,11 @@ void tst_ParameterTable::checks()
     QFETCH(QString, error);
 
     QCOMPARE(registerTest(number, minimum, maximum, defaultValue, step, editType), error);
-    QCOMPARE(parameterCount(), 1); // counted before the checks
+    QCOMPARE(tables.values.count(), 1); // counted before the checks
 
     const ParameterRecord expected { quint16(number), u'A', u'1', quint16(number), u"Test"_s,
         u"%"_s, defaultValue, defaultValue, minimum, maximum, step, quint8(editType) };
-    for (const ParameterTable* table : { &parameterTable(), &shadowParameterTable() }) {
+    for (const ParameterTable* table : { &tables.values, &tables.shadow }) {
         const ParameterRecord* record = table->record(number);
         if (error.isEmpty()) {
             QVERIFY(record);
@@ -358,9 +360,9 @@ void tst_ParameterTable::capacity()
 void tst_ParameterTable::refreshOfEmptySlotCreatesUncounted()
 {
     QCOMPARE(registerTest(12, 0, 10, 5, 10, 0, true), QString());
-    QCOMPARE(parameterCount(), 0);
+    QCOMPARE(tables.values.count(), 0);
     QCOMPARE(param(12).Number, quint16(12));
-    QCOMPARE(shadowParameterTable().record(12)->DefaultValue, 5.0f);
+    QCOMPARE(tables.shadow.record(12)->DefaultValue, 5.0f);
 }
 
 void tst_ParameterTable::decimals_data()
