@@ -79,9 +79,8 @@ bool Analysis::start(FirstStart firstStartFlag)
     showMainMenu();
 
     m_store.open();
-    state.FirstStart = m_store.readBoolean(QStringLiteral("PRG"), QStringLiteral("MC"), true);
-    m_store.writeString(
-        QStringLiteral("PROGRAM"), QStringLiteral("PROGRAMVERSION"), programVersion());
+    state.FirstStart = m_store.read(MainWindowSettingKeys::FirstStart);
+    m_store.write(MainWindowSettingKeys::ProgramVersion, programVersion());
     m_store.close();
     state.RecentFiles = readRecentAnalyses(m_store);
     // Analyses are the user's documents: the file dialogs start there, not in
@@ -98,7 +97,7 @@ bool Analysis::start(FirstStart firstStartFlag)
     if (firstStart) {
         state.FirstStart = false;
         if (firstStartFlag == FirstStart::MarkDone)
-            m_store.writeBoolean(QStringLiteral("PRG"), QStringLiteral("MC"), false);
+            m_store.write(MainWindowSettingKeys::FirstStart, false);
     }
 
     m_inputFields.LOCKA144Click();

@@ -2,16 +2,7 @@
 
 #include "core/settings/RegistryStore.h"
 
-namespace {
-
-const QString Section = QStringLiteral("FHIS");
-
-QString valueName(int index)
-{
-    return QStringLiteral("H%1").arg(index + 1);
-}
-
-} // namespace
+static_assert(std::size(MainWindowSettingKeys::RecentFiles) == std::tuple_size_v<RecentList>);
 
 void pushRecentAnalysis(RecentList& list, const QString& fileName)
 {
@@ -33,7 +24,7 @@ RecentList readRecentAnalyses(RegistryStore& store)
     RecentList list;
     store.open();
     for (int i = 0; i < int(list.size()); ++i)
-        list[i] = store.readString(Section, valueName(i));
+        list[i] = store.read(MainWindowSettingKeys::RecentFiles[i]);
     store.close();
     return list;
 }
@@ -42,6 +33,6 @@ void writeRecentAnalyses(RegistryStore& store, const RecentList& list)
 {
     store.open();
     for (int i = 0; i < int(list.size()); ++i)
-        store.writeString(Section, valueName(i), list[i]);
+        store.write(MainWindowSettingKeys::RecentFiles[i], list[i]);
     store.close();
 }

@@ -9,19 +9,10 @@
 
 namespace {
 
-const QString Program = QStringLiteral("PROGRAM");
-
 // The settings window's one message.
 constexpr MessageEntry SettingsWindowMessages[] = {
     QT_TRANSLATE_NOOP3("TMULTIP", "руб", "IDS_01"),
 };
-
-// A stored code, or 0 when it lies outside 0..last.
-int readCode(RegistryStore& store, const char* name, int last, int defaultValue = 0)
-{
-    const int code = store.readInteger(Program, QLatin1String(name), defaultValue);
-    return code >= 0 && code <= last ? code : 0;
-}
 
 } // namespace
 
@@ -45,25 +36,25 @@ QString defaultCustomCurrency()
 
 void LoadSettings(RegistryStore& store)
 {
+    namespace Key = ProgramSettingKeys;
     AppState& state = appState();
     store.open();
 
-    state.FanPressureUnit = readCode(store, "FPU", 4);
-    state.FanFlowUnit = readCode(store, "FFU", 5);
-    state.PumpPressureUnit = readCode(store, "PPU", 5);
-    state.PumpFlowUnit = readCode(store, "PFU", 4);
-    state.PowerUnit = readCode(store, "PWU", 1);
+    state.FanPressureUnit = store.read(Key::FanPressureUnit);
+    state.FanFlowUnit = store.read(Key::FanFlowUnit);
+    state.PumpPressureUnit = store.read(Key::PumpPressureUnit);
+    state.PumpFlowUnit = store.read(Key::PumpFlowUnit);
+    state.PowerUnit = store.read(Key::PowerUnit);
     state.PowerUnitText = powerUnitCaption(state.PowerUnit);
     state.PowerFactor = powerFactorFor(state.PowerUnit);
 
-    state.CurrencyCode = readCode(store, "CRU", 3, 3);
+    state.CurrencyCode = store.read(Key::Currency);
     if (state.CurrencyCode == 1)
         state.CurrencyCode = 2;
-    const QString custom
-        = store.readString(Program, QStringLiteral("CCT"), defaultCustomCurrency()).left(4);
+    const QString custom = store.read(Key::CustomCurrency, defaultCustomCurrency()).left(4);
     state.CurrencySymbol = state.CurrencyCode == 3 ? custom : currencyCaption(state.CurrencyCode);
 
-    state.NumberNotation = readCode(store, "NTU", 2);
+    state.NumberNotation = store.read(Key::NumberNotation);
     switch (state.NumberNotation) {
     case 1:
         state.DecimalChar = QLatin1Char('.');
@@ -77,7 +68,7 @@ void LoadSettings(RegistryStore& store)
         ApplySystemSeparators();
     }
 
-    readCode(store, "LANGUAGE", 2);
+    store.read(Key::Language);
     state.Language = 2;
     state.HelpFileName = helpFileFor(state.Language);
     sharedStringTable().setLanguage(languageNumberFor(state.Language));

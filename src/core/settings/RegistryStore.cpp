@@ -121,3 +121,31 @@ void RegistryStore::writeInteger(const QString& section, const QString& name, in
 {
     writeString(section, name, QString::number(value));
 }
+
+bool RegistryStore::read(const StoredFlag& value)
+{
+    return readBoolean(
+        QLatin1String(value.section), QLatin1String(value.name), value.defaultValue);
+}
+
+int RegistryStore::read(const StoredCode& value)
+{
+    const int code
+        = readInteger(QLatin1String(value.section), QLatin1String(value.name), value.defaultValue);
+    return code >= 0 && code <= value.last ? code : 0;
+}
+
+QString RegistryStore::read(const StoredText& value, const QString& defaultValue)
+{
+    return readString(QLatin1String(value.section), QLatin1String(value.name), defaultValue);
+}
+
+void RegistryStore::write(const StoredFlag& value, bool flag)
+{
+    writeBoolean(QLatin1String(value.section), QLatin1String(value.name), flag);
+}
+
+void RegistryStore::write(const StoredText& value, const QString& text)
+{
+    writeString(QLatin1String(value.section), QLatin1String(value.name), text);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/SettingKeys.h"
+
 #include <QString>
 #include <memory>
 
@@ -36,6 +38,13 @@ public:
     void writeBoolean(const QString& section, const QString& name, bool value);
     void writeInteger(const QString& section, const QString& name, int value);
     void writeString(const QString& section, const QString& name, const QString& value);
+
+    // The values of the key table, with their defaults and range.
+    bool read(const StoredFlag& value);
+    int read(const StoredCode& value);
+    QString read(const StoredText& value, const QString& defaultValue = {});
+    void write(const StoredFlag& value, bool flag);
+    void write(const StoredText& value, const QString& text);
 
     // The store's status after the last close: false when it could not be written.
     bool ok() const { return m_ok; }
