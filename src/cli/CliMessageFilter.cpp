@@ -24,12 +24,8 @@ bool firstTimeShown(const QString& message)
 
 void filterMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg) {
-        if (message.startsWith(QLatin1String("This plugin does not support")))
-            return;
-        if (!firstTimeShown(message))
-            return;
-    }
+    if (type == QtWarningMsg && !firstTimeShown(message))
+        return;
     if (previousHandler) {
         previousHandler(type, context, message);
         return;

@@ -1,7 +1,6 @@
 #pragma once
 
-// Keeps Qt's own warnings on stderr readable over a run of many files: the
-// offscreen platform's notes about window features it lacks (size hints,
-// raising) are dropped, and a warning already shown once is not repeated.
-// The program's messages are not Qt warnings and are never filtered.
+// Keeps Qt's own warnings on stderr readable over a run of many files: a
+// warning already shown once is not repeated. The program's messages are not
+// Qt warnings and are never filtered.
 void installCliMessageFilter();
