@@ -61,9 +61,9 @@ int CliServices::sendMail(const MailMessage&)
 
 void CliServices::beep() { }
 
-int CliServices::showProgramDialog(ProgramDialogKind)
+int CliServices::showProgramDialog(ProgramDialogKind dialog)
 {
-    return 0;
+    return defaultProgramDialogResult(dialog);
 }
 
 // A fault that ends the program leaves an analysis that was not created;

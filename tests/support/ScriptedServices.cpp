@@ -91,7 +91,7 @@ void ScriptedServices::beep()
 int ScriptedServices::showProgramDialog(ProgramDialogKind dialog)
 {
     m_programDialogs.append(dialog);
-    return m_dialogResults.isEmpty() ? 0 : m_dialogResults.dequeue();
+    return m_dialogResults.isEmpty() ? defaultProgramDialogResult(dialog) : m_dialogResults.dequeue();
 }
 
 void ScriptedServices::terminate(int exitStatus)

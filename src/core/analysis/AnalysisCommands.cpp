@@ -8,6 +8,7 @@
 #include "core/form/AnalysisComponents.h"
 #include "core/analysis/ParameterTableSetup.h"
 #include "core/services/Services.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/settings/RegistryStore.h"
 
 
@@ -42,6 +43,7 @@ void AnalysisCommands::connectControls()
     onCommand({ "BitBtn8" }, &AnalysisCommands::BitBtn8Click);
     onCommand({ "SaveAnalysisButton" }, &AnalysisCommands::SaveAnalysisButtonClick);
     onCommand({ "dxNavBar1Item7", "SpeedButton6", "dxBarButton1" }, &AnalysisCommands::ProgramSetupClick);
+    onCommand({ "EditReportButton" }, &AnalysisCommands::EditReportButtonClick);
 }
 
 void AnalysisCommands::FanAnalysisClick()
@@ -185,7 +187,7 @@ void AnalysisCommands::storeIntroScreenChoice()
 {
     const bool show = m_analysis.form().checked(QStringLiteral("IntroScreen"));
     RegistryStore settings(RegistryStore::SettingsKey);
-    settings.writeBoolean(QStringLiteral("PROGRAM"), QStringLiteral("L8"), show);
+    settings.write(ProgramSettingKeys::IntroScreen, show);
     appState().ShowIntroScreen = show;
 }
 
@@ -201,6 +203,12 @@ void AnalysisCommands::BitBtn22Click()
     m_analysis.showWizard();
 }
 
+void AnalysisCommands::EditReportButtonClick()
+{
+    appState().SettingsWindow.page = 1;
+    ProgramSetupClick();
+}
+
 void AnalysisCommands::BitBtn8Click()
 {
     m_analysis.showViews({ "CalcPanel" });
@@ -210,6 +218,9 @@ void AnalysisCommands::ProgramSetupClick()
 {
     if (appState().ReportInProgress)
         return;
+    RegistryStore settings(RegistryStore::SettingsKey);
+    const AnalysisState& state = m_analysis.state();
+    PrepareSettingsWindow(settings, state.FanActive || state.PumpActive);
     m_analysis.services().showProgramDialog(ProgramDialogKind::Settings);
     m_analysis.form().setChecked(QStringLiteral("IntroScreen"), appState().ShowIntroScreen);
     m_analysis.chooseLanguage(languageNumberFor(appState().Language));

@@ -25,6 +25,8 @@ public:
     bool SaveAnalysisButtonClick();
     // The settings window, then the texts in the language chosen there.
     void ProgramSetupClick();
+    // The settings window at its report layout page.
+    void EditReportButtonClick();
 
 private:
     void startAnalysis(bool fan);

@@ -188,6 +188,8 @@ static constexpr MessageEntry Messages[] = {
         "IDS_58"),
     QT_TRANSLATE_NOOP3(
         "TFANFORM", "Program Setup can also be accessed from the file menu.", "IDS_59"),
+    QT_TRANSLATE_NOOP3(
+        "TFANFORM", "Invalid graphic format, company logo not loaded !", "IDS_LOGO"),
 };
 
 std::span<const MessageEntry> mainWindowMessages()

@@ -4,39 +4,11 @@
 
 #include "core/app/AppState.h"
 #include "core/form/AnalysisForm.h"
+#include "core/settings/SettingChoices.h"
 #include "core/text/TranslationTable.h"
 
-#include <array>
-#include <span>
 
 namespace {
-
-// The captions of the unit choices of the settings, by unit code.
-constexpr std::array<const char*, 5> FanPressureUnits { QT_TRANSLATE_NOOP("TFANFORM", "in wg"),
-    QT_TRANSLATE_NOOP("TFANFORM", "cm wg"), QT_TRANSLATE_NOOP("TFANFORM", "Pa"),
-    QT_TRANSLATE_NOOP("TFANFORM", "kPa"), QT_TRANSLATE_NOOP("TFANFORM", "mBar") };
-constexpr std::array<const char*, 6> FanFlowUnits { QT_TRANSLATE_NOOP("TFANFORM", "cfm"),
-    QT_TRANSLATE_NOOP("TFANFORM", "m3/min"), QT_TRANSLATE_NOOP("TFANFORM", "m3/h"),
-    QT_TRANSLATE_NOOP("TFANFORM", "l/s"), QT_TRANSLATE_NOOP("TFANFORM", "l/min"),
-    QT_TRANSLATE_NOOP("TFANFORM", "m3/s") };
-constexpr std::array<const char*, 6> PumpPressureUnits { QT_TRANSLATE_NOOP("TFANFORM", "PSI"),
-    QT_TRANSLATE_NOOP("TFANFORM", "ft wg"), QT_TRANSLATE_NOOP("TFANFORM", "m wg"),
-    QT_TRANSLATE_NOOP("TFANFORM", "kPa"), QT_TRANSLATE_NOOP("TFANFORM", "MPa"),
-    QT_TRANSLATE_NOOP("TFANFORM", "Bar") };
-constexpr std::array<const char*, 5> PumpFlowUnits { QT_TRANSLATE_NOOP("TFANFORM", "GPM"),
-    QT_TRANSLATE_NOOP("TFANFORM", "m3/min"), QT_TRANSLATE_NOOP("TFANFORM", "m3/h"),
-    QT_TRANSLATE_NOOP("TFANFORM", "l/s"), QT_TRANSLATE_NOOP("TFANFORM", "l/min") };
-constexpr std::array<const char*, 2> PowerUnits { QT_TRANSLATE_NOOP("TFANFORM", "HP"),
-    QT_TRANSLATE_NOOP("TFANFORM", "kW") };
-
-// The caption of a unit code in the language of the texts; empty for a code
-// outside the list.
-QString unitCaption(const TranslationTable& table, std::span<const char* const> captions, int code)
-{
-    if (code < 0 || code >= int(captions.size()))
-        return {};
-    return table.text(captions[code]);
-}
 
 bool allFilled(const AnalysisForm& form, std::initializer_list<const char*> names)
 {
@@ -77,15 +49,18 @@ void RefreshUnitLabels(Analysis& analysis)
 
     // An unknown fan pressure code falls back to the first unit; any other
     // unknown code shows no unit.
-    const int fanPressure
-        = state.FanPressureUnit >= 0 && state.FanPressureUnit < int(FanPressureUnits.size())
+    const auto caption = [&table](UnitChoice choice, int code) {
+        const char* english = unitChoiceCaption(choice, code);
+        return english ? table.text(english) : QString();
+    };
+    const int fanPressure = unitChoiceCaption(UnitChoice::FanPressure, state.FanPressureUnit)
         ? state.FanPressureUnit
         : 0;
-    const QString pressure = pump ? unitCaption(table, PumpPressureUnits, state.PumpPressureUnit)
-                                  : unitCaption(table, FanPressureUnits, fanPressure);
-    const QString flow = pump ? unitCaption(table, PumpFlowUnits, state.PumpFlowUnit)
-                              : unitCaption(table, FanFlowUnits, state.FanFlowUnit);
-    const QString power = unitCaption(table, PowerUnits, state.PowerUnit);
+    const QString pressure = pump ? caption(UnitChoice::PumpPressure, state.PumpPressureUnit)
+                                  : caption(UnitChoice::FanPressure, fanPressure);
+    const QString flow = pump ? caption(UnitChoice::PumpFlow, state.PumpFlowUnit)
+                              : caption(UnitChoice::FanFlow, state.FanFlowUnit);
+    const QString power = caption(UnitChoice::Power, state.PowerUnit);
 
     for (const char* name : { "A120Ext", "A121Ext", "A123Ext", "A155Ext", "A156Ext", "A157Ext" })
         setCaption(QLatin1String(name), pressure);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/SettingsWindowState.h"
+
 #include <QChar>
 #include <QString>
 #include <array>
@@ -47,6 +49,15 @@ struct AppState
     bool ShowPreviewThumbnails = false;
     bool UseOutlook = false;
     bool FirstStart = false;
+
+    // The company logo of the report and its dialog
+    QString LogoFileName;
+    QString LogoFileNameBefore; // restored when the logo dialog is cancelled
+    bool LogoLoaded = false; // the logo dialog's preview holds a picture
+    bool LogoAccepted = false; // the logo dialog closed with Ok on a picture
+
+    // The settings window
+    SettingsWindowState SettingsWindow;
 };
 
 // The run's single instance.

@@ -26,3 +26,8 @@ void tellMessage(Services& services, const TranslationTable& table, const QStrin
 {
     services.showMessageBox(key, GetText(table, key));
 }
+
+int defaultProgramDialogResult(ProgramDialogKind dialog)
+{
+    return dialog == ProgramDialogKind::SetupOverview ? ContinueSetup : 0;
+}

@@ -45,6 +45,7 @@ enum class ProgramDialogKind {
     SetupOverview, // before a new analysis: SetupOverviewResult
     ApplicationSelect, // a new analysis from the main menu: ApplicationChoice
     Settings, // the settings window
+    CompanyLogo, // from the settings window: appState().LogoAccepted tells
     About,
 };
 
@@ -105,6 +106,10 @@ public:
 // The result number of the button a message dialog answers with when nobody
 // chooses one: its default button (Cancel when it has none).
 int defaultAnswer(const MessageRequest& request);
+
+// What one of the program's dialogs answers when nobody chooses: the setup
+// overview continues (its default button); the others close without a choice.
+int defaultProgramDialogResult(ProgramDialogKind dialog);
 
 // Asks a message of a table: the text is the key's entry in the table's language.
 int askMessage(Services& services, const TranslationTable& table, const QString& key,

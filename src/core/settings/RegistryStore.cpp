@@ -149,3 +149,8 @@ void RegistryStore::write(const StoredText& value, const QString& text)
 {
     writeString(QLatin1String(value.section), QLatin1String(value.name), text);
 }
+
+void RegistryStore::write(const StoredCode& value, int code)
+{
+    writeInteger(QLatin1String(value.section), QLatin1String(value.name), code);
+}

@@ -44,6 +44,7 @@ public:
     int read(const StoredCode& value);
     QString read(const StoredText& value, const QString& defaultValue = {});
     void write(const StoredFlag& value, bool flag);
+    void write(const StoredCode& value, int code);
     void write(const StoredText& value, const QString& text);
 
     // The store's status after the last close: false when it could not be written.

@@ -30,6 +30,34 @@ struct StoredText
 // The settings key (RegistryStore::SettingsKey).
 namespace ProgramSettingKeys {
 
+// L1..L7 only fill hidden check boxes; L8 shows the introduction, L9 the
+// setup overview before a new analysis.
+inline constexpr StoredFlag Options[] = {
+    { "PROGRAM", "L1", true },
+    { "PROGRAM", "L2", true },
+    { "PROGRAM", "L3", false },
+    { "PROGRAM", "L4", false },
+    { "PROGRAM", "L5", false },
+    { "PROGRAM", "L6", true },
+    { "PROGRAM", "L7", false },
+    { "PROGRAM", "L8", true },
+    { "PROGRAM", "L9", true },
+};
+inline constexpr const StoredFlag& IntroScreen = Options[7];
+inline constexpr const StoredFlag& SetupOverview = Options[8];
+inline constexpr StoredFlag ExportOptions { "PROGRAM", "LE1", false };
+inline constexpr StoredFlag PreviewThumbnails { "PROGRAM", "RE1", false };
+inline constexpr StoredFlag UseOutlook { "EM", "OTLK", false };
+
+inline constexpr StoredText LogoFile { "CUSTOMREP", "LOGOFN" };
+// The texts of the report's "Prepared by" and company address blocks, lines
+// joined by line breaks; the CUSTOMREP places are older ones, read but never
+// written.
+inline constexpr StoredText PreparedBy { "USER", "PREP" };
+inline constexpr StoredText CompanyInfo { "USER", "CPINFO" };
+inline constexpr StoredText OldPreparedBy { "CUSTOMREP", "PREP" };
+inline constexpr StoredText OldCompanyInfo { "CUSTOMREP", "CPINFO" };
+
 inline constexpr StoredCode FanPressureUnit { "PROGRAM", "FPU", 4, 0 };
 inline constexpr StoredCode FanFlowUnit { "PROGRAM", "FFU", 5, 0 };
 inline constexpr StoredCode PumpPressureUnit { "PROGRAM", "PPU", 5, 0 };

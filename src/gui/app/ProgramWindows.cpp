@@ -21,8 +21,8 @@ ProgramWindows::ProgramWindows(Services& services)
     m_applicationSelect = std::make_unique<TAPPSEL2>();
     m_setupOverview = std::make_unique<TEngForm>();
     m_translations = std::make_unique<TTranslation_Form>();
-    m_settings = std::make_unique<TMULTIP>();
-    m_logo = std::make_unique<TCLG>();
+    m_settings = std::make_unique<TMULTIP>(services);
+    m_logo = std::make_unique<TCLG>(services);
     m_export = std::make_unique<TExportForm>();
 }
 
@@ -32,6 +32,7 @@ void ProgramWindows::installDialogs(RealServices& services)
     services.setProgramDialog(ProgramDialogKind::SetupOverview, m_setupOverview.get());
     services.setProgramDialog(ProgramDialogKind::ApplicationSelect, m_applicationSelect.get());
     services.setProgramDialog(ProgramDialogKind::Settings, m_settings.get());
+    services.setProgramDialog(ProgramDialogKind::CompanyLogo, m_logo.get());
     services.setProgramDialog(ProgramDialogKind::About, m_about.get());
 }
 

@@ -2,11 +2,44 @@
 
 #include "gui/dialogs/ProgramDialog.h"
 
-// The program's settings: preferences, report layout, units, currency and number notation.
+#include <QList>
+#include <memory>
+
+class QAbstractButton;
+class QPlainTextEdit;
+class Services;
+namespace Ui {
+class TMULTIP;
+}
+
+// The program's settings ("Properties"): preferences, report layout, units,
+// currency and number notation, on five pages. A view of
+// appState().SettingsWindow: it shows that state when it opens, and Save and
+// Exit hands the controls back to be saved.
 class TMULTIP : public ProgramDialog
 {
     Q_OBJECT
 
 public:
-    explicit TMULTIP(QWidget* parent = nullptr);
+    explicit TMULTIP(Services& services, QWidget* parent = nullptr);
+    ~TMULTIP() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showState();
+    void takeState();
+    void showPage(int page);
+    void showCustomCurrency();
+    void loadPreview(bool hideWithoutFile);
+    void SelectBClick();
+    void BitBtn21Click(); // help
+    void VIEWLOGOClick();
+    void LOGOFILENChange(const QString& text);
+
+    std::unique_ptr<Ui::TMULTIP> m_ui;
+    Services& m_services;
+    QList<QList<QAbstractButton*>> m_choices; // the unit groups, currency, notation
 };

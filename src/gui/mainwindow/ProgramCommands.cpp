@@ -2,6 +2,7 @@
 // about, and the first-start prompt.
 #include "core/app/AppState.h"
 #include "core/services/Services.h"
+#include "core/settings/ProgramSettings.h"
 #include "gui/mainwindow/MakerAddresses.h"
 #include "gui/mainwindow/TFANFORM.h"
 
@@ -15,11 +16,6 @@ void TFANFORM::ExitClick()
 void TFANFORM::CalculatorClick()
 {
     m_services.startCalculator();
-}
-
-QString TFANFORM::helpFilePath() const
-{
-    return appState().ProgramFolder + QLatin1Char('\\') + appState().HelpFileName;
 }
 
 void TFANFORM::HelpClick()

@@ -61,7 +61,6 @@ private:
     bool FormCloseQuery();
     void connectCommands();
     void onCommand(std::initializer_list<const char*> controls, void (TFANFORM::*command)());
-    QString helpFilePath() const;
 
     Services& m_services;
     Analysis m_analysis;
