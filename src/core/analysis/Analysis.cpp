@@ -169,7 +169,7 @@ void Analysis::languageSwitched()
         return;
     relabelForApplication();
     RefreshUnitLabels(*this);
-    m_engine.TitleCurveCharts();
+    m_engine.charts().TitleCurveCharts();
     updateCaption();
 }
 
