@@ -2,6 +2,8 @@
 
 #include "core/analysis/Analysis.h"
 #include "core/engine/CurveModel.h"
+#include "core/engine/EnergyAndCosts.h"
+#include "core/engine/Engine.h"
 #include "core/engine/SystemProfile.h"
 
 #include <QJsonArray>
@@ -219,6 +221,7 @@ QJsonObject gather(
     const AnalysisState& state = analysis.state();
     const AnalysisForm& form = analysis.form();
     const Engine& engine = analysis.engine();
+    const EnergyAndCosts& energy = engine.energy();
     const int page = shownPage(form);
     return {
         { QStringLiteral("file"), file },
@@ -230,10 +233,11 @@ QJsonObject gather(
         { QStringLiteral("fields"), fieldsJson(form) },
         { QStringLiteral("checks"), checksJson(form) },
         { QStringLiteral("captions"), captionsJson(form) },
-        { QStringLiteral("profiles"), profilesJson(engine.profiles(), state.PumpActive && !state.FanActive) },
-        { QStringLiteral("savings"), savingsJson(engine.savings()) },
-        { QStringLiteral("operatingHours"), engine.operatingHoursPerYear() },
-        { QStringLiteral("dutyPercent"), numbers(engine.dutyCycle().percent) },
+        { QStringLiteral("profiles"),
+            profilesJson(energy.profiles(), state.PumpActive && !state.FanActive) },
+        { QStringLiteral("savings"), savingsJson(energy.savings()) },
+        { QStringLiteral("operatingHours"), energy.operatingHoursPerYear() },
+        { QStringLiteral("dutyPercent"), numbers(energy.dutyCycle().percent) },
         { QStringLiteral("curve"), curveJson(engine.curveModel()) },
     };
 }

@@ -201,7 +201,7 @@ inline QString differences(const QJsonObject& json, TFANFORM& window)
         found << QStringLiteral("%1 checks").arg(checks.size());
 
     const QJsonObject profiles = json.value(QStringLiteral("profiles")).toObject();
-    SystemProfiles& windowProfiles = window.engine().profiles();
+    SystemProfiles& windowProfiles = window.engine().energy().profiles();
     const bool pump = state.PumpActive;
     note(compareProfile(QStringLiteral("drive"), profiles.value(QStringLiteral("drive")).toObject(),
         windowProfiles.Drive));
@@ -220,7 +220,7 @@ inline QString differences(const QJsonObject& json, TFANFORM& window)
             profiles.value(QStringLiteral("guideVane")).toObject(), windowProfiles.GuideVane));
 
     const QJsonObject savings = json.value(QStringLiteral("savings")).toObject();
-    const Savings& engineSavings = window.engine().savings();
+    const Savings& engineSavings = window.engine().energy().savings();
     note(compareNumber(QStringLiteral("initialCostDifference"),
         savings.value(QStringLiteral("initialCostDifference")),
         engineSavings.initialCostDifference));
@@ -236,9 +236,10 @@ inline QString differences(const QJsonObject& json, TFANFORM& window)
         savings.value(QStringLiteral("paybackSeries")), engineSavings.series));
 
     note(compareNumber(QStringLiteral("operatingHours"),
-        json.value(QStringLiteral("operatingHours")), window.engine().operatingHoursPerYear()));
+        json.value(QStringLiteral("operatingHours")),
+        window.engine().energy().operatingHoursPerYear()));
     note(compareNumbers(QStringLiteral("dutyPercent"), json.value(QStringLiteral("dutyPercent")),
-        window.engine().dutyCycle().percent));
+        window.engine().energy().dutyCycle().percent));
 
     const QJsonObject curve = json.value(QStringLiteral("curve")).toObject();
     const CurveModel& model = window.engine().curveModel();

@@ -35,7 +35,7 @@ private slots:
         QFETCH(QByteArray, written);
         TemporarySettings settings;
         CliProgram program(0);
-        program.analysis().engine().profiles().Drive.TotalEnergy = value;
+        program.analysis().engine().energy().profiles().Drive.TotalEnergy = value;
         const QJsonObject analysis
             = AnalysisJson::gather(program.analysis(), QStringLiteral("x.DMC"), {});
         const QByteArray text = AnalysisJson::toText({ analysis });
@@ -66,8 +66,8 @@ private slots:
         QFETCH(double, value);
         TemporarySettings settings;
         CliProgram program(0);
-        program.analysis().engine().profiles().Drive.InputPower[50] = value;
-        program.analysis().engine().profiles().Drive.EnergyCost = value;
+        program.analysis().engine().energy().profiles().Drive.InputPower[50] = value;
+        program.analysis().engine().energy().profiles().Drive.EnergyCost = value;
         const QByteArray text = AnalysisJson::toText(
             { AnalysisJson::gather(program.analysis(), QStringLiteral("x.DMC"), {}),
                 AnalysisJson::gather(program.analysis(), QStringLiteral("y.DMC"), {}) });

@@ -98,7 +98,7 @@ private slots:
             QVERIFY(first.analysis().fileCommands().OpenAnalysis(example));
             first.chooseEnergySavings();
             QVERIFY(first.analysis().state().FanActive);
-            QVERIFY(first.analysis().engine().profiles().Drive.TotalEnergy > 0);
+            QVERIFY(first.analysis().engine().energy().profiles().Drive.TotalEnergy > 0);
             QCOMPARE(first.analysis().fileCommands().reader().applicationKind(), 1);
             QCOMPARE(first.analysis().fileCommands().reader().comparisonSystem(), 5);
         }
@@ -108,8 +108,8 @@ private slots:
         QVERIFY(!state.Modified);
         QVERIFY(state.CurrentFileName.isEmpty());
         QVERIFY(state.ProjectName.isEmpty());
-        QCOMPARE(second.analysis().engine().profiles().Drive.TotalEnergy, 0.0);
-        QCOMPARE(second.analysis().engine().profiles().GuideVane.InputPower[50], 0.0);
+        QCOMPARE(second.analysis().engine().energy().profiles().Drive.TotalEnergy, 0.0);
+        QCOMPARE(second.analysis().engine().energy().profiles().GuideVane.InputPower[50], 0.0);
         QCOMPARE(second.analysis().engine().curveModel().DesignHead, CurveModel {}.DesignHead);
         QCOMPARE(second.analysis().fileCommands().reader().applicationKind(), 0);
         QCOMPARE(second.analysis().fileCommands().reader().comparisonSystem(), 0);

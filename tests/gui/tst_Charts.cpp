@@ -1,6 +1,7 @@
-#include "core/app/AppState.h"
 #include "core/analysis/GlobalState.h"
+#include "core/app/AppState.h"
 #include "core/engine/CurveModel.h"
+#include "core/engine/EngineCharts.h"
 #include "core/engine/SystemProfile.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "support/ScriptedServices.h"
@@ -139,7 +140,7 @@ private slots:
         QFETCH(double, start);
         QFETCH(int, points);
         setModel(start, 300);
-        m_window->engine().DrawCurves();
+        m_window->engine().charts().DrawCurves();
         QVERIFY(!m_window->analysis().state().SystemDataInvalid);
 
         for (const auto& [chartName, name] : { std::pair { "CurveChart", "SurgeSeries3" },
@@ -193,7 +194,7 @@ private slots:
         QFETCH(double, flowFactor);
         appState().FanFlowUnit = flowUnit;
         setModel(start, end);
-        m_window->engine().DrawCurves();
+        m_window->engine().charts().DrawCurves();
         QVERIFY(!m_window->analysis().state().SystemDataInvalid);
 
         for (const char* name : { "PointSeries2", "PointSeries4" }) {
@@ -231,7 +232,7 @@ private slots:
     void curveSeriesLookAsGiven()
     {
         setModel(40, 200);
-        m_window->engine().DrawCurves();
+        m_window->engine().charts().DrawCurves();
         for (const char* name : { "PointSeries1", "PointSeries2" }) {
             const QPen pen = line("CurveChart", name)->pen();
             QCOMPARE(pen.color(),
@@ -250,7 +251,7 @@ private slots:
     {
         setModel(40, 200);
         setText("A121", QStringLiteral("5"));
-        m_window->engine().DrawCurves();
+        m_window->engine().charts().DrawCurves();
         QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_15") });
         QCOMPARE(get<QLineEdit>("A121")->text(), get<QLineEdit>("A120")->text());
         QCOMPARE(m_window->engine().curveModel().SetPointHead, 4.0);
@@ -262,16 +263,16 @@ private slots:
     void startBeyondThePressureTableIsInvalid()
     {
         setModel(900, 1000);
-        m_window->engine().DrawCurves();
+        m_window->engine().charts().DrawCurves();
         QVERIFY(m_window->analysis().state().SystemDataInvalid);
     }
 
     void clearingEmptiesEveryCurveSeries()
     {
         setModel(40, 200);
-        m_window->engine().DrawCurves();
-        m_window->engine().setSurgeSeriesActive(true);
-        m_window->engine().ClearCurveCharts();
+        m_window->engine().charts().DrawCurves();
+        m_window->engine().charts().setSurgeSeriesActive(true);
+        m_window->engine().charts().ClearCurveCharts();
         for (const char* chartName : { "CurveChart", "ControlChart2", "Chart1", "Chart2" })
             for (QAbstractSeries* series : chart(chartName)->series()) {
                 QVERIFY(qobject_cast<QLineSeries*>(series)->points().isEmpty());
@@ -293,16 +294,16 @@ private slots:
     void drivePowerChartsAndSurgeLines()
     {
         QFETCH(int, flaggedPoint);
-        SystemProfile& drive = m_window->engine().profiles().Drive;
+        SystemProfile drive;
         for (int p = 1; p <= 100; ++p)
             drive.InputPower[size_t(p)] = p / 10.0; // 10 HP at 100 %
         for (int k = 0; k < SystemProfile::EnergySteps; ++k)
             drive.AnnualEnergy[size_t(k)] = 100.0 * (k + 1);
         if (flaggedPoint >= 0)
             drive.LimitFlag[size_t(flaggedPoint)] = true;
-        m_window->engine().setSurgeSeriesActive(flaggedPoint < 0);
+        m_window->engine().charts().setSurgeSeriesActive(flaggedPoint < 0);
 
-        m_window->engine().DrawDrivePowerCharts();
+        m_window->engine().charts().DrawDrivePowerCharts(drive);
 
         for (const auto& [chartName, name] : { std::pair { "CurveChart", "SurgeSeries3" },
                  std::pair { "Chart1", "SurgeSeries1" }, std::pair { "Chart2", "SurgeSeries2" },
@@ -324,19 +325,16 @@ private slots:
         QVERIFY(axis("PowerChart2", Qt::Vertical)->max() >= 1000);
     }
 
-    // The comparison series show the checked system under its name.
+    // The comparison series show a system under the name SystemName gives it.
     void comparisonPowerCharts()
     {
-        SystemProfiles& profiles = m_window->engine().profiles();
-        for (int p = 1; p <= 100; ++p) {
-            profiles.ConstantVolume.InputPower[size_t(p)] = 20;
-            profiles.FanDamper.InputPower[size_t(p)] = 15;
-        }
-        profiles.FanDamper.AnnualEnergy[9] = 2500;
-        get<QAbstractButton>("R4")->setChecked(true);
+        SystemProfile damper;
+        for (int p = 1; p <= 100; ++p)
+            damper.InputPower[size_t(p)] = 15;
+        damper.AnnualEnergy[9] = 2500;
         m_window->form().setText(QStringLiteral("SystemName"), QStringLiteral("Outlet Dampers"));
 
-        m_window->engine().DrawComparisonPowerCharts();
+        m_window->engine().charts().DrawComparisonPowerCharts(damper);
 
         QLineSeries* power = line("PowerChart1", "PowerRequired_Compare");
         QCOMPARE(power->name(), QStringLiteral("Outlet Dampers "));
@@ -368,7 +366,7 @@ private slots:
             setText(QByteArray("A1" + QByteArray::number(10 + i)).constData(),
                 QString::number(from100To10[i]));
 
-        m_window->engine().DrawDutyCharts();
+        m_window->engine().charts().DrawDutyCharts();
 
         for (const auto& [chartName, name] : { std::pair { "DutyChart", "DutySeries1" },
                  std::pair { "DutyCycleChart", "DutySeries2" },
@@ -411,7 +409,7 @@ private slots:
         for (int year = 0; year <= 5; ++year)
             series[size_t(year)] = first + perYear * year;
 
-        m_window->engine().DrawPaybackChart(series);
+        m_window->engine().charts().DrawPaybackChart(series);
 
         const QList<QPointF> savings = line("PayBackChart1", "PaybackChart")->points();
         QCOMPARE(savings.size(), 6);

@@ -1,5 +1,6 @@
-#include "core/app/AppState.h"
 #include "core/analysis/GlobalState.h"
+#include "core/app/AppState.h"
+#include "core/engine/ConsistencyChecks.h"
 #include "core/engine/CurveModel.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "support/ScriptedServices.h"
@@ -135,16 +136,16 @@ private slots:
 
     void showCurveNote()
     {
-        Engine& engine = m_window->engine();
+        ConsistencyChecks& checks = m_window->engine().checks();
         expectNote(QString());
 
-        engine.ShowCurveNote(QStringLiteral("Some check"));
+        checks.ShowCurveNote(QStringLiteral("Some check"));
         for (const char* name : { "NOTE1", "NOTE2", "BEVELNOTE" })
             QVERIFY(!get(QLatin1String(name))->isHidden());
         QCOMPARE(get<QLabel>(QStringLiteral("NOTE2"))->text(), QStringLiteral("Some check"));
         QCOMPARE(get<QLabel>(QStringLiteral("NOTE1"))->text(), QStringLiteral("Check:"));
 
-        engine.ShowCurveNote(QString());
+        checks.ShowCurveNote(QString());
         expectNote(QString());
     }
 
@@ -191,7 +192,7 @@ private slots:
         for (const bool dialogs : { false, true }) {
             type(consistentSystemData() + fields);
             m_services->clearRecords();
-            QCOMPARE(m_window->engine().CheckSystemData(dialogs), passes);
+            QCOMPARE(m_window->engine().checks().CheckSystemData(dialogs), passes);
             QCOMPARE(m_services->messageKeys(),
                 dialogs && !key.isEmpty() ? QStringList { key } : QStringList());
             expectInformationMessages();
@@ -353,10 +354,10 @@ private slots:
             m_window->engine().curveModel().DesignHead = 4;
             m_window->engine().curveModel().ShaftPower = shaftPower;
             // A note left by an earlier check.
-            m_window->engine().ShowCurveNote(QStringLiteral("earlier note"));
+            m_window->engine().checks().ShowCurveNote(QStringLiteral("earlier note"));
             m_services->clearRecords();
 
-            QCOMPARE(m_window->engine().CheckCurveData(dialogs), passes);
+            QCOMPARE(m_window->engine().checks().CheckCurveData(dialogs), passes);
             QCOMPARE(m_services->messageKeys(), dialogs ? dialogKeys : silentKeys);
             expectInformationMessages();
             expectNote(note);
@@ -375,7 +376,7 @@ private slots:
         m_window->engine().curveModel().ShaftPower = 10;
         m_services->clearRecords();
 
-        QVERIFY(!m_window->engine().CheckCurveData(true));
+        QVERIFY(!m_window->engine().checks().CheckCurveData(true));
         QCOMPARE(m_services->messageKeys(), QStringList());
         QCOMPARE(get<QLineEdit>(QStringLiteral("A146"))->text(), QStringLiteral("90"));
     }

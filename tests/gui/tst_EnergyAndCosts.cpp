@@ -1,5 +1,6 @@
-#include "core/app/AppState.h"
 #include "core/analysis/GlobalState.h"
+#include "core/app/AppState.h"
+#include "core/engine/EnergyAndCosts.h"
 #include "core/engine/SystemProfile.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "support/ScriptedServices.h"
@@ -46,7 +47,7 @@ private:
     }
 
     QString label(const QString& name) const { return get<QLabel>(name)->text(); }
-    Engine& engine() const { return m_window->engine(); }
+    EnergyAndCosts& energy() const { return m_window->engine().energy(); }
 
     static QStringList texts(std::initializer_list<const char*> entries)
     {
@@ -113,9 +114,9 @@ private:
 
     void processAll()
     {
-        engine().ProcessDutyCycle();
-        engine().ComputeCostTotals();
-        engine().ComputeSavings();
+        energy().ProcessDutyCycle();
+        energy().ComputeCostTotals();
+        energy().ComputeSavings();
     }
 
 private slots:
@@ -136,7 +137,7 @@ private slots:
         setNotation(false);
         appState().CurrencySymbol = QStringLiteral("$");
         // The profiles of each test are set by hand.
-        m_window->engine().profiles() = SystemProfiles {};
+        energy().profiles() = SystemProfiles {};
         typeNeutralData();
         type(texts({ "R5=1" }));
         m_window->analysis().state().SystemDataInvalid = false;
@@ -187,7 +188,7 @@ private slots:
         type(fields);
         get(QStringLiteral("DutyCyclePanel"))->setVisible(fromDutyView);
 
-        engine().ProcessDutyCycle();
+        energy().ProcessDutyCycle();
 
         QVERIFY(!m_window->analysis().state().SystemDataInvalid);
         const QString total = hours + QLatin1Char(' ') + caption;
@@ -200,16 +201,16 @@ private slots:
     // invalid; the figures shown stay those of the last usable time.
     void operatingTimeOutOfRange()
     {
-        engine().ProcessDutyCycle();
+        energy().ProcessDutyCycle();
         QCOMPARE(label(QStringLiteral("SYSTEMFLOWTOTAL")), QStringLiteral("2,000"));
         type(texts({ "A101=1e9", "A111=2" }));
 
-        engine().ProcessDutyCycle();
+        energy().ProcessDutyCycle();
 
         QVERIFY(m_window->analysis().state().SystemDataInvalid);
         QCOMPARE(label(QStringLiteral("SYSTEMFLOWTOTAL")), QStringLiteral("2,000"));
         QCOMPARE(label(QStringLiteral("TOTHOURS2")), QStringLiteral("2,000 hours"));
-        QCOMPARE(engine().operatingHoursPerYear(), 2000);
+        QCOMPARE(energy().operatingHoursPerYear(), 2000);
         // The duty cycle itself was read before the time.
         QCOMPARE(label(QStringLiteral("DUTYTOTAL")), QStringLiteral("99 %"));
         expectFiniteLabels();
@@ -220,13 +221,13 @@ private slots:
     // 8 x 5 x 50 = 2000 hours: a 23 % step gets 460 hours.
     void operatingTimeTable()
     {
-        engine().ProcessDutyCycle();
+        energy().ProcessDutyCycle();
         expectLabels(
             texts({ "OT100H=0", "OT90H=60", "OT80H=180", "OT70H=420", "OT60H=460", "OT50H=460",
                 "OT40H=320", "OT30H=100", "OT20H=0", "OT10H=0", "OT100P=0", "OT90P=3", "OT80P=9",
                 "OT70P=21", "OT60P=23", "OT50P=23", "OT40P=16", "OT30P=5", "OT20P=0", "OT10P=0" }));
-        QCOMPARE(engine().operatingHoursPerYear(), 2000);
-        QCOMPARE(engine().hoursAtStep()[4], 460.0); // 50 % flow
+        QCOMPARE(energy().operatingHoursPerYear(), 2000);
+        QCOMPARE(energy().hoursAtStep()[4], 460.0); // 50 % flow
     }
 
     void dutyTotal_data()
@@ -253,9 +254,9 @@ private slots:
         QFETCH(QStringList, shares);
         type(fields);
 
-        engine().ProcessDutyCycle();
+        energy().ProcessDutyCycle();
 
-        QCOMPARE(engine().dutyCycleTotal(), double(total));
+        QCOMPARE(energy().dutyCycleTotal(), double(total));
         auto* shown = get<QLabel>(QStringLiteral("DUTYTOTAL"));
         QCOMPARE(shown->text(), QString::number(total) + QStringLiteral(" %"));
         QCOMPARE(shown->palette().color(QPalette::WindowText),
@@ -316,11 +317,11 @@ private slots:
         appState().CurrencySymbol = currency;
         type(fields);
 
-        engine().ComputeCostTotals();
+        energy().ComputeCostTotals();
         expectLabels(totals);
 
         // The savings page shows the same totals.
-        engine().ComputeSavings();
+        energy().ComputeSavings();
         QCOMPARE(
             label(QStringLiteral("INITCOSTDRIVE")), label(QStringLiteral("TOTAL_INI_COST_DRIVE")));
         QCOMPARE(label(QStringLiteral("INITCOSTCOMPARE")),
@@ -336,13 +337,13 @@ private slots:
     // 0.746 x 460 x 10 = 3431.6 kWh; at 10 $/kWh that costs 34,316 $.
     void energyOfOneStep()
     {
-        m_window->engine().profiles().Drive.InputPower[50] = 10;
+        energy().profiles().Drive.InputPower[50] = 10;
         type(texts({ "A104=10" }));
         processAll();
 
         expectLabels(texts({ "DRIVETOTALKWHR=3,432", "ENERGYCOSTDRIVE=34,316 $",
             "ENERGYCOSTSAVINGS=-34,316 $", "PAYBACKLABEL=More than 5 years" }));
-        QCOMPARE(engine().savings().energyCostSavings, -34316.0);
+        QCOMPARE(energy().savings().energyCostSavings, -34316.0);
         QVERIFY(!m_window->analysis().state().SystemDataInvalid);
     }
 
@@ -392,7 +393,7 @@ private slots:
         processAll();
 
         QCOMPARE(label(QStringLiteral("PAYBACKLABEL")), payback);
-        QVERIFY(qFuzzyCompare(1 + engine().savings().payback.years, 1 + years));
+        QVERIFY(qFuzzyCompare(1 + energy().savings().payback.years, 1 + years));
         QVERIFY(!m_window->analysis().state().SystemDataInvalid);
         expectFiniteLabels();
     }
@@ -404,9 +405,9 @@ private slots:
     // (2000 - 500) = 8500, incentive 10 x 50 = 500, payback 8000 / 1892 = 4.228.
     void savingsPage()
     {
-        setFlatPower(m_window->engine().profiles().Drive, 10);
-        setFlatPower(m_window->engine().profiles().ConstantVolume, 20);
-        setFlatPower(m_window->engine().profiles().Cycling, 5);
+        setFlatPower(energy().profiles().Drive, 10);
+        setFlatPower(energy().profiles().ConstantVolume, 20);
+        setFlatPower(energy().profiles().Cycling, 5);
         type(texts({ "R1=1", "A109=10000", "A131=2000", "A126=500", "A140=500", "A136=100",
             "A108=10", "A105=50" }));
         processAll();
@@ -418,13 +419,13 @@ private slots:
 
         // The net position after 0..5 years starts at minus the extra investment
         // less the incentive, and the chart's value axis starts 10 % below it.
-        const PaybackSeries& series = engine().currentPaybackSeries();
+        const PaybackSeries& series = energy().savings().series;
         const double expected[] = { -8000, -6108, -4216, -2324, -432, 1460 };
         for (int year = 0; year <= 5; ++year)
             QVERIFY2(
                 std::fabs(series[year] - expected[year]) < 1e-6, qPrintable(QString::number(year)));
-        QVERIFY(engine().currentPaybackAxis().fixedMinimum);
-        QVERIFY(std::fabs(engine().currentPaybackAxis().minimum + 8800) < 1e-6);
+        QVERIFY(energy().savings().axis.fixedMinimum);
+        QVERIFY(std::fabs(energy().savings().axis.minimum + 8800) < 1e-6);
         // The payback chart shows the series.
         const QList<QPointF> points = get<QLineSeries>(QStringLiteral("PaybackChart"))->points();
         QCOMPARE(points.size(), 6);
@@ -434,7 +435,7 @@ private slots:
         // Against cycling (5 HP, 746 $ a year) the drive costs 746 $ more in
         // energy: 400 - 746 < 0 a year, no payback.
         type(texts({ "R2=1" }));
-        engine().ComputeSavings();
+        energy().ComputeSavings();
         expectLabels(texts({ "ENERGYCOSTSAVINGS=-746 $", "PAYBACKLABEL=More than 5 years" }));
         QVERIFY(!m_window->analysis().state().SystemDataInvalid);
         expectFiniteLabels();
@@ -443,8 +444,8 @@ private slots:
     // A power that is not finite makes the data invalid; no label shows it.
     void nonFinitePower()
     {
-        m_window->engine().profiles().Drive.InputPower[50] = std::numeric_limits<double>::infinity();
-        m_window->engine().profiles().GuideVane.InputPower[70] = std::numeric_limits<double>::quiet_NaN();
+        energy().profiles().Drive.InputPower[50] = std::numeric_limits<double>::infinity();
+        energy().profiles().GuideVane.InputPower[70] = std::numeric_limits<double>::quiet_NaN();
         processAll();
 
         QVERIFY(m_window->analysis().state().SystemDataInvalid);
@@ -465,8 +466,8 @@ private slots:
     {
         QFETCH(int, item);
         QFETCH(int, years);
-        engine().connectControls();
-        engine().connectControls();
+        m_window->engine().connectControls();
+        m_window->engine().connectControls();
         auto* combo = get<QComboBox>(QStringLiteral("YearsCombo"));
         // From another item, so that the choice is a change.
         combo->setCurrentIndex(item == 0 ? 4 : 0);
@@ -485,13 +486,13 @@ private slots:
     void dutyCycleScreen()
     {
         type(texts({ "A122=", "A104=" }));
-        engine().ShowDutyCycleScreen();
+        m_window->navigation().DutyScreenClick();
         QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_20") });
         QVERIFY(get(QStringLiteral("DutyCyclePanel"))->isHidden());
 
         m_services->clearRecords();
         type(texts({ "A122=10", "A125=50", "A104=0.1", "A101=12" }));
-        engine().ShowDutyCycleScreen();
+        m_window->navigation().DutyScreenClick();
         QCOMPARE(m_services->messageKeys(), QStringList());
         QVERIFY(!get(QStringLiteral("DutyCyclePanel"))->isHidden());
         QCOMPARE(get<QLineEdit>(QStringLiteral("A101A"))->text(), QStringLiteral("12"));

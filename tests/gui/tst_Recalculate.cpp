@@ -1,11 +1,12 @@
-#include "core/app/AppState.h"
 #include "core/analysis/GlobalState.h"
+#include "core/app/AppState.h"
 #include "core/engine/CurveModel.h"
+#include "core/engine/EnergyAndCosts.h"
 #include "core/engine/SystemProfile.h"
+#include "core/text/NumberText.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "support/ScriptedServices.h"
 #include "support/TemporarySettings.h"
-#include "core/text/NumberText.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -248,7 +249,7 @@ private slots:
         type(curveData());
         // 12000 / 15905 = 75.447... % -> 75.4 %.
         type({ QStringLiteral("LOCKA149=1"), QStringLiteral("A149=12000") });
-        m_window->engine().ShowCurveNote(QStringLiteral("old note"));
+        m_window->engine().checks().ShowCurveNote(QStringLiteral("old note"));
         m_window->engine().BuildCurveModel();
 
         QCOMPARE(text("A144"), QStringLiteral("75.4"));
@@ -313,7 +314,7 @@ private slots:
         type(entries);
         m_window->engine().Recalculate();
         QVERIFY(m_window->analysis().state().SystemDataInvalid);
-        m_window->engine().ShowComparisonSystem(ComparisonSystem::GuideVane);
+        m_window->engine().energy().ShowComparisonSystem(ComparisonSystem::GuideVane);
         expectNoInvalidNumbers();
     }
 
@@ -339,7 +340,7 @@ private slots:
         startAnalysis(false);
         recalculateDerived(list({ "A122=50", "A105=50", "A125=50", "A106=90" }));
         QVERIFY(!m_window->analysis().state().SystemDataInvalid);
-        m_window->engine().ShowComparisonSystem(ComparisonSystem(system));
+        m_window->engine().energy().ShowComparisonSystem(ComparisonSystem(system));
 
         const QStringList names = steps("POWER", false);
         for (int i = 0; i < names.size(); ++i)
@@ -348,7 +349,7 @@ private slots:
             system == 1 ? QStringLiteral("Constant Volume System")
                         : QStringLiteral("Cycling System"));
         // Cycling at 50 % draws half the constant volume power.
-        const SystemProfiles& profiles = m_window->engine().profiles();
+        const SystemProfiles& profiles = m_window->engine().energy().profiles();
         QCOMPARE(profiles.Cycling.InputPower[50], profiles.ConstantVolume.InputPower[50] / 2);
         QCOMPARE(profiles.ConstantVolume.InputPower[0], 0.0);
         expectNoInvalidNumbers();
@@ -371,7 +372,7 @@ private slots:
         QCOMPARE(text("ENC50"), QStringLiteral("0"));
         QCOMPARE(text("COMPARETOTALKWHR"), QStringLiteral("363,053"));
         QCOMPARE(text("ENERGYCOSTCOMPARE"), QStringLiteral("36,305 ") + appState().CurrencySymbol);
-        QCOMPARE(qRound(m_window->engine().selectedComparisonEnergy()), 363053);
+        QCOMPARE(qRound(m_window->engine().energy().selectedComparisonEnergy()), 363053);
     }
 
     // Points left of the start of the fan curve lie outside the design
@@ -395,8 +396,8 @@ private slots:
                 QCOMPARE(text(powers[i].toLatin1().constData()), text("POWER40"));
         }
         QCOMPARE(text("SurgeLabel"), QStringLiteral(" * = System Design Limits"));
-        QCOMPARE(
-            m_window->engine().profiles().FanDamper.InputPower[1], m_window->engine().profiles().FanDamper.InputPower[40]);
+        const SystemProfile& damper = m_window->engine().energy().profiles().FanDamper;
+        QCOMPARE(damper.InputPower[1], damper.InputPower[40]);
 
         // Constant volume has no limits: its marks are blank.
         m_window->findChild<QAbstractButton*>(QStringLiteral("R1"))->click();
@@ -418,7 +419,7 @@ private slots:
         QFETCH(int, system);
         startAnalysis(false);
         recalculateWith({ QStringLiteral("A158=0") });
-        m_window->engine().ShowComparisonSystem(ComparisonSystem(system));
+        m_window->engine().energy().ShowComparisonSystem(ComparisonSystem(system));
         for (const QString& mark : steps("SURGE", true) + steps("SD", true))
             QCOMPARE(text(mark.toLatin1().constData()), QStringLiteral(" "));
         QCOMPARE(text("SurgeLabel"), QString());
@@ -438,7 +439,8 @@ private slots:
         // Lm (0.35 + 0.14 r^2) + 0.35 Lm r^2 + 0.16 Lm = 1.2130 HP.
         // Drive: (0.04 / 0.96) x 16.667 x (0.5 x 11.213 / 16.667 + 0.5) = 0.5808 HP.
         // Input 11.794 HP = 8.80 kW.
-        QVERIFY(qAbs(m_window->engine().profiles().Drive.InputPower[100] - 11.794) < 0.001);
+        QVERIFY(
+            qAbs(m_window->engine().energy().profiles().Drive.InputPower[100] - 11.794) < 0.001);
         QCOMPARE(text("POWERD100"), QStringLiteral("9"));
         QVERIFY(!text("END50").isEmpty());
         QVERIFY(!text("DRIVETOTALKWHR").isEmpty());
@@ -455,15 +457,15 @@ private slots:
         m_window->engine().NoteSystemDataChange();
         m_window->engine().Recalculate();
         QVERIFY(!m_window->analysis().state().SystemDataInvalid);
-        m_window->engine().ShowComparisonSystem(ComparisonSystem::GuideVane);
+        m_window->engine().energy().ShowComparisonSystem(ComparisonSystem::GuideVane);
         QCOMPARE(text("SystemName"), QStringLiteral("Throttling Valve System"));
         const QStringList powers = steps("POWER", false);
         QStringList shown;
         for (const QString& power : powers)
             shown << text(power.toLatin1().constData());
-        m_window->engine().ShowComparisonSystem(ComparisonSystem::ConstantVolume);
+        m_window->engine().energy().ShowComparisonSystem(ComparisonSystem::ConstantVolume);
         QCOMPARE(text("SystemName"), QStringLiteral("Constant Volume System"));
-        m_window->engine().ShowComparisonSystem(ComparisonSystem::Damper);
+        m_window->engine().energy().ShowComparisonSystem(ComparisonSystem::Damper);
         for (int i = 0; i < powers.size(); ++i)
             QCOMPARE(text(powers[i].toLatin1().constData()), shown[i]);
         // The valve throttles: less power at 50 % than at 100 %.
@@ -580,7 +582,7 @@ private slots:
         // (1 + (4 - 1 - 6)) / 4 < 0.
         type({ QStringLiteral("A123=6") });
         m_window->engine().BuildCurveModel();
-        m_window->engine().ComputeSystemEnergy();
+        m_window->engine().energy().ComputeSystemEnergy();
         QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_16") });
         QCOMPARE(get<QTabWidget>(QStringLiteral("CalcPanel"))->currentIndex(), 1);
         QVERIFY(!get(QStringLiteral("Step2"))->isHidden());

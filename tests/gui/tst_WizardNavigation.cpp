@@ -72,8 +72,8 @@ private:
     bool dutyCycleOf99()
     {
         setText("A118", QStringLiteral("2"));
-        m_window->engine().ProcessDutyCycle();
-        return m_window->engine().dutyCycleTotal() != 100;
+        m_window->engine().energy().ProcessDutyCycle();
+        return m_window->engine().energy().dutyCycleTotal() != 100;
     }
 
 private slots:

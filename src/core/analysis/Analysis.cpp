@@ -168,7 +168,7 @@ void Analysis::languageSwitched()
         return;
     relabelForApplication();
     RefreshUnitLabels(*this);
-    m_engine.TitleCurveCharts();
+    m_engine.charts().TitleCurveCharts();
     updateCaption();
 }
 

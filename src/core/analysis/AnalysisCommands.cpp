@@ -128,7 +128,7 @@ void AnalysisCommands::startAnalysis(bool fan)
 
     state.AppType = fan ? QStringLiteral("FAN") : QStringLiteral("PUMP");
     m_analysis.form().setText(stepOneName, m_analysis.form().text(projectName));
-    m_analysis.engine().ProcessDutyCycle();
+    m_analysis.engine().energy().ProcessDutyCycle();
 
     if (appState().ShowIntroScreen)
         m_analysis.showIntroduction();

@@ -420,13 +420,13 @@ bool InputFields::checkEntry(const QString& field, Format format, bool emptyEnds
 void InputFields::CheckRange(const QString& field)
 {
     if (checkEntry(field, Format::Plain, false))
-        m_engine.ProcessDutyCycle();
+        m_engine.energy().ProcessDutyCycle();
 }
 
 void InputFields::CheckRange2(const QString& field)
 {
     if (checkEntry(field, Format::Grouped, false))
-        m_engine.ComputeCostTotals();
+        m_engine.energy().ComputeCostTotals();
 }
 
 void InputFields::A109Exit(const QString& field)
@@ -434,7 +434,7 @@ void InputFields::A109Exit(const QString& field)
     // A changed drive cost marks the analysis as modified like every other entry.
     if (!checkEntry(field, Format::Grouped, true))
         return;
-    if (m_engine.CheckSystemData(false))
+    if (m_engine.checks().CheckSystemData(false))
         m_engine.Recalculate();
 }
 
@@ -443,7 +443,7 @@ void InputFields::A120Exit(const QString& field)
     if (!checkEntry(field, Format::Localized, true))
         return;
     m_engine.NoteSystemDataChange();
-    if (m_engine.CheckSystemData(false))
+    if (m_engine.checks().CheckSystemData(false))
         m_engine.Recalculate();
 }
 
@@ -464,13 +464,13 @@ void InputFields::A152Exit(const QString& field)
 
     // The curve data check holds the efficiency rules as well; it runs again
     // on the refitted curves before the analysis is recalculated.
-    if (!m_engine.CheckCurveData(false))
+    if (!m_engine.checks().CheckCurveData(false))
         return;
     m_engine.BuildCurveModel();
-    if (!m_engine.CheckCurveData(false))
+    if (!m_engine.checks().CheckCurveData(false))
         return;
     m_engine.Recalculate();
-    m_engine.DrawCurves();
+    m_engine.charts().DrawCurves();
 }
 
 void InputFields::fieldExit(const QString& field)
@@ -598,7 +598,7 @@ void InputFields::LOCKA149Click()
     if (valueOf(form(), field(44)) > valueOf(form(), field(45))) {
         form().setText(field(44), form().text(field(45)));
         form().setText(field(49), form().text(field(50)));
-        m_engine.CheckCurveData(false);
+        m_engine.checks().CheckCurveData(false);
     }
     LOCKA144Click();
 }
@@ -635,14 +635,14 @@ void InputFields::BitBtn13Click()
 
     set_fields5(0);
 
-    if (m_engine.CheckSystemData(false)) {
+    if (m_engine.checks().CheckSystemData(false)) {
         m_engine.NoteSystemDataChange();
         m_engine.Recalculate();
     }
-    if (!m_engine.CheckCurveData(false))
+    if (!m_engine.checks().CheckCurveData(false))
         return;
     m_engine.BuildCurveModel();
-    if (!m_engine.CheckCurveData(false))
+    if (!m_engine.checks().CheckCurveData(false))
         return;
 
     const QString endFlow = FormatFixed(2, 2.0 * valueOf(form(), field(53)));
@@ -651,5 +651,5 @@ void InputFields::BitBtn13Click()
     form().setText(field(50), form().text(field(49)));
     form().setText(field(51), FormatFixed(2, 0.5 * valueOf(form(), field(50))));
     m_engine.BuildCurveModel();
-    m_engine.DrawCurves();
+    m_engine.charts().DrawCurves();
 }

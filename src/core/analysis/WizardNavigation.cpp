@@ -90,14 +90,14 @@ void WizardNavigation::changePage()
     m_analysis.inputFields().set_fields(1);
 
     if (shown("FanAdvanced")) {
-        if (!engine.CheckCurveData(true)) {
+        if (!engine.checks().CheckCurveData(true)) {
             returnToSystemData();
             return;
         }
         engine.BuildCurveModel();
     }
 
-    if (!engine.CheckSystemData(true)) {
+    if (!engine.checks().CheckSystemData(true)) {
         returnToSystemData();
         return;
     }
@@ -110,10 +110,10 @@ void WizardNavigation::changePage()
 
     if (const ComparisonSystem system = checkedComparisonSystem(form());
         system != ComparisonSystem::None)
-        engine.ShowComparisonSystem(system);
+        engine.energy().ShowComparisonSystem(system);
     form().setText(QStringLiteral("SystemCompareLabel2"), text("SystemName"));
 
-    engine.ComputeSavings();
+    engine.energy().ComputeSavings();
 
     const bool leavingForward = page() >= 2;
     if (shown("Step2")) {
@@ -121,7 +121,7 @@ void WizardNavigation::changePage()
             refuse("IDS_22");
             return;
         }
-        if (!engine.CheckSystemData(true) && leavingForward) {
+        if (!engine.checks().CheckSystemData(true) && leavingForward) {
             refuse("IDS_22");
             return;
         }
@@ -129,8 +129,8 @@ void WizardNavigation::changePage()
 
     if (shown("DutyCyclePanel")) {
         copyOperatingTime();
-        engine.ProcessDutyCycle();
-        if (engine.dutyCycleTotal() != 100) {
+        engine.energy().ProcessDutyCycle();
+        if (engine.energy().dutyCycleTotal() != 100) {
             refuse("IDS_14");
             return;
         }
@@ -189,7 +189,7 @@ void WizardNavigation::AdvancedClick()
         return;
     }
     Engine& engine = m_analysis.engine();
-    if (!engine.CheckSystemData(true))
+    if (!engine.checks().CheckSystemData(true))
         return;
     setShown({ "Step2", "DutyCyclePanel" }, false);
     setShown({ "FanAdvanced" }, true);
@@ -200,7 +200,7 @@ void WizardNavigation::AdvancedClick()
 void WizardNavigation::BitBtn9Click()
 {
     Engine& engine = m_analysis.engine();
-    if (!engine.CheckCurveData(true))
+    if (!engine.checks().CheckCurveData(true))
         return;
     engine.BuildCurveModel();
     engine.Recalculate();
@@ -212,15 +212,15 @@ void WizardNavigation::BitBtn9Click()
 
 void WizardNavigation::BitBtn3Click()
 {
-    Engine& engine = m_analysis.engine();
-    if (engine.dutyCycleTotal() != 100) {
+    EnergyAndCosts& energy = m_analysis.engine().energy();
+    if (energy.dutyCycleTotal() != 100) {
         tell("IDS_14");
         return;
     }
     setShown({ "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH" }, false);
     setShown({ "Step2" }, true);
     copyOperatingTime();
-    engine.ProcessDutyCycle();
+    energy.ProcessDutyCycle();
 }
 
 void WizardNavigation::DutyScreenClick()
@@ -229,7 +229,7 @@ void WizardNavigation::DutyScreenClick()
         tell("IDS_20");
         return;
     }
-    if (!m_analysis.engine().CheckSystemData(true))
+    if (!m_analysis.engine().checks().CheckSystemData(true))
         return;
     setShown({ "FanAdvanced", "ADVANCEDGRAPH", "Step2" }, false);
     setShown({ "DutyCyclePanel" }, true);
@@ -252,7 +252,7 @@ void WizardNavigation::BitBtn5Click()
     for (const char* name : OtherCostNames)
         form().setText(QLatin1String(name), QString());
     m_analysis.inputFields().set_fields3(0);
-    m_analysis.engine().ComputeCostTotals();
+    m_analysis.engine().energy().ComputeCostTotals();
 }
 
 void WizardNavigation::BitBtn10Click()
@@ -260,7 +260,7 @@ void WizardNavigation::BitBtn10Click()
     if (!askToRestore("IDS_32"))
         return;
     m_analysis.inputFields().set_fields4(0);
-    m_analysis.engine().ProcessDutyCycle();
+    m_analysis.engine().energy().ProcessDutyCycle();
 }
 
 // Nothing is restored before the window is ready; then only on Yes.

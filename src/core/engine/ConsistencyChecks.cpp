@@ -1,12 +1,16 @@
+#include "core/engine/ConsistencyChecks.h"
+
 #include "core/analysis/Analysis.h"
 #include "core/app/AppState.h"
 #include "core/engine/BaseUnits.h"
 #include "core/engine/CurveModel.h"
-#include "core/engine/Engine.h"
+#include "core/form/AnalysisForm.h"
 #include "core/services/Services.h"
 #include "core/text/NumberText.h"
+#include "core/text/TranslationTable.h"
 
 #include <cmath>
+#include <optional>
 
 // The consistency checks of the system data (step 2) and of the curve data
 // (advanced mode). Values are compared as they are entered; only the rules
@@ -76,7 +80,13 @@ void showInformation(Analysis& analysis, const char* key)
 
 } // namespace
 
-bool Engine::CheckSystemData(bool dialogs)
+ConsistencyChecks::ConsistencyChecks(Analysis& analysis, const CurveModel& model)
+    : m_analysis(analysis)
+    , m_curveModel(model)
+{
+}
+
+bool ConsistencyChecks::CheckSystemData(bool dialogs)
 {
     auto field = [this](const char* name) { return readField(m_analysis.form(), name); };
     const FieldValue designHead = field("A120");
@@ -108,7 +118,7 @@ bool Engine::CheckSystemData(bool dialogs)
     return true;
 }
 
-bool Engine::CheckCurveData(bool dialogs)
+bool ConsistencyChecks::CheckCurveData(bool dialogs)
 {
     AnalysisForm& form = m_analysis.form();
     // A field's key; a field the form lacks fails the check.
@@ -268,7 +278,7 @@ bool Engine::CheckCurveData(bool dialogs)
     }
 }
 
-void Engine::ShowCurveNote(const QString& text, const QString& key)
+void ConsistencyChecks::ShowCurveNote(const QString& text, const QString& key)
 {
     const bool shown = !text.isEmpty();
     AnalysisForm& form = m_analysis.form();

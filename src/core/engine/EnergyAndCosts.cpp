@@ -1,19 +1,25 @@
+#include "core/engine/EnergyAndCosts.h"
+
 #include "core/analysis/Analysis.h"
+#include "core/analysis/WizardNavigation.h"
 #include "core/app/AppState.h"
-#include "core/form/AnalysisComponents.h"
 #include "core/engine/BaseUnits.h"
+#include "core/engine/ConsistencyChecks.h"
+#include "core/engine/CurveModel.h"
 #include "core/engine/Energy.h"
-#include "core/engine/Engine.h"
-#include "core/engine/SystemProfile.h"
+#include "core/engine/EngineCharts.h"
+#include "core/engine/EngineFields.h"
+#include "core/form/AnalysisComponents.h"
+#include "core/form/AnalysisForm.h"
+#include "core/services/Services.h"
 #include "core/text/NumberText.h"
+#include "core/text/TranslationTable.h"
 
 #include <QRegularExpression>
 #include <cmath>
+#include <optional>
 #include <span>
-
-// The duty cycle, the operating time, the cost totals, the savings and the
-// payback on the form: the fields are read, the core computes, the labels
-// of the duty cycle view, of step 4, step 5 and step 6 are written.
+#include <vector>
 
 namespace {
 
@@ -82,9 +88,41 @@ QString message(Analysis& analysis, const char* key)
     return analysis.table().message(QLatin1String(key));
 }
 
+// The flow steps of the energy calculations, 100 % first, and the suffixes of
+// their labels: POWER100 / SURGE100, POWER90 / SURGE090, ...
+QString stepSuffix(int percent)
+{
+    return QString::number(percent);
+}
+
+QString paddedStepSuffix(int percent)
+{
+    return QStringLiteral("%1").arg(percent, 3, 10, QLatin1Char('0'));
+}
+
+// The name of the design-limit note, as the caption of its (hidden) name label gives it.
+constexpr HiddenCaption DesignLimitsNote
+    = { "System_Design_Limits", QT_TRANSLATE_NOOP("TFANFORM", " * = System Design Limits") };
+
+// A number as the window shows a power, an energy or an amount: grouped and
+// whole; a value that is not finite shows as 0 (it never should).
+QString grouped(double x)
+{
+    return FormatGrouped(std::isfinite(x) ? x : 0.0);
+}
+
 } // namespace
 
-void Engine::ProcessDutyCycle()
+EnergyAndCosts::EnergyAndCosts(
+    Analysis& analysis, CurveModel& model, EngineCharts& charts, ConsistencyChecks& checks)
+    : m_analysis(analysis)
+    , m_curveModel(model)
+    , m_charts(charts)
+    , m_checks(checks)
+{
+}
+
+void EnergyAndCosts::ProcessDutyCycle()
 {
     // The shares, from A119 (10 %) up to A110 (100 %); the field texts are cut.
     std::array<int, DutyStepCount> shares {};
@@ -103,7 +141,7 @@ void Engine::ProcessDutyCycle()
         form.setLook(total,
             dutyTotalIsComplete(m_dutyCycle) ? AnalysisForm::Look::Normal : AnalysisForm::Look::Alert);
     }
-    DrawDutyCharts();
+    m_charts.DrawDutyCharts();
 
     OperatingHours hours;
     if (!readOperatingTime(hours)) {
@@ -132,7 +170,7 @@ void Engine::ProcessDutyCycle()
 
 // The operating time from the duty cycle view while it is open, otherwise
 // from step 2. False when the hours are not a usable number.
-bool Engine::readOperatingTime(OperatingHours& hours) const
+bool EnergyAndCosts::readOperatingTime(OperatingHours& hours) const
 {
     const AnalysisForm& form = m_analysis.form();
     const QString dutyView = QStringLiteral("DutyCyclePanel");
@@ -145,12 +183,171 @@ bool Engine::readOperatingTime(OperatingHours& hours) const
     return hours.ok;
 }
 
-double Engine::dutyCycleTotal() const
+double EnergyAndCosts::dutyCycleTotal() const
 {
     return double(m_dutyTotal);
 }
 
-void Engine::ComputeCostTotals()
+void EnergyAndCosts::ClearLimitMarks()
+{
+    const EngineFields fields(m_analysis);
+    fields.setCaption(QStringLiteral("SurgeLabel"), QString());
+    fields.setCaption(QStringLiteral("SurgeLabel2"), QString());
+    for (int percent = 100; percent >= 10; percent -= 10) {
+        fields.setCaption(QStringLiteral("SURGE") + paddedStepSuffix(percent), QStringLiteral(" "));
+        fields.setCaption(QStringLiteral("SD") + paddedStepSuffix(percent), QStringLiteral(" "));
+    }
+}
+
+void EnergyAndCosts::ComputeSystemEnergy()
+{
+    AnalysisState& state = m_analysis.state();
+    try {
+        const EngineFields fields(m_analysis);
+        const Application application = fields.application();
+        const bool fan = application == Application::Fan;
+
+        const double shaftPower = fields.base("A122", Quantity::Power);
+        const double motorPower = fields.base("A105", Quantity::Power);
+        // The drive power takes part in the system data checks only.
+        fields.base("A125", Quantity::Power);
+        const std::optional<MotorData> motor
+            = motorData(shaftPower, motorPower, fields.value("A106"), fields.value("A107"));
+        if (!motor)
+            throw EngineFailure {};
+        const double electricityPrice = fields.value("A104");
+
+        CurveModel& model = m_curveModel;
+        const bool horizontal = fields.checked("HORIZ");
+        // Drawing the curves refreshed the surge line's anchor; the same
+        // again here, so that the limits never depend on a stale anchor.
+        updateSurgeReference(model, horizontal);
+
+        SystemProfiles& profiles = m_profiles;
+        const ProfileStatus status
+            = computeSystemProfiles(application, model, horizontal, *motor, profiles);
+        if (status == ProfileStatus::NegativeSystemHead) {
+            askMessage(m_analysis.services(), m_analysis.table(),
+                fan ? QStringLiteral("IDS_16") : QStringLiteral("IDS_17"), DialogKind::Information,
+                DialogButton::Ok);
+            // Back to the basic view of the system data.
+            m_analysis.navigation().selectPageQuietly(1);
+            fields.setShown({ "CalcPanel", "EnergySavingsPanel", "Step2" }, true);
+            fields.setShown(
+                { "GraphPanel", "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH" }, false);
+            return;
+        }
+        if (status != ProfileStatus::Ok)
+            throw EngineFailure {};
+
+        // Annual energy of every system the application has.
+        std::vector<SystemProfile*> computed = { &profiles.Drive, &profiles.damper(application),
+            &profiles.Cycling, &profiles.ConstantVolume };
+        if (fan)
+            computed.push_back(&profiles.GuideVane);
+        for (SystemProfile* profile : computed) {
+            const AnnualEnergy energy
+                = annualEnergy(profile->InputPower, m_hoursAtStep, electricityPrice);
+            if (!energy.ok)
+                throw EngineFailure {};
+            profile->AnnualEnergy = energy.perStep;
+            profile->TotalEnergy = energy.total;
+            profile->EnergyCost = energy.cost;
+        }
+
+        // The drive column of the energy calculations, with its limit marks.
+        const SystemProfile& drive = profiles.Drive;
+        ClearLimitMarks();
+        m_charts.setSurgeSeriesActive(false);
+        if (hasLimitFlag(drive)) {
+            fields.setCaption(QStringLiteral("SurgeLabel2"), fields.nameCaption(DesignLimitsNote));
+            m_charts.setSurgeSeriesActive(true);
+        }
+        for (int percent = 100; percent >= 10; percent -= 10) {
+            const size_t step = size_t(percent / 10 - 1);
+            fields.setCaption(QStringLiteral("SD") + paddedStepSuffix(percent),
+                drive.LimitFlag[size_t(percent)] ? QStringLiteral("*") : QStringLiteral(" "));
+            fields.setCaption(QStringLiteral("POWERD") + stepSuffix(percent),
+                grouped(kilowattsFromHorsepower(drive.InputPower[size_t(percent)])));
+            fields.setCaption(
+                QStringLiteral("END") + stepSuffix(percent), grouped(drive.AnnualEnergy[step]));
+        }
+        fields.setCaption(QStringLiteral("DRIVETOTALKWHR"), grouped(drive.TotalEnergy));
+        m_charts.DrawDrivePowerCharts(drive);
+    } catch (const EngineFailure&) {
+        if (state.PageChangeInProgress)
+            askMessage(m_analysis.services(), m_analysis.table(), QStringLiteral("IDS_18"),
+                DialogKind::Information, DialogButton::Ok);
+        m_checks.ShowCurveNote(
+            GetText(m_analysis.table(), QStringLiteral("IDS_19")), QStringLiteral("IDS_19"));
+        state.SystemDataInvalid = true;
+    }
+}
+
+void EnergyAndCosts::ShowComparisonSystem(ComparisonSystem system)
+{
+    const EngineFields fields(m_analysis);
+    const Application application = fields.application();
+    // A pump has no inlet guide vanes: its damper stands in for them.
+    if (system == ComparisonSystem::GuideVane && application == Application::Pump)
+        system = ComparisonSystem::Damper;
+    const SystemProfile* profile = profileOf(m_profiles, system, application);
+    if (!profile)
+        return;
+
+    fields.setCaption(
+        QStringLiteral("SystemName"), fields.nameCaption(nameOf(system, application)));
+    for (int percent = 100; percent >= 10; percent -= 10) {
+        const size_t step = size_t(percent / 10 - 1);
+        fields.setCaption(QStringLiteral("POWER") + stepSuffix(percent),
+            grouped(kilowattsFromHorsepower(profile->InputPower[size_t(percent)])));
+        fields.setCaption(
+            QStringLiteral("ENC") + stepSuffix(percent), grouped(profile->AnnualEnergy[step]));
+    }
+    m_charts.DrawComparisonPowerCharts(*profile);
+    fields.setCaption(QStringLiteral("COMPARETOTALKWHR"), grouped(profile->TotalEnergy));
+    m_selectedComparisonEnergy = profile->TotalEnergy;
+    fields.setCaption(QStringLiteral("ENERGYCOSTCOMPARE"),
+        grouped(profile->EnergyCost) + QLatin1Char(' ') + appState().CurrencySymbol);
+
+    // Outlet dampers (throttling valve) and inlet guide vanes mark the steps
+    // outside the system design limits; constant volume and cycling have no
+    // limits, so the marks of a system shown before them go.
+    const bool marked = marksDesignLimits(system) && hasLimitFlag(*profile);
+    fields.setCaption(
+        QStringLiteral("SurgeLabel"), marked ? fields.nameCaption(DesignLimitsNote) : QString());
+    for (int percent = 100; percent >= 10; percent -= 10)
+        fields.setCaption(QStringLiteral("SURGE") + paddedStepSuffix(percent),
+            marked && profile->LimitFlag[size_t(percent)] ? QStringLiteral("*")
+                                                          : QStringLiteral(" "));
+}
+
+void EnergyAndCosts::R1Click()
+{
+    ShowComparisonSystem(ComparisonSystem::ConstantVolume);
+}
+
+void EnergyAndCosts::R2Click()
+{
+    ShowComparisonSystem(ComparisonSystem::Cycling);
+}
+
+void EnergyAndCosts::R4Click()
+{
+    ShowComparisonSystem(ComparisonSystem::Damper);
+}
+
+void EnergyAndCosts::R5Click()
+{
+    ShowComparisonSystem(ComparisonSystem::GuideVane);
+}
+
+double EnergyAndCosts::selectedComparisonEnergy() const
+{
+    return m_selectedComparisonEnergy;
+}
+
+void EnergyAndCosts::ComputeCostTotals()
 {
     // Each total on its own, in the order of the step-4 table; a total that
     // fails leaves itself and those after it as they were.
@@ -185,11 +382,11 @@ void Engine::ComputeCostTotals()
     }
 }
 
-void Engine::ComputeSavings()
+void EnergyAndCosts::ComputeSavings()
 {
     AnalysisState& state = m_analysis.state();
     const Application application = m_analysis.application();
-    SystemProfiles& profiles = m_profiles;
+    const SystemProfiles& profiles = m_profiles;
 
     // The energy of the drive and of the checked comparison system, from their
     // input power, the duty cycle and the electricity price.
@@ -248,15 +445,10 @@ void Engine::ComputeSavings()
     }
     setLabel(m_analysis, "PAYBACKLABEL", payback);
 
-    DrawPaybackChart(m_savings.series);
+    m_charts.DrawPaybackChart(m_savings.series);
 }
 
-void Engine::ShowDutyCycleScreen()
-{
-    m_analysis.navigation().DutyScreenClick();
-}
-
-void Engine::YearsComboChange(int index)
+void EnergyAndCosts::YearsComboChange(int index)
 {
     const std::optional<int> years = paybackChartYears(index);
     AnalysisForm& form = m_analysis.form();

@@ -257,7 +257,7 @@ bool AnalysisFileCommands::canSave(
             tellMessage(services, m_analysis.table(), QLatin1String(incompleteKey));
         return false;
     }
-    return m_analysis.engine().CheckSystemData(true);
+    return m_analysis.engine().checks().CheckSystemData(true);
 }
 
 bool AnalysisFileCommands::SaveFileClick()

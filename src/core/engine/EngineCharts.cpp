@@ -1,19 +1,21 @@
+#include "core/engine/EngineCharts.h"
+
 #include "core/analysis/Analysis.h"
-#include "core/app/AppState.h"
 #include "core/engine/BaseUnits.h"
 #include "core/engine/CurveModel.h"
 #include "core/engine/DutyCycle.h"
 #include "core/engine/Energy.h"
-#include "core/engine/Engine.h"
-#include "core/engine/Payback.h"
 #include "core/engine/SystemProfile.h"
-#include "core/form/AnalysisComponents.h"
+#include "core/form/AnalysisForm.h"
+#include "core/form/ChartData.h"
 #include "core/services/Services.h"
 #include "core/text/NumberText.h"
+#include "core/text/TranslationTable.h"
 
+#include <QList>
+#include <QPointF>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <optional>
 
@@ -29,7 +31,6 @@ constexpr int PaybackPage = 2;
 constexpr int DutyCyclePage = 3;
 // The wizard page "Energy Savings" (step 6).
 constexpr int EnergySavingsStep = 4;
-
 
 // The four curve charts with their control curve, fan curve and surge line series.
 struct CurveChartSeries
@@ -85,21 +86,24 @@ private:
     ChartData m_data;
 };
 
-void replacePoints(Analysis& analysis, const char* chartName, const char* name, const QList<QPointF>& points)
+void replacePoints(
+    Analysis& analysis, const char* chartName, const char* name, const QList<QPointF>& points)
 {
     ChartEdit chart(analysis, chartName);
     if (ChartSeries* series = chart.series(name))
         series->points = points;
 }
 
-void replaceBars(Analysis& analysis, const char* chartName, const char* name, const QList<qreal>& values)
+void replaceBars(
+    Analysis& analysis, const char* chartName, const char* name, const QList<qreal>& values)
 {
     ChartEdit chart(analysis, chartName);
     if (ChartSeries* series = chart.series(name))
         series->bars = values;
 }
 
-void setAxisTitle(Analysis& analysis, const char* chartName, Qt::Orientation orientation, const QString& title)
+void setAxisTitle(
+    Analysis& analysis, const char* chartName, Qt::Orientation orientation, const QString& title)
 {
     ChartEdit chart(analysis, chartName);
     (orientation == Qt::Horizontal ? chart.data().bottom : chart.data().left).title = title;
@@ -170,8 +174,8 @@ void applySetPointRule(Analysis& analysis, CurveModel& model)
 {
     if (model.SetPointHead <= model.DesignHead)
         return;
-    askMessage(analysis.services(), analysis.table(), QStringLiteral("IDS_15"), DialogKind::Information,
-        DialogButton::Ok);
+    askMessage(analysis.services(), analysis.table(), QStringLiteral("IDS_15"),
+        DialogKind::Information, DialogButton::Ok);
     AnalysisForm& fields = analysis.form();
     if (fields.has(QStringLiteral("A121")) && fields.has(QStringLiteral("A120")))
         fields.setText(QStringLiteral("A121"), fields.text(QStringLiteral("A120")));
@@ -205,15 +209,18 @@ bool drawFanCurveAndSurgeLine(Analysis& analysis, CurveModel& model)
         const double flow = i / 100.0 * model.DesignFlow;
         if (flow < model.StartFlow || flow > model.EndFlow)
             continue;
-        const std::optional<double> pressure = toDisplay(analysis.application(), Quantity::Pressure, (*pressures)[i]);
-        const std::optional<double> shownFlow = toDisplay(analysis.application(), Quantity::Flow, flow);
+        const std::optional<double> pressure
+            = toDisplay(analysis.application(), Quantity::Pressure, (*pressures)[i]);
+        const std::optional<double> shownFlow
+            = toDisplay(analysis.application(), Quantity::Flow, flow);
         if (!pressure || !shownFlow)
             return false;
         fan.percent.append(QPointF(i, *pressure));
         fan.flow.append(QPointF(*shownFlow, *pressure));
     }
     for (const CurveChartSeries& chart : CurveCharts)
-        replacePoints(analysis, chart.chart, chart.fan, chart.flowInPercent ? fan.percent : fan.flow);
+        replacePoints(
+            analysis, chart.chart, chart.fan, chart.flowInPercent ? fan.percent : fan.flow);
 
     for (const CurveChartSeries& chart : CurveCharts)
         replacePoints(analysis, chart.chart, chart.surge, { QPointF(0, 0) });
@@ -223,7 +230,8 @@ bool drawFanCurveAndSurgeLine(Analysis& analysis, CurveModel& model)
     model.SurgeReferencePressure = line->referencePressure;
     CurvePoints surge;
     for (const SurgePoint& point : line->points) {
-        const std::optional<double> pressure = toDisplay(analysis.application(), Quantity::Pressure, point.pressure);
+        const std::optional<double> pressure
+            = toDisplay(analysis.application(), Quantity::Pressure, point.pressure);
         const std::optional<double> flow
             = toDisplay(analysis.application(), Quantity::Flow, point.flowRatio * model.DesignFlow);
         if (!pressure || !flow)
@@ -247,15 +255,16 @@ bool drawControlCurve(Analysis& analysis, const CurveModel& model)
         const double q = i / 100.0;
         const std::optional<double> pressure = toDisplay(analysis.application(), Quantity::Pressure,
             model.SetPointHead + (model.DesignHead - model.SetPointHead) * q * q);
-        const std::optional<double> flow = toDisplay(analysis.application(), Quantity::Flow, q * model.DesignFlow);
+        const std::optional<double> flow
+            = toDisplay(analysis.application(), Quantity::Flow, q * model.DesignFlow);
         if (!pressure || !flow)
             return false;
         control.percent.append(QPointF(i, *pressure));
         control.flow.append(QPointF(*flow, *pressure));
     }
     for (const CurveChartSeries& chart : CurveCharts)
-        replacePoints(
-            analysis, chart.chart, chart.control, chart.flowInPercent ? control.percent : control.flow);
+        replacePoints(analysis, chart.chart, chart.control,
+            chart.flowInPercent ? control.percent : control.flow);
     return true;
 }
 
@@ -277,11 +286,15 @@ QList<qreal> energyBars(const SystemProfile& profile)
     return bars;
 }
 
-// Hands a left click on a chart to a handler.
-
 } // namespace
 
-void Engine::DrawCurves()
+EngineCharts::EngineCharts(Analysis& analysis, CurveModel& model)
+    : m_analysis(analysis)
+    , m_curveModel(model)
+{
+}
+
+void EngineCharts::DrawCurves()
 {
     CurveModel& model = m_curveModel;
 
@@ -310,7 +323,8 @@ void Engine::DrawCurves()
     for (const CurveChartSeries& chart : CurveCharts)
         fitLineChart(m_analysis, chart.chart);
     // The flow axis of the curve data chart ends at the end of the fan curve.
-    const std::optional<double> endFlow = toDisplay(m_analysis.application(), Quantity::Flow, model.EndFlow);
+    const std::optional<double> endFlow
+        = toDisplay(m_analysis.application(), Quantity::Flow, model.EndFlow);
     if (endFlow && *endFlow > 0) {
         ChartEdit chart(m_analysis, "Chart1");
         chart.data().bottom.minimum = 0;
@@ -318,7 +332,7 @@ void Engine::DrawCurves()
     }
 }
 
-void Engine::DrawDutyCharts()
+void EngineCharts::DrawDutyCharts()
 {
     // A119 holds the share of 10 % flow, A110 the one of 100 %.
     DutyCycle duty;
@@ -350,12 +364,12 @@ void Engine::DrawDutyCharts()
     // The duty cycle panel shows at a glance whether the shares are complete.
     ChartEdit chart(m_analysis, "DutyCycleChart");
     if (ChartSeries* set = chart.series("DutySeries2"))
-        set->look = dutyTotal(duty) == 100 ? ChartSeries::Look::Complete : ChartSeries::Look::Incomplete;
+        set->look
+            = dutyTotal(duty) == 100 ? ChartSeries::Look::Complete : ChartSeries::Look::Incomplete;
 }
 
-void Engine::DrawDrivePowerCharts()
+void EngineCharts::DrawDrivePowerCharts(const SystemProfile& drive)
 {
-    const SystemProfile& drive = m_profiles.Drive;
     replacePoints(m_analysis, "PowerChart1", "PowerRequired_Drive", powerPoints(drive));
     replaceBars(m_analysis, "PowerChart2", "PowerRequired_Anu_Drive", energyBars(drive));
     fitLineChart(m_analysis, "PowerChart1");
@@ -363,21 +377,16 @@ void Engine::DrawDrivePowerCharts()
     setSurgeSeriesActive(hasLimitFlag(drive));
 }
 
-void Engine::DrawComparisonPowerCharts(ComparisonSystem system)
+void EngineCharts::DrawComparisonPowerCharts(const SystemProfile& profile)
 {
-    if (system == ComparisonSystem::None)
-        system = checkedComparisonSystem(m_analysis.form());
-    const SystemProfile* profile = profileOf(m_profiles, system, m_analysis.application());
-    if (!profile)
-        return;
     const QString name = caption(m_analysis, "SystemName") + QLatin1Char(' ');
-    replacePoints(m_analysis, "PowerChart1", "PowerRequired_Compare", powerPoints(*profile));
+    replacePoints(m_analysis, "PowerChart1", "PowerRequired_Compare", powerPoints(profile));
     {
         ChartEdit chart(m_analysis, "PowerChart1");
         if (ChartSeries* series = chart.series("PowerRequired_Compare"))
             series->legend = name;
     }
-    replaceBars(m_analysis, "PowerChart2", "PowerRequired_Anu_Compare", energyBars(*profile));
+    replaceBars(m_analysis, "PowerChart2", "PowerRequired_Anu_Compare", energyBars(profile));
     {
         ChartEdit chart(m_analysis, "PowerChart2");
         if (ChartSeries* set = chart.series("PowerRequired_Anu_Compare"))
@@ -387,7 +396,7 @@ void Engine::DrawComparisonPowerCharts(ComparisonSystem system)
     fitBarChart(m_analysis, "PowerChart2");
 }
 
-void Engine::DrawPaybackChart(const std::array<double, 6>& series)
+void EngineCharts::DrawPaybackChart(const PaybackSeries& series)
 {
     QList<QPointF> savings;
     QList<QPointF> zero;
@@ -420,7 +429,7 @@ void Engine::DrawPaybackChart(const std::array<double, 6>& series)
     }
 }
 
-void Engine::ClearCurveCharts()
+void EngineCharts::ClearCurveCharts()
 {
     // Empty curve charts of the analysis's own units: no axis keeps the
     // unit or the range of the analysis before.
@@ -438,14 +447,14 @@ void Engine::ClearCurveCharts()
     setSurgeSeriesActive(false);
 }
 
-void Engine::TitleCurveCharts()
+void EngineCharts::TitleCurveCharts()
 {
     const QString pressureCaption = pressureAxisTitle(m_analysis);
     for (const CurveChartSeries& chart : CurveCharts)
         setAxisTitle(m_analysis, chart.chart, Qt::Vertical, pressureCaption);
 }
 
-void Engine::setSurgeSeriesActive(bool active)
+void EngineCharts::setSurgeSeriesActive(bool active)
 {
     for (const CurveChartSeries& chart : CurveCharts) {
         ChartEdit edit(m_analysis, chart.chart);
@@ -454,7 +463,7 @@ void Engine::setSurgeSeriesActive(bool active)
     }
 }
 
-void Engine::GraphClick()
+void EngineCharts::GraphClick()
 {
     AnalysisForm& form = m_analysis.form();
     const bool savingsStep = form.index(QStringLiteral("CalcPanel")) == EnergySavingsStep;
@@ -462,7 +471,7 @@ void Engine::GraphClick()
     form.setIndex(QStringLiteral("GraphControl"), savingsStep ? PaybackPage : PowerRequiredPage);
 }
 
-void Engine::GraphStep5Click()
+void EngineCharts::GraphStep5Click()
 {
     AnalysisForm& form = m_analysis.form();
     const bool savingsStep = form.index(QStringLiteral("CalcPanel")) == EnergySavingsStep;
@@ -470,14 +479,13 @@ void Engine::GraphStep5Click()
     form.setIndex(QStringLiteral("GraphControl"), savingsStep ? PaybackPage : AnnualEnergyPage);
 }
 
-void Engine::ZoomGraphClick()
+void EngineCharts::ZoomGraphClick()
 {
     m_analysis.form().setShown(QStringLiteral("ADVANCEDGRAPH"), true);
 }
 
-void Engine::BitBtn36Click()
+void EngineCharts::BitBtn36Click()
 {
     m_analysis.form().setShown(QStringLiteral("ADVANCEDGRAPH"), false);
     m_analysis.form().setShown(QStringLiteral("FanAdvanced"), true);
 }
-
