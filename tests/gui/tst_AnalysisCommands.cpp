@@ -1,80 +1,30 @@
 #include "core/app/AppState.h"
-#include "core/analysis/GlobalState.h"
-#include "gui/mainwindow/TFANFORM.h"
-#include "support/ScriptedServices.h"
-#include "support/TemporarySettings.h"
+#include "support/MainWindowFixture.h"
 
-#include <QAbstractButton>
-#include <QFile>
-#include <QLineEdit>
-#include <QSettings>
-#include <QTabWidget>
-#include <QTemporaryDir>
-#include <QAbstractSeries>
 #include <QChart>
-#include <QChartView>
-#include <QValueAxis>
+#include <QFile>
+#include <QLineSeries>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
+#include <QValueAxis>
 
 class tst_AnalysisCommands : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TemporarySettings> m_settings;
-    std::unique_ptr<ScriptedServices> m_services;
-    std::unique_ptr<TFANFORM> m_window;
+    MainWindowFixture m_program;
 
-    template<class T = QWidget> T* get(const char* name)
+    QString visibleViews() const
     {
-        T* widget = m_window->findChild<T*>(QLatin1String(name));
-        if (!widget)
-            qFatal("no component %s", name);
-        return widget;
-    }
-
-    void click(const char* name) { QTest::mouseClick(get<QAbstractButton>(name), Qt::LeftButton); }
-
-    // Fills the fields a fan and a pump analysis require.
-    void fillRequiredFields()
-    {
-        for (const char* name : { "A120", "A121", "A122", "A123", "A105", "A125", "A109", "A104" })
-            get<QLineEdit>(name)->setText(QStringLiteral("1"));
-    }
-
-    QString visibleViews()
-    {
-        QStringList shown;
-        for (const char* name :
-            { "PROJECTPANEL", "MAINMENU", "GUIDEPANEL", "CalcPanel", "GraphPanel" })
-            if (!get(name)->isHidden())
-                shown << QLatin1String(name);
-        return shown.join(QLatin1Char(' '));
+        return m_program.whichShown(
+            { "PROJECTPANEL", "MAINMENU", "GUIDEPANEL", "CalcPanel", "GraphPanel" });
     }
 
 private slots:
-    void init()
-    {
-        m_settings = std::make_unique<TemporarySettings>();
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VELMORA/KRV"),
-            QStringLiteral("SETUP"))
-            .setValue(QStringLiteral("PRG/MC"), QStringLiteral("0"));
-        m_services = std::make_unique<ScriptedServices>();
-        resetGlobalState();
-        m_window = std::make_unique<TFANFORM>(*m_services);
-        m_window->show();
-        m_window->analysis().chooseLanguage(EnglishLanguage);
-    }
-
-    void cleanup()
-    {
-        m_window->analysis().state().Modified = false;
-        m_window->analysis().state().FanActive = m_window->analysis().state().PumpActive = false;
-        m_window.reset();
-        m_services.reset();
-        m_settings.reset();
-    }
+    void init() { m_program.start(); }
+    void cleanup() { m_program.finish(); }
 
     void startingFromTheMainMenuKeepsTheProjectName_data()
     {
@@ -94,39 +44,39 @@ private slots:
         QFETCH(QByteArray, command);
         QFETCH(QString, caption);
         QFETCH(QString, appType);
-        QTest::keyClicks(get<QLineEdit>("QNUM"), QStringLiteral("Plant 7"));
-        click(command.constData());
+        QTest::keyClicks(m_program.field("QNUM"), QStringLiteral("Plant 7"));
+        m_program.click(command.constData());
         QCOMPARE(visibleViews(), QStringLiteral("CalcPanel"));
-        QCOMPARE(get<QTabWidget>("CalcPanel")->currentIndex(), 0);
-        QCOMPARE(get<QLineEdit>("QNUM1")->text(), QStringLiteral("Plant 7"));
-        QCOMPARE(m_window->windowTitle(), caption);
-        QCOMPARE(m_window->analysis().state().AppType, appType);
-        QCOMPARE(m_window->analysis().state().ProjectName, QStringLiteral("Plant 7"));
-        QVERIFY(!m_window->analysis().state().Modified);
-        QVERIFY(get<QAbstractButton>("HORIZ")->isChecked());
+        QCOMPARE(m_program.wizardPage(), 0);
+        QCOMPARE(m_program.text("QNUM1"), QStringLiteral("Plant 7"));
+        QCOMPARE(m_program.window().windowTitle(), caption);
+        QCOMPARE(m_program.analysis().state().AppType, appType);
+        QCOMPARE(m_program.analysis().state().ProjectName, QStringLiteral("Plant 7"));
+        QVERIFY(!m_program.analysis().state().Modified);
+        QVERIFY(m_program.checked("HORIZ"));
     }
 
     void startingFromTheWizardClearsTheProjectName()
     {
-        QTest::keyClicks(get<QLineEdit>("QNUM"), QStringLiteral("Plant 7"));
-        click("SpeedButton7");
-        m_window->findChild<QAction*>(QStringLiteral("PumpAnalysis"))->trigger();
-        QVERIFY(get<QLineEdit>("QNUM1")->text().isEmpty());
-        QVERIFY(get<QLineEdit>("QNUM")->text().isEmpty());
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Ampelon®"));
-        QVERIFY(m_window->analysis().state().PumpActive);
+        QTest::keyClicks(m_program.field("QNUM"), QStringLiteral("Plant 7"));
+        m_program.click("SpeedButton7");
+        m_program.trigger("PumpAnalysis");
+        QVERIFY(m_program.text("QNUM1").isEmpty());
+        QVERIFY(m_program.text("QNUM").isEmpty());
+        QCOMPARE(m_program.window().windowTitle(), QStringLiteral("Ampelon®"));
+        QVERIFY(m_program.analysis().state().PumpActive);
     }
 
     void pumpAnalysisTurnsInletGuideVanesIntoTheThrottlingValve()
     {
-        click("SpeedButton7");
-        QVERIFY(get<QAbstractButton>("R5")->isChecked());
-        QCOMPARE(get<QAbstractButton>("R4")->text(), QStringLiteral("Outlet Dampers"));
-        click("SpeedButton8");
-        QVERIFY(get<QAbstractButton>("R4")->isChecked());
-        QVERIFY(get("R5")->isHidden());
-        QCOMPARE(get<QAbstractButton>("R4")->text(), QStringLiteral("Throttling Valve"));
-        QCOMPARE(get<QAbstractButton>("HORIZ")->text(),
+        m_program.click("SpeedButton7");
+        QVERIFY(m_program.checked("R5"));
+        QCOMPARE(m_program.button("R4")->text(), QStringLiteral("Outlet Dampers"));
+        m_program.click("SpeedButton8");
+        QVERIFY(m_program.checked("R4"));
+        QVERIFY(!m_program.shown("R5"));
+        QCOMPARE(m_program.button("R4")->text(), QStringLiteral("Throttling Valve"));
+        QCOMPARE(m_program.button("HORIZ")->text(),
             QStringLiteral("The pump curve at point 1 is horizontal"));
     }
 
@@ -137,19 +87,13 @@ private slots:
             { "Chart1", "PointSeries2A" }, { "Chart2", "PointSeries5A" },
             { "ControlChart2", "PointSeries4" } };
         for (const char* start : { "SpeedButton8", "SpeedButton7" }) {
-            m_services->setNextAnswer(ResultNo);
-            click(start);
+            m_program.services().setNextAnswer(ResultNo);
+            m_program.click(start);
             const QString machine = QLatin1String(start) == QLatin1String("SpeedButton8")
                 ? QStringLiteral("Pump")
                 : QStringLiteral("Fan");
-            for (const auto& [chart, series] : curves) {
-                QAbstractSeries* found = nullptr;
-                for (QAbstractSeries* one : get<QChartView>(chart)->chart()->series())
-                    if (one->objectName() == QLatin1String(series))
-                        found = one;
-                QVERIFY2(found, series);
-                QCOMPARE(found->name(), machine);
-            }
+            for (const auto& [chart, series] : curves)
+                QCOMPARE(m_program.line(chart, series)->name(), machine);
         }
     }
 
@@ -158,30 +102,29 @@ private slots:
     // keep no text of the other application.
     void captionsFollowTheActiveAnalysis()
     {
-        const auto chart = [this](const char* name) { return get<QChartView>(name)->chart(); };
-        const auto pressureAxis = [&](const char* name) {
-            return chart(name)->axes(Qt::Vertical).constFirst()->titleText();
+        const auto pressureAxis = [this](const char* name) {
+            return m_program.axis(name, Qt::Vertical)->titleText();
         };
-        QTest::keyClicks(get<QLineEdit>("QNUM"), QStringLiteral("Plant 7"));
-        click("SpeedButton8");
+        QTest::keyClicks(m_program.field("QNUM"), QStringLiteral("Plant 7"));
+        m_program.click("SpeedButton8");
         QCOMPARE(pressureAxis("CurveChart"), QStringLiteral("Pressure (PSI)"));
-        m_window->form().setChart(QStringLiteral("CurveChart"), [&] {
-            ChartData data = m_window->form().chart(QStringLiteral("CurveChart"));
+        m_program.window().form().setChart(QStringLiteral("CurveChart"), [&] {
+            ChartData data = m_program.window().form().chart(QStringLiteral("CurveChart"));
             data.left.maximum = 250;
             return data;
         }());
 
-        m_window->analysis().chooseLanguage(EnglishLanguage);
+        m_program.analysis().chooseLanguage(EnglishLanguage);
         QCOMPARE(pressureAxis("Chart1"), QStringLiteral("Pressure (PSI)"));
-        QCOMPARE(chart("CurveChart")->title(), QStringLiteral("Pump and Control Curve Data"));
-        QVERIFY2(m_window->windowTitle().endsWith(QStringLiteral("Plant 7")),
-            qPrintable(m_window->windowTitle()));
+        QCOMPARE(
+            m_program.chart("CurveChart")->title(), QStringLiteral("Pump and Control Curve Data"));
+        QVERIFY2(m_program.window().windowTitle().endsWith(QStringLiteral("Plant 7")),
+            qPrintable(m_program.window().windowTitle()));
 
-        m_services->setNextAnswer(ResultNo);
-        click("SpeedButton7");
+        m_program.services().setNextAnswer(ResultNo);
+        m_program.click("SpeedButton7");
         QCOMPARE(pressureAxis("CurveChart"), QStringLiteral("Pressure (in wg)"));
-        const auto* range = qobject_cast<QValueAxis*>(chart("CurveChart")->axes(Qt::Vertical).constFirst());
-        QCOMPARE(range->max(), 100.0);
+        QCOMPARE(m_program.axis("CurveChart", Qt::Vertical)->max(), 100.0);
     }
 
     void startingAnotherAnalysisAsksToSave_data()
@@ -204,19 +147,20 @@ private slots:
         QFETCH(bool, fanOpen);
         QFETCH(QByteArray, command);
         QFETCH(QString, key);
-        click(fanOpen ? "SpeedButton7" : "SpeedButton8");
-        fillRequiredFields();
-        m_window->analysis().state().Modified = true;
-        m_services->setNextAnswer(ResultCancel);
-        click(command.constData());
-        QCOMPARE(m_services->messageKeys(), QStringList { key });
-        QVERIFY2(m_window->analysis().state().Modified, "Cancel leaves the open analysis as it was");
-        QCOMPARE(m_window->analysis().state().FanActive, fanOpen);
+        m_program.click(fanOpen ? "SpeedButton7" : "SpeedButton8");
+        m_program.fillRequiredFields();
+        m_program.analysis().state().Modified = true;
+        m_program.services().setNextAnswer(ResultCancel);
+        m_program.click(command.constData());
+        QCOMPARE(m_program.services().messageKeys(), QStringList { key });
+        QVERIFY2(
+            m_program.analysis().state().Modified, "Cancel leaves the open analysis as it was");
+        QCOMPARE(m_program.analysis().state().FanActive, fanOpen);
 
-        m_services->setNextAnswer(ResultNo);
-        click(command.constData());
-        QVERIFY(!m_window->analysis().state().Modified);
-        QCOMPARE(m_window->analysis().state().FanActive, command == "SpeedButton7");
+        m_program.services().setNextAnswer(ResultNo);
+        m_program.click(command.constData());
+        QVERIFY(!m_program.analysis().state().Modified);
+        QCOMPARE(m_program.analysis().state().FanActive, command == "SpeedButton7");
     }
 
     void closingAModifiedAnalysisAsksToSave_data()
@@ -237,22 +181,22 @@ private slots:
         QFETCH(bool, saveDialogAnswered);
         QFETCH(bool, closed);
         QTemporaryDir folder;
-        QTest::keyClicks(get<QLineEdit>("QNUM"), QStringLiteral("Plant 7"));
-        click("SpeedButton7");
-        fillRequiredFields();
-        m_window->analysis().state().Modified = true;
-        m_services->setNextAnswer(answer);
+        QTest::keyClicks(m_program.field("QNUM"), QStringLiteral("Plant 7"));
+        m_program.click("SpeedButton7");
+        m_program.fillRequiredFields();
+        m_program.analysis().state().Modified = true;
+        m_program.services().setNextAnswer(answer);
         if (saveDialogAnswered)
-            m_services->setNextFileName(folder.filePath(QStringLiteral("Plant 7")));
-        click("CloseStep1");
+            m_program.services().setNextFileName(folder.filePath(QStringLiteral("Plant 7")));
+        m_program.click("CloseStep1");
         QCOMPARE(QFile::exists(folder.filePath(QStringLiteral("Plant 7.DMC"))), saveDialogAnswered);
-        QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_21") });
-        QCOMPARE(!m_window->analysis().state().FanActive, closed);
+        QCOMPARE(m_program.services().messageKeys(), QStringList { QStringLiteral("IDS_21") });
+        QCOMPARE(!m_program.analysis().state().FanActive, closed);
         QCOMPARE(visibleViews(),
             closed ? QStringLiteral("PROJECTPANEL MAINMENU") : QStringLiteral("CalcPanel"));
         if (closed) {
-            QVERIFY(get<QLineEdit>("QNUM")->text().isEmpty());
-            QVERIFY(m_window->analysis().state().ProjectName.isEmpty());
+            QVERIFY(m_program.text("QNUM").isEmpty());
+            QVERIFY(m_program.analysis().state().ProjectName.isEmpty());
         }
     }
 
@@ -275,63 +219,63 @@ private slots:
     {
         QFETCH(QString, component);
         QFETCH(QString, text);
-        click("SpeedButton7");
-        fillRequiredFields();
-        m_window->analysis().state().Modified = false;
+        m_program.click("SpeedButton7");
+        m_program.fillRequiredFields();
+        m_program.analysis().state().Modified = false;
         if (text.isEmpty())
-            get<QAbstractButton>(qPrintable(component))->click();
+            m_program.button(component)->click();
         else
-            QTest::keyClicks(get<QLineEdit>(qPrintable(component)), text);
-        QVERIFY(m_window->analysis().state().Modified);
+            QTest::keyClicks(m_program.field(component), text);
+        QVERIFY(m_program.analysis().state().Modified);
 
-        m_services->setNextAnswer(ResultNo);
-        click("CloseStep1");
-        QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_21") });
+        m_program.services().setNextAnswer(ResultNo);
+        m_program.click("CloseStep1");
+        QCOMPARE(m_program.services().messageKeys(), QStringList { QStringLiteral("IDS_21") });
     }
 
     void startingAnAnalysisIsNoModification()
     {
-        QTest::keyClicks(get<QLineEdit>("QNUM"), QStringLiteral("Plant 7"));
+        QTest::keyClicks(m_program.field("QNUM"), QStringLiteral("Plant 7"));
         // Starting fills the project name, empties the customer fields and
         // checks the curve shape: none of it is the user's edit.
-        click("SpeedButton8");
-        QCOMPARE(get<QLineEdit>("QNUM1")->text(), QStringLiteral("Plant 7"));
-        QVERIFY(!m_window->analysis().state().Modified);
+        m_program.click("SpeedButton8");
+        QCOMPARE(m_program.text("QNUM1"), QStringLiteral("Plant 7"));
+        QVERIFY(!m_program.analysis().state().Modified);
     }
 
     void incompleteSystemDataIsClosedWithoutAQuestion()
     {
-        click("SpeedButton8");
-        m_window->analysis().state().Modified = true; // the pump's required fields are empty
-        click("BitBtn4");
-        QVERIFY(m_services->messages().isEmpty());
-        QVERIFY(!m_window->analysis().state().PumpActive);
-        QVERIFY(m_window->analysis().state().Modified);
+        m_program.click("SpeedButton8");
+        m_program.analysis().state().Modified = true; // the pump's required fields are empty
+        m_program.click("BitBtn4");
+        QVERIFY(m_program.services().messages().isEmpty());
+        QVERIFY(!m_program.analysis().state().PumpActive);
+        QVERIFY(m_program.analysis().state().Modified);
 
-        m_services->setNextAnswer(ResultYes);
-        QVERIFY(m_window->close());
-        QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_55") });
+        m_program.services().setNextAnswer(ResultYes);
+        QVERIFY(m_program.window().close());
+        QCOMPARE(m_program.services().messageKeys(), QStringList { QStringLiteral("IDS_55") });
     }
 
     void closingTheProgramAsksToSaveAModifiedAnalysisFirst()
     {
-        click("SpeedButton7");
-        fillRequiredFields();
-        m_window->analysis().state().Modified = true;
-        m_services->setNextAnswer(ResultNo);
-        m_services->setNextAnswer(ResultCancel);
-        QVERIFY(!m_window->close());
-        QCOMPARE(m_services->messageKeys(),
+        m_program.click("SpeedButton7");
+        m_program.fillRequiredFields();
+        m_program.analysis().state().Modified = true;
+        m_program.services().setNextAnswer(ResultNo);
+        m_program.services().setNextAnswer(ResultCancel);
+        QVERIFY(!m_program.window().close());
+        QCOMPARE(m_program.services().messageKeys(),
             (QStringList { QStringLiteral("IDS_21"), QStringLiteral("IDS_55") }));
     }
 
     void introductionLeadsToStepOneOrBack()
     {
         appState().ShowIntroScreen = true;
-        click("SpeedButton7");
+        m_program.click("SpeedButton7");
         QCOMPARE(visibleViews(), QStringLiteral("GUIDEPANEL"));
-        get<QAbstractButton>("IntroScreen")->setChecked(false);
-        click("BitBtn22");
+        m_program.button("IntroScreen")->setChecked(false);
+        m_program.click("BitBtn22");
         QCOMPARE(visibleViews(), QStringLiteral("CalcPanel"));
         QVERIFY(!appState().ShowIntroScreen);
         QSettings stored(QSettings::IniFormat, QSettings::UserScope,
@@ -339,31 +283,33 @@ private slots:
         QCOMPARE(stored.value(QStringLiteral("PROGRAM/L8")).toString(), QStringLiteral("0"));
 
         appState().ShowIntroScreen = true;
-        click("SpeedButton8");
-        click("BitBtn23");
+        m_program.click("SpeedButton8");
+        m_program.click("BitBtn23");
         QCOMPARE(visibleViews(), QStringLiteral("PROJECTPANEL MAINMENU"));
-        QVERIFY(!m_window->analysis().state().PumpActive);
+        QVERIFY(!m_program.analysis().state().PumpActive);
     }
 
     void nothingStartsOrClosesWhileAReportIsProduced()
     {
-        click("SpeedButton7");
+        m_program.click("SpeedButton7");
         appState().ReportInProgress = true;
-        click("SpeedButton8");
-        QVERIFY(m_window->analysis().state().FanActive);
-        click("CloseStep1");
-        QVERIFY(m_window->analysis().state().FanActive);
+        m_program.click("SpeedButton8");
+        QVERIFY(m_program.analysis().state().FanActive);
+        m_program.click("CloseStep1");
+        QVERIFY(m_program.analysis().state().FanActive);
         appState().ReportInProgress = false;
     }
 
     void stepHelpOpensItsTopic()
     {
-        click("SpeedButton7");
-        click("BitBtn2");
-        click("HelpButton");
-        QCOMPARE(m_services->helpTopics().size(), 2);
-        QVERIFY(m_services->helpTopics().at(0).endsWith(QStringLiteral("AMPEL32R.HLP#S1")));
-        QVERIFY(m_services->helpTopics().at(1).endsWith(QStringLiteral("AMPEL32R.HLP#S7")));
+        m_program.click("SpeedButton7");
+        m_program.click("BitBtn2");
+        m_program.click("HelpButton");
+        QCOMPARE(m_program.services().helpTopics().size(), 2);
+        QVERIFY(
+            m_program.services().helpTopics().at(0).endsWith(QStringLiteral("AMPEL32R.HLP#S1")));
+        QVERIFY(
+            m_program.services().helpTopics().at(1).endsWith(QStringLiteral("AMPEL32R.HLP#S7")));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "core/app/AppState.h"
 #include "core/files/AnalysisFileCommands.h"
 #include "support/MainWindowFixture.h"
 
@@ -5,9 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QStandardPaths>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,21 +30,20 @@ private:
     // and the flow lock on the efficiency.
     void startFanAnalysis()
     {
-        m_program.window().commands().FanAnalysisClick();
-        m_program.window().analysis().showWizard();
+        m_program.startAnalysis(Application::Fan);
         m_program.enter("QNUM1", QStringLiteral("North wing"));
         for (const auto& [name, value] :
             { std::pair { "A122", "40" }, { "A105", "50" }, { "A125", "50" }, { "A109", "15000" },
                 { "A104", "0.12" }, { "A101", "16" }, { "A102", "5.5" }, { "A126", "1200" } })
             m_program.enter(name, QLatin1String(value));
-        m_program.get<QLineEdit>("PREPFOR")->setText(QStringLiteral("Anna Petrova"));
-        m_program.get<QLineEdit>("EmailFor")->setText(QStringLiteral("anna@example.org"));
-        m_program.get<QLineEdit>("AddressFor2")->setText(QStringLiteral("Building 2"));
-        m_program.get<QLineEdit>("OTHER1_INI_C")->setText(QStringLiteral("Crane hire"));
-        m_program.get<QAbstractButton>("R4")->click();
-        m_program.get<QAbstractButton>("HORIZ")->setChecked(false);
-        m_program.get<QAbstractButton>("LOCKA144")->setChecked(true);
-        QVERIFY(m_program.window().analysis().state().Modified);
+        m_program.setText("PREPFOR", QStringLiteral("Anna Petrova"));
+        m_program.setText("EmailFor", QStringLiteral("anna@example.org"));
+        m_program.setText("AddressFor2", QStringLiteral("Building 2"));
+        m_program.setText("OTHER1_INI_C", QStringLiteral("Crane hire"));
+        m_program.button("R4")->click();
+        m_program.button("HORIZ")->setChecked(false);
+        m_program.button("LOCKA144")->setChecked(true);
+        QVERIFY(m_program.analysis().state().Modified);
         services().clearRecords();
     }
 
@@ -65,8 +63,8 @@ private:
             contents << QLatin1String(name) + QLatin1Char('=')
                     + QString::number(m_program.checked(name));
         contents << QStringLiteral("fan=%1 pump=%2")
-                        .arg(m_program.window().analysis().state().FanActive)
-                        .arg(m_program.window().analysis().state().PumpActive);
+                        .arg(m_program.analysis().state().FanActive)
+                        .arg(m_program.analysis().state().PumpActive);
         return contents;
     }
 
@@ -142,15 +140,14 @@ private slots:
         state.CurrencyCode = 2;
         state.CurrencySymbol = QStringLiteral("€");
         if (pump) {
-            m_program.window().commands().PumpAnalysisClick();
-            m_program.window().analysis().showWizard();
+            m_program.startAnalysis(Application::Pump);
             m_program.enter("QNUM1", QStringLiteral("Chiller loop"));
             for (const auto& [name, value] :
                 { std::pair { "A120", "30" }, { "A121", "10" }, { "A123", "5" }, { "A122", "30" },
                     { "A105", "30" }, { "A125", "30" }, { "A109", "9000" }, { "A104", "0.15" } })
                 m_program.enter(name, QLatin1String(value));
-            m_program.get<QAbstractButton>("R1")->click();
-            m_program.get<QLineEdit>("Companyfor")->setText(QStringLiteral("ООО «Тепло»"));
+            m_program.button("R1")->click();
+            m_program.setText("Companyfor", QStringLiteral("ООО «Тепло»"));
         } else {
             startFanAnalysis();
         }
@@ -159,7 +156,7 @@ private slots:
         const QString fileName = path(QStringLiteral("analysis"));
         QVERIFY2(saveAs(fileName), qPrintable(services().messageKeys().join(QLatin1Char(' '))));
         QVERIFY(QFile::exists(fileName + QStringLiteral(".DMC")));
-        QVERIFY(!m_program.window().analysis().state().Modified);
+        QVERIFY(!m_program.analysis().state().Modified);
 
         // A freshly started program with other settings opens the file.
         m_program.stop();
@@ -174,15 +171,15 @@ private slots:
         QCOMPARE(appState().CurrencySymbol, QStringLiteral("€"));
         QCOMPARE(pump ? appState().PumpPressureUnit : appState().FanPressureUnit, 2);
         QCOMPARE(pump ? appState().PumpFlowUnit : appState().FanFlowUnit, pump ? 2 : 3);
-        QCOMPARE(m_program.window().analysis().state().CurrentFileName, fileName + QStringLiteral(".DMC"));
-        QVERIFY(!m_program.window().analysis().state().Modified);
+        QCOMPARE(m_program.analysis().state().CurrentFileName, fileName + QStringLiteral(".DMC"));
+        QVERIFY(!m_program.analysis().state().Modified);
         QCOMPARE(m_program.window().windowTitle(),
             QStringLiteral("Ampelon®") + QLatin1String(pump ? " Pump" : " Fan")
                 + QStringLiteral(" Application > Project: ") + m_program.text("QNUM"));
         // The first wizard step is shown, with the step-2 view on top.
-        QCOMPARE(m_program.get<QTabWidget>("CalcPanel")->currentIndex(), 0);
-        QVERIFY(!m_program.get("CalcPanel")->isHidden());
-        QVERIFY(!m_program.get("Step2")->isHidden());
+        QCOMPARE(m_program.wizardPage(), 0);
+        QVERIFY(m_program.shown("CalcPanel"));
+        QVERIFY(m_program.shown("Step2"));
         // Saving it again writes the same file, apart from the date line.
         const QByteArray first = contentsOf(fileName + QStringLiteral(".DMC"));
         QVERIFY(files().SaveFileClick());
@@ -208,15 +205,15 @@ private slots:
         QFETCH(QString, projectName);
         QFETCH(QString, proposed);
         startFanAnalysis();
-        m_program.get<QLineEdit>("QNUM1")->setText(projectName);
-        m_program.window().analysis().state().CurrentFileName = currentFile;
+        m_program.setText("QNUM1", projectName);
+        m_program.analysis().state().CurrentFileName = currentFile;
         // The dialog is cancelled: nothing is written, the caption loses the project.
         QVERIFY(!files().SaveAsClick());
         QCOMPARE(services().fileDialogs().size(), 1);
         QCOMPARE(services().fileDialogs().front().fileName, proposed);
         QVERIFY(services().fileDialogs().front().filter.contains(QLatin1String("*.DMC")));
         QCOMPARE(m_program.window().windowTitle(), QStringLiteral("Ampelon®"));
-        QVERIFY(m_program.window().analysis().state().Modified);
+        QVERIFY(m_program.analysis().state().Modified);
     }
 
     void saveOfAnUnsavedAnalysisAsksForAName()
@@ -229,7 +226,7 @@ private slots:
         // Save Analysis shows the project caption again after a cancelled dialog.
         QCOMPARE(m_program.window().windowTitle(),
             QStringLiteral("Ampelon® Fan Application > Project: North wing"));
-        QVERIFY(m_program.window().analysis().state().Modified);
+        QVERIFY(m_program.analysis().state().Modified);
     }
 
     void everyAnalysisIsSavedAsDMC_data()
@@ -255,7 +252,7 @@ private slots:
         QVERIFY(saveAs(path(chosen)));
         QVERIFY(QFile::exists(path(written)));
         QVERIFY(chosen == written || !QFile::exists(path(chosen)));
-        QCOMPARE(m_program.window().analysis().state().CurrentFileName, path(written));
+        QCOMPARE(m_program.analysis().state().CurrentFileName, path(written));
         QCOMPARE(appState().RecentFiles[0], path(written));
     }
 
@@ -277,7 +274,7 @@ private slots:
                 + QStringLiteral("File already exists! Do you want to replace it?"));
         QCOMPARE(services().messages().front().kind, DialogKind::Warning);
         QCOMPARE(contentsOf(fileName), QByteArray("earlier analysis\r\n"));
-        QVERIFY(m_program.window().analysis().state().Modified);
+        QVERIFY(m_program.analysis().state().Modified);
         // The caption is updated even so.
         QCOMPARE(m_program.window().windowTitle(),
             QStringLiteral("Ampelon® Fan Application > Project: North wing"));
@@ -285,7 +282,7 @@ private slots:
         services().setNextAnswer(ResultYes);
         QVERIFY(saveAs(fileName));
         QVERIFY(contentsOf(fileName).startsWith("[FILE INFO]\r\n"));
-        QVERIFY(!m_program.window().analysis().state().Modified);
+        QVERIFY(!m_program.analysis().state().Modified);
     }
 
     // A write that fails leaves the earlier file, the modified flag and the
@@ -297,18 +294,18 @@ private slots:
         QVERIFY(!saveAs(missingFolder));
         QCOMPARE(services().messages().size(), 1);
         QCOMPARE(services().messages().front().text, QStringLiteral("FILE ERROR !"));
-        QVERIFY(m_program.window().analysis().state().Modified);
+        QVERIFY(m_program.analysis().state().Modified);
         QCOMPARE(appState().RecentFiles[0], QString());
-        QCOMPARE(m_program.window().analysis().state().CurrentFileName, QString());
+        QCOMPARE(m_program.analysis().state().CurrentFileName, QString());
 
         // Save Analysis to a bound name that cannot be written (a folder).
         const QString folder = path(QStringLiteral("plant.DMC"));
         QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("plant.DMC")));
-        m_program.window().analysis().state().CurrentFileName = folder;
+        m_program.analysis().state().CurrentFileName = folder;
         services().clearRecords();
         QVERIFY(!files().SaveFileClick());
         QVERIFY(services().messageKeys().contains(QString()));
-        QVERIFY(m_program.window().analysis().state().Modified);
+        QVERIFY(m_program.analysis().state().Modified);
         QCOMPARE(appState().RecentFiles[0], QString());
     }
 
@@ -324,9 +321,7 @@ private slots:
         QCOMPARE(visibleRecentEntries(), QStringList { QStringLiteral("HIS1 ") + fileName });
         QVERIFY(m_program.get<QMenu>("REOPEN1")->menuAction()->isVisible());
         // The store holds both until the next addition cleans it.
-        QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VELMORA/KRV"),
-            QStringLiteral("SETUP"));
-        QCOMPARE(store.value(QStringLiteral("FHIS/H2")).toString(), fileName);
+        QCOMPARE(m_program.mainWindowStore().value(QStringLiteral("FHIS/H2")).toString(), fileName);
     }
 
     void reopeningKeepsTheOrderOpeningMovesToTheTop()
@@ -339,13 +334,13 @@ private slots:
         QCOMPARE(visibleRecentEntries(),
             QStringList({ QStringLiteral("HIS1 ") + second, QStringLiteral("HIS2 ") + first }));
 
-        m_program.get<QAction>("HIS2")->trigger();
-        QCOMPARE(m_program.window().analysis().state().CurrentFileName, first);
+        m_program.trigger("HIS2");
+        QCOMPARE(m_program.analysis().state().CurrentFileName, first);
         QCOMPARE(appState().RecentFiles[0], second);
 
         services().setNextFileName(first);
-        m_program.get<QAction>("btnOpen")->trigger();
-        QCOMPARE(m_program.window().analysis().state().CurrentFileName, first);
+        m_program.trigger("btnOpen");
+        QCOMPARE(m_program.analysis().state().CurrentFileName, first);
         QCOMPARE(appState().RecentFiles[0], first);
         QCOMPARE(services().fileDialogs().last().title, QStringLiteral("Open Analysis"));
         QCOMPARE(services().fileDialogs().last().filter,
@@ -400,14 +395,14 @@ private slots:
         services().setNextAnswer(ResultAbort);
         QVERIFY(!files().OpenAnalysis(fileName));
         QCOMPARE(services().messageKeys(), QStringList { QStringLiteral("IDS_1") });
-        QCOMPARE(m_program.window().analysis().state().CurrentFileName, QString());
+        QCOMPARE(m_program.analysis().state().CurrentFileName, QString());
     }
 
     void unsavedPumpWorkIsOfferedForSaving()
     {
         m_program.window().commands().PumpAnalysisClick();
         m_program.enter("A105", QStringLiteral("30"));
-        QVERIFY(m_program.window().analysis().state().Modified);
+        QVERIFY(m_program.analysis().state().Modified);
         const QStringList before = windowContents();
         services().clearRecords();
 
@@ -416,7 +411,7 @@ private slots:
         QCOMPARE(services().messageKeys(), QStringList { QStringLiteral("IDS_38") });
         QVERIFY(services().fileDialogs().isEmpty());
         QCOMPARE(windowContents(), before);
-        QVERIFY(m_program.window().analysis().state().Modified);
+        QVERIFY(m_program.analysis().state().Modified);
     }
 
     // Yes to "save first?" goes on only when the analysis was saved.
@@ -455,8 +450,8 @@ private slots:
         else
             QVERIFY(!window.close());
         QCOMPARE(services().messageKeys().value(0), question);
-        QVERIFY(m_program.window().analysis().state().FanActive);
-        QVERIFY(m_program.window().analysis().state().Modified);
+        QVERIFY(m_program.analysis().state().FanActive);
+        QVERIFY(m_program.analysis().state().Modified);
         QCOMPARE(windowContents(), before);
         // Only the save dialog was asked for, and no second question followed.
         QCOMPARE(services().fileDialogs().size(), 1);
@@ -485,8 +480,8 @@ private slots:
         QVERIFY(saveAs(fileName));
         const QStringList saved = windowContents();
         m_program.stop();
-        m_program.start(fileName);
-        QTRY_COMPARE(m_program.window().analysis().state().CurrentFileName, fileName);
+        m_program.start(StartOptions().withFile(fileName));
+        QTRY_COMPARE(m_program.analysis().state().CurrentFileName, fileName);
         QCOMPARE(windowContents(), saved);
         // It was opened, not added to the recent list a second time.
         QCOMPARE(appState().RecentFiles[1], QString());

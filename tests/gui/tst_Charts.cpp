@@ -1,25 +1,16 @@
-#include "core/analysis/GlobalState.h"
 #include "core/app/AppState.h"
-#include "core/engine/CurveModel.h"
 #include "core/engine/EngineCharts.h"
+#include "core/engine/CurveModel.h"
 #include "core/engine/SystemProfile.h"
-#include "gui/mainwindow/TFANFORM.h"
-#include "support/ScriptedServices.h"
-#include "support/TemporarySettings.h"
+#include "support/MainWindowFixture.h"
 
-#include <QAbstractButton>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLineSeries>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 #include <QValueAxis>
-#include <memory>
 
 // The charts of a fan analysis: the fan and control curves with the surge
 // line, the duty cycle bars, the power, energy and payback charts, and the
@@ -33,54 +24,12 @@ class tst_Charts : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TemporarySettings> m_settings;
-    std::unique_ptr<ScriptedServices> m_services;
-    std::unique_ptr<TFANFORM> m_window;
-
-    template<class T = QWidget> T* get(const char* name)
-    {
-        T* widget = m_window->findChild<T*>(QLatin1String(name));
-        if (!widget)
-            qFatal("no component %s", name);
-        return widget;
-    }
-
-    void setText(const char* name, const QString& text) { get<QLineEdit>(name)->setText(text); }
-    bool shown(const char* name) { return !get(name)->isHidden(); }
-
-    QChart* chart(const char* name) { return get<QChartView>(name)->chart(); }
-
-    QLineSeries* line(const char* chartName, const char* name)
-    {
-        for (QAbstractSeries* series : chart(chartName)->series())
-            if (series->objectName() == QLatin1String(name))
-                if (auto* found = qobject_cast<QLineSeries*>(series))
-                    return found;
-        qFatal("no line series %s", name);
-    }
-
-    QBarSet* bars(const char* chartName, const char* name)
-    {
-        for (QAbstractSeries* series : chart(chartName)->series())
-            if (auto* barSeries = qobject_cast<QBarSeries*>(series))
-                for (QBarSet* set : barSeries->barSets())
-                    if (set->objectName() == QLatin1String(name))
-                        return set;
-        qFatal("no bar set %s", name);
-    }
-
-    QValueAxis* axis(const char* chartName, Qt::Orientation orientation)
-    {
-        for (QAbstractAxis* found : chart(chartName)->axes(orientation))
-            if (auto* values = qobject_cast<QValueAxis*>(found))
-                return values;
-        qFatal("no value axis on %s", chartName);
-    }
+    MainWindowFixture m_program;
 
     // The model described above with the fan curve from start to end (in %).
     void setModel(double startPercent, double endPercent)
     {
-        CurveModel& model = m_window->engine().curveModel();
+        CurveModel& model = m_program.engine().curveModel();
         model.DesignFlow = 1000;
         model.DesignHead = 4;
         model.CurveCoefficients = { -0.25, 0, 1.25, 0 };
@@ -88,10 +37,10 @@ private:
         model.EndFlow = endPercent * 10;
         model.StartRatio = startPercent / 100;
         model.EndRatio = endPercent / 100;
-        get<QAbstractButton>("HORIZ")->setChecked(false);
-        setText("A120", QStringLiteral("4"));
-        setText("A121", QStringLiteral("0.8"));
-        setText("A123", QStringLiteral("0"));
+        m_program.button("HORIZ")->setChecked(false);
+        m_program.setText("A120", QStringLiteral("4"));
+        m_program.setText("A121", QStringLiteral("0.8"));
+        m_program.setText("A123", QStringLiteral("0"));
     }
 
     static double fanPressure(double q) { return 4 * (1.25 - 0.25 * q * q); }
@@ -99,30 +48,14 @@ private:
 private slots:
     void init()
     {
-        m_settings = std::make_unique<TemporarySettings>();
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VELMORA/KRV"),
-            QStringLiteral("SETUP"))
-            .setValue(QStringLiteral("PRG/MC"), QStringLiteral("0"));
-        m_services = std::make_unique<ScriptedServices>();
-        resetGlobalState();
-        m_window = std::make_unique<TFANFORM>(*m_services);
-        m_window->show();
-        m_window->analysis().chooseLanguage(EnglishLanguage);
-        m_window->commands().FanAnalysisClick();
-        m_window->analysis().showWizard();
-        m_window->engine().connectControls();
-        m_window->analysis().state().SystemDataInvalid = false;
-        m_services->clearRecords();
+        m_program.start();
+        m_program.startAnalysis(Application::Fan);
+        m_program.engine().connectControls();
+        m_program.analysis().state().SystemDataInvalid = false;
+        m_program.services().clearRecords();
     }
 
-    void cleanup()
-    {
-        m_window->analysis().state().Modified = false;
-        m_window->analysis().state().FanActive = m_window->analysis().state().PumpActive = false;
-        m_window.reset();
-        m_services.reset();
-        m_settings.reset();
-    }
+    void cleanup() { m_program.finish(); }
 
     // The surge line runs from the origin to the start of the fan curve in
     // 200 - m equal steps, m the start point in percent.
@@ -140,12 +73,12 @@ private slots:
         QFETCH(double, start);
         QFETCH(int, points);
         setModel(start, 300);
-        m_window->engine().charts().DrawCurves();
-        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
+        m_program.engine().charts().DrawCurves();
+        QVERIFY(!m_program.analysis().state().SystemDataInvalid);
 
         for (const auto& [chartName, name] : { std::pair { "CurveChart", "SurgeSeries3" },
                  std::pair { "ControlChart2", "SurgeSeries4" } }) {
-            const QList<QPointF> surge = line(chartName, name)->points();
+            const QList<QPointF> surge = m_program.line(chartName, name)->points();
             QCOMPARE(surge.size(), points);
             QCOMPARE(surge.first(), QPointF(0, 0));
             if (start == 0) {
@@ -162,12 +95,12 @@ private slots:
             }
         }
         // The flow charts take the same points in cfm.
-        const QList<QPointF> inFlow = line("Chart1", "SurgeSeries1")->points();
+        const QList<QPointF> inFlow = m_program.line("Chart1", "SurgeSeries1")->points();
         QCOMPARE(inFlow.size(), points);
         if (start > 0 && points > 1)
             QVERIFY(qAbs(inFlow.last().x() - start * 10) < 1e-6);
-        QCOMPARE(line("Chart2", "SurgeSeries2")->points(), inFlow);
-        QVERIFY(qAbs(m_window->engine().curveModel().SurgeReferencePressure
+        QCOMPARE(m_program.line("Chart2", "SurgeSeries2")->points(), inFlow);
+        QVERIFY(qAbs(m_program.engine().curveModel().SurgeReferencePressure
                     - (start == 0 ? 4.0 : fanPressure(start / 100)))
             < 1e-9);
     }
@@ -194,87 +127,90 @@ private slots:
         QFETCH(double, flowFactor);
         appState().FanFlowUnit = flowUnit;
         setModel(start, end);
-        m_window->engine().charts().DrawCurves();
-        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
+        m_program.engine().charts().DrawCurves();
+        QVERIFY(!m_program.analysis().state().SystemDataInvalid);
 
         for (const char* name : { "PointSeries2", "PointSeries4" }) {
-            const QList<QPointF> fan
-                = line(name == QByteArray("PointSeries2") ? "CurveChart" : "ControlChart2", name)
-                      ->points();
+            const char* chartName
+                = name == QByteArray("PointSeries2") ? "CurveChart" : "ControlChart2";
+            const QList<QPointF> fan = m_program.line(chartName, name)->points();
             QCOMPARE(fan.size(), int(end - start) + 1);
             QCOMPARE(fan.first().x(), start);
             QCOMPARE(fan.last().x(), end);
             QVERIFY(qAbs(fan.last().y() - fanPressure(end / 100)) < 1e-9);
         }
-        const QList<QPointF> fanInFlow = line("Chart1", "PointSeries2A")->points();
+        const QList<QPointF> fanInFlow = m_program.line("Chart1", "PointSeries2A")->points();
         QVERIFY(qAbs(fanInFlow.last().x() - end * 10 * flowFactor) < 1e-9);
-        QCOMPARE(line("Chart2", "PointSeries5A")->points(), fanInFlow);
-        QVERIFY(qAbs(axis("Chart1", Qt::Horizontal)->max() - end * 10 * flowFactor) < 1e-9);
+        QCOMPARE(m_program.line("Chart2", "PointSeries5A")->points(), fanInFlow);
+        QVERIFY(
+            qAbs(m_program.axis("Chart1", Qt::Horizontal)->max() - end * 10 * flowFactor) < 1e-9);
         // The percent chart's axis follows its points: the fan curve to its end.
-        QVERIFY(axis("CurveChart", Qt::Horizontal)->max() >= end);
-        QVERIFY(axis("CurveChart", Qt::Vertical)->max() >= fanPressure(start / 100));
+        QVERIFY(m_program.axis("CurveChart", Qt::Horizontal)->max() >= end);
+        QVERIFY(m_program.axis("CurveChart", Qt::Vertical)->max() >= fanPressure(start / 100));
 
         // 0.8 + (4 - 0.8) q^2 in wg, q = 0 .. 1.1.
         for (const auto& [chartName, name] : { std::pair { "CurveChart", "PointSeries1" },
                  std::pair { "ControlChart2", "PointSeries3" } }) {
-            const QList<QPointF> control = line(chartName, name)->points();
+            const QList<QPointF> control = m_program.line(chartName, name)->points();
             QCOMPARE(control.size(), 111);
             QCOMPARE(control.first(), QPointF(0, 0.8));
             QCOMPARE(control.last().x(), 110.0);
             QVERIFY(qAbs(control.last().y() - (0.8 + 3.2 * 1.21)) < 1e-9);
         }
-        const QList<QPointF> controlInFlow = line("Chart1", "PointSeries1A")->points();
+        const QList<QPointF> controlInFlow = m_program.line("Chart1", "PointSeries1A")->points();
         QCOMPARE(controlInFlow.size(), 111);
         QVERIFY(qAbs(controlInFlow.last().x() - 1100 * flowFactor) < 1e-9);
-        QCOMPARE(line("Chart2", "PointSeries5")->points(), controlInFlow);
+        QCOMPARE(m_program.line("Chart2", "PointSeries5")->points(), controlInFlow);
     }
 
     void curveSeriesLookAsGiven()
     {
         setModel(40, 200);
-        m_window->engine().charts().DrawCurves();
+        m_program.engine().charts().DrawCurves();
         for (const char* name : { "PointSeries1", "PointSeries2" }) {
-            const QPen pen = line("CurveChart", name)->pen();
+            const QPen pen = m_program.line("CurveChart", name)->pen();
             QCOMPARE(pen.color(),
                 name == QByteArray("PointSeries1") ? QColor(Qt::red) : QColor(Qt::blue));
             QCOMPARE(pen.width(), 2);
         }
-        QCOMPARE(line("ControlChart2", "PointSeries3")->pen().color(), QColor(Qt::red));
-        QCOMPARE(line("ControlChart2", "PointSeries4")->pen().color(), QColor(Qt::blue));
+        QCOMPARE(m_program.line("ControlChart2", "PointSeries3")->pen().color(), QColor(Qt::red));
+        QCOMPARE(m_program.line("ControlChart2", "PointSeries4")->pen().color(), QColor(Qt::blue));
         // The flow caption of the curve data chart: "Flow" and the flow unit.
-        QCOMPARE(axis("Chart1", Qt::Horizontal)->titleText(), QStringLiteral("Flow (cfm)"));
-        QCOMPARE(axis("Chart2", Qt::Horizontal)->titleText(), QStringLiteral("Flow (cfm)"));
+        QCOMPARE(
+            m_program.axis("Chart1", Qt::Horizontal)->titleText(), QStringLiteral("Flow (cfm)"));
+        QCOMPARE(
+            m_program.axis("Chart2", Qt::Horizontal)->titleText(), QStringLiteral("Flow (cfm)"));
     }
 
     // A set point above the design head is set to the design head, with a message.
     void setPointAboveDesignHeadIsCut()
     {
         setModel(40, 200);
-        setText("A121", QStringLiteral("5"));
-        m_window->engine().charts().DrawCurves();
-        QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_15") });
-        QCOMPARE(get<QLineEdit>("A121")->text(), get<QLineEdit>("A120")->text());
-        QCOMPARE(m_window->engine().curveModel().SetPointHead, 4.0);
+        m_program.setText("A121", QStringLiteral("5"));
+        m_program.engine().charts().DrawCurves();
+        QCOMPARE(m_program.services().messageKeys(), QStringList { QStringLiteral("IDS_15") });
+        QCOMPARE(m_program.text("A121"), m_program.text("A120"));
+        QCOMPARE(m_program.engine().curveModel().SetPointHead, 4.0);
         // The control curve is flat at the design head.
-        QCOMPARE(line("CurveChart", "PointSeries1")->points().first(), QPointF(0, 4));
-        QCOMPARE(line("CurveChart", "PointSeries1")->points().last(), QPointF(110, 4));
+        QCOMPARE(m_program.line("CurveChart", "PointSeries1")->points().first(), QPointF(0, 4));
+        QCOMPARE(m_program.line("CurveChart", "PointSeries1")->points().last(), QPointF(110, 4));
     }
 
     void startBeyondThePressureTableIsInvalid()
     {
         setModel(900, 1000);
-        m_window->engine().charts().DrawCurves();
-        QVERIFY(m_window->analysis().state().SystemDataInvalid);
+        m_program.engine().charts().DrawCurves();
+        QVERIFY(m_program.analysis().state().SystemDataInvalid);
     }
 
     void clearingEmptiesEveryCurveSeries()
     {
         setModel(40, 200);
-        m_window->engine().charts().DrawCurves();
-        m_window->engine().charts().setSurgeSeriesActive(true);
-        m_window->engine().charts().ClearCurveCharts();
+        m_program.engine().charts().DrawCurves();
+        m_program.engine().charts().setSurgeSeriesActive(true);
+        m_program.engine().charts().ClearCurveCharts();
         for (const char* chartName : { "CurveChart", "ControlChart2", "Chart1", "Chart2" })
-            for (QAbstractSeries* series : chart(chartName)->series()) {
+            for (QAbstractSeries* series : m_program.chart(chartName)->series()) {
                 QVERIFY(qobject_cast<QLineSeries*>(series)->points().isEmpty());
                 if (series->objectName().startsWith(QLatin1String("Surge")))
                     QVERIFY(!series->isVisible());
@@ -301,28 +237,28 @@ private slots:
             drive.AnnualEnergy[size_t(k)] = 100.0 * (k + 1);
         if (flaggedPoint >= 0)
             drive.LimitFlag[size_t(flaggedPoint)] = true;
-        m_window->engine().charts().setSurgeSeriesActive(flaggedPoint < 0);
+        m_program.engine().charts().setSurgeSeriesActive(flaggedPoint < 0);
 
-        m_window->engine().charts().DrawDrivePowerCharts(drive);
+        m_program.engine().charts().DrawDrivePowerCharts(drive);
 
         for (const auto& [chartName, name] : { std::pair { "CurveChart", "SurgeSeries3" },
                  std::pair { "Chart1", "SurgeSeries1" }, std::pair { "Chart2", "SurgeSeries2" },
                  std::pair { "ControlChart2", "SurgeSeries4" } })
-            QCOMPARE(line(chartName, name)->isVisible(), flaggedPoint >= 0);
+            QCOMPARE(m_program.line(chartName, name)->isVisible(), flaggedPoint >= 0);
 
-        const QList<QPointF> power = line("PowerChart1", "PowerRequired_Drive")->points();
+        const QList<QPointF> power = m_program.line("PowerChart1", "PowerRequired_Drive")->points();
         QCOMPARE(power.size(), 101);
         QCOMPARE(power.first(), QPointF(0, 0));
         QVERIFY(qAbs(power[50].y() - 0.746 * 5) < 1e-9);
         QVERIFY(qAbs(power.last().y() - 7.46) < 1e-9);
-        QVERIFY(axis("PowerChart1", Qt::Vertical)->max() >= 7.46);
+        QVERIFY(m_program.axis("PowerChart1", Qt::Vertical)->max() >= 7.46);
 
-        QBarSet* energy = bars("PowerChart2", "PowerRequired_Anu_Drive");
+        QBarSet* energy = m_program.bars("PowerChart2", "PowerRequired_Anu_Drive");
         QCOMPARE(energy->count(), 11);
         QCOMPARE(energy->at(0), 0.0);
         QCOMPARE(energy->at(5), 500.0); // 50 % flow
         QCOMPARE(energy->at(10), 1000.0);
-        QVERIFY(axis("PowerChart2", Qt::Vertical)->max() >= 1000);
+        QVERIFY(m_program.axis("PowerChart2", Qt::Vertical)->max() >= 1000);
     }
 
     // The comparison series show a system under the name SystemName gives it.
@@ -332,16 +268,17 @@ private slots:
         for (int p = 1; p <= 100; ++p)
             damper.InputPower[size_t(p)] = 15;
         damper.AnnualEnergy[9] = 2500;
-        m_window->form().setText(QStringLiteral("SystemName"), QStringLiteral("Outlet Dampers"));
+        m_program.window().form().setText(
+            QStringLiteral("SystemName"), QStringLiteral("Outlet Dampers"));
 
-        m_window->engine().charts().DrawComparisonPowerCharts(damper);
+        m_program.engine().charts().DrawComparisonPowerCharts(damper);
 
-        QLineSeries* power = line("PowerChart1", "PowerRequired_Compare");
+        QLineSeries* power = m_program.line("PowerChart1", "PowerRequired_Compare");
         QCOMPARE(power->name(), QStringLiteral("Outlet Dampers "));
         QCOMPARE(power->points().size(), 101);
         QCOMPARE(power->points().first(), QPointF(0, 0));
         QVERIFY(qAbs(power->points()[40].y() - 0.746 * 15) < 1e-9);
-        QBarSet* energy = bars("PowerChart2", "PowerRequired_Anu_Compare");
+        QBarSet* energy = m_program.bars("PowerChart2", "PowerRequired_Anu_Compare");
         QCOMPARE(energy->label(), QStringLiteral("Outlet Dampers "));
         QCOMPARE(energy->count(), 11);
         QCOMPARE(energy->at(10), 2500.0);
@@ -363,24 +300,23 @@ private slots:
         QFETCH(QList<int>, from100To10);
         QFETCH(bool, complete);
         for (int i = 0; i < 10; ++i)
-            setText(QByteArray("A1" + QByteArray::number(10 + i)).constData(),
-                QString::number(from100To10[i]));
+            m_program.setText(QStringLiteral("A1%1").arg(10 + i), QString::number(from100To10[i]));
 
-        m_window->engine().charts().DrawDutyCharts();
+        m_program.engine().charts().DrawDutyCharts();
 
         for (const auto& [chartName, name] : { std::pair { "DutyChart", "DutySeries1" },
                  std::pair { "DutyCycleChart", "DutySeries2" },
                  std::pair { "DutyChart3", "DutySeries3" } }) {
-            QBarSet* set = bars(chartName, name);
+            QBarSet* set = m_program.bars(chartName, name);
             QCOMPARE(set->count(), 11);
             QCOMPARE(set->at(0), 0.0);
             // Bar k shows k x 10 % flow: field A1(20 - k).
             for (int k = 1; k <= 10; ++k)
                 QCOMPARE(set->at(k), double(from100To10[10 - k]));
-            QCOMPARE(chart(chartName)->title(), QStringLiteral("Duty Cycle"));
+            QCOMPARE(m_program.chart(chartName)->title(), QStringLiteral("Duty Cycle"));
         }
 
-        QBarSet* panel = bars("DutyCycleChart", "DutySeries2");
+        QBarSet* panel = m_program.bars("DutyCycleChart", "DutySeries2");
         const QBrush brush = panel->brush();
         QCOMPARE(brush.color(), complete ? QColor(Qt::blue) : QColor(Qt::red));
         QCOMPARE(brush.style(), complete ? Qt::SolidPattern : Qt::DiagCrossPattern);
@@ -409,18 +345,18 @@ private slots:
         for (int year = 0; year <= 5; ++year)
             series[size_t(year)] = first + perYear * year;
 
-        m_window->engine().charts().DrawPaybackChart(series);
+        m_program.engine().charts().DrawPaybackChart(series);
 
-        const QList<QPointF> savings = line("PayBackChart1", "PaybackChart")->points();
+        const QList<QPointF> savings = m_program.line("PayBackChart1", "PaybackChart")->points();
         QCOMPARE(savings.size(), 6);
         for (int year = 0; year <= 5; ++year)
             QCOMPARE(savings[year], QPointF(year, series[size_t(year)]));
-        const QList<QPointF> zero = line("PayBackChart1", "PayBackNull")->points();
+        const QList<QPointF> zero = m_program.line("PayBackChart1", "PayBackNull")->points();
         QCOMPARE(zero.size(), 6);
         for (const QPointF& point : zero)
             QCOMPARE(point.y(), 0.0);
 
-        QValueAxis* money = axis("PayBackChart1", Qt::Vertical);
+        QValueAxis* money = m_program.axis("PayBackChart1", Qt::Vertical);
         const double highest = std::max(0.0, *std::max_element(series.begin(), series.end()));
         const double lowest = std::min(0.0, *std::min_element(series.begin(), series.end()));
         QVERIFY(money->max() >= highest);
@@ -448,19 +384,19 @@ private slots:
         QFETCH(QByteArray, button);
         QFETCH(int, wizardPage);
         QFETCH(int, graphPage);
-        m_window->navigation().selectPageQuietly(wizardPage);
-        get<QTabWidget>("GraphControl")->setCurrentIndex(3);
+        m_program.window().navigation().selectPageQuietly(wizardPage);
+        m_program.get<QTabWidget>("GraphControl")->setCurrentIndex(3);
 
-        get<QAbstractButton>(button.constData())->click();
+        m_program.button(button.constData())->click();
 
-        QVERIFY(shown("GraphPanel"));
-        QVERIFY(!shown("CalcPanel"));
-        QCOMPARE(get<QTabWidget>("GraphControl")->currentIndex(), graphPage);
+        QVERIFY(m_program.shown("GraphPanel"));
+        QVERIFY(!m_program.shown("CalcPanel"));
+        QCOMPARE(m_program.get<QTabWidget>("GraphControl")->currentIndex(), graphPage);
         // Go back returns to the same step.
-        get<QAbstractButton>("BitBtn8")->click();
-        QVERIFY(shown("CalcPanel"));
-        QVERIFY(!shown("GraphPanel"));
-        QCOMPARE(get<QTabWidget>("CalcPanel")->currentIndex(), wizardPage);
+        m_program.button("BitBtn8")->click();
+        QVERIFY(m_program.shown("CalcPanel"));
+        QVERIFY(!m_program.shown("GraphPanel"));
+        QCOMPARE(m_program.wizardPage(), wizardPage);
     }
 
     // The enlarged curve chart lies over the curve data and goes back to it.
@@ -474,29 +410,30 @@ private slots:
     void zoomGraph()
     {
         QFETCH(bool, byChartClick);
-        m_window->navigation().selectPageQuietly(1);
-        get("Step2")->hide();
-        get("DutyCyclePanel")->hide();
-        get("ADVANCEDGRAPH")->hide();
-        get("FanAdvanced")->show();
+        m_program.window().navigation().selectPageQuietly(1);
+        m_program.get("Step2")->hide();
+        m_program.get("DutyCyclePanel")->hide();
+        m_program.get("ADVANCEDGRAPH")->hide();
+        m_program.get("FanAdvanced")->show();
 
         if (byChartClick)
-            QTest::mouseClick(get<QChartView>("Chart1")->viewport(), Qt::LeftButton);
+            QTest::mouseClick(m_program.get<QChartView>("Chart1")->viewport(), Qt::LeftButton);
         else
-            get<QAbstractButton>("BitBtn37")->click();
+            m_program.button("BitBtn37")->click();
 
-        QVERIFY(shown("ADVANCEDGRAPH"));
+        QVERIFY(m_program.shown("ADVANCEDGRAPH"));
         // What the user sees in the middle of the curve data is the enlarged chart.
-        QWidget* advanced = get("FanAdvanced");
+        QWidget* advanced = m_program.get("FanAdvanced");
         QWidget* parent = advanced->parentWidget();
         QWidget* onTop = parent->childAt(advanced->geometry().center());
         QVERIFY(onTop);
-        QVERIFY(get("ADVANCEDGRAPH")->isAncestorOf(onTop) || onTop == get("ADVANCEDGRAPH"));
+        QVERIFY(m_program.get("ADVANCEDGRAPH")->isAncestorOf(onTop)
+            || onTop == m_program.get("ADVANCEDGRAPH"));
 
-        get<QAbstractButton>("BitBtn36")->click();
-        QVERIFY(!shown("ADVANCEDGRAPH"));
-        QVERIFY(shown("FanAdvanced"));
-        QVERIFY(!shown("Step2"));
+        m_program.button("BitBtn36")->click();
+        QVERIFY(!m_program.shown("ADVANCEDGRAPH"));
+        QVERIFY(m_program.shown("FanAdvanced"));
+        QVERIFY(!m_program.shown("Step2"));
     }
 };
 

@@ -1,16 +1,9 @@
-#include "core/analysis/GlobalState.h"
 #include "core/app/AppState.h"
 #include "core/engine/ConsistencyChecks.h"
 #include "core/engine/CurveModel.h"
-#include "gui/mainwindow/TFANFORM.h"
-#include "support/ScriptedServices.h"
-#include "support/TemporarySettings.h"
+#include "support/MainWindowFixture.h"
 
-#include <QAbstractButton>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTest>
-#include <memory>
 
 // The consistency checks of the system data and of the curve data, run on the
 // real main window with its fields typed in.
@@ -19,54 +12,12 @@ class tst_ConsistencyChecks : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TemporarySettings> m_settings;
-    std::unique_ptr<ScriptedServices> m_services;
-    std::unique_ptr<TFANFORM> m_window;
-
-    template<class T = QWidget> T* get(const QString& name) const
-    {
-        T* widget = m_window->findChild<T*>(name);
-        if (!widget)
-            qFatal("no component %s", qPrintable(name));
-        return widget;
-    }
-
-    static QStringList texts(std::initializer_list<const char*> entries)
-    {
-        QStringList list;
-        for (const char* entry : entries)
-            list << QLatin1String(entry);
-        return list;
-    }
-
-    // Applies "NAME=text" entries: the text of a field, or "1" / "0" to check
-    // or uncheck a button.
-    void type(const QStringList& entries)
-    {
-        for (const QString& entry : entries) {
-            const qsizetype equals = entry.indexOf(QLatin1Char('='));
-            const QString name = entry.left(equals);
-            const QString text = entry.mid(equals + 1);
-            if (auto* button = m_window->findChild<QAbstractButton*>(name))
-                button->setChecked(text == QLatin1String("1"));
-            else
-                get<QLineEdit>(name)->setText(text);
-        }
-    }
-
-    // Every "NAME=text" entry names a field that shows the text.
-    void expectTexts(const QStringList& entries)
-    {
-        for (const QString& entry : entries) {
-            const qsizetype equals = entry.indexOf(QLatin1Char('='));
-            QCOMPARE(get<QLineEdit>(entry.left(equals))->text(), entry.mid(equals + 1));
-        }
-    }
+    MainWindowFixture m_program;
 
     // Every message shown so far is an information with OK and a real text.
     void expectInformationMessages()
     {
-        for (const ScriptedServices::ShownMessage& message : m_services->messages()) {
+        for (const ScriptedServices::ShownMessage& message : m_program.services().messages()) {
             QCOMPARE(message.kind, DialogKind::Information);
             QCOMPARE(message.buttons, DialogButtons(DialogButton::Ok));
             QVERIFY(!message.plainBox);
@@ -78,18 +29,9 @@ private:
     void expectNote(const QString& key)
     {
         for (const char* name : { "NOTE1", "NOTE2", "BEVELNOTE" })
-            QCOMPARE(get(QLatin1String(name))->isHidden(), key.isEmpty());
-        QCOMPARE(get<QLabel>(QStringLiteral("NOTE2"))->text(),
-            key.isEmpty() ? QString() : m_window->table().message(key));
-    }
-
-    void startAnalysis(bool pump)
-    {
-        if (pump)
-            m_window->commands().PumpAnalysisClick();
-        else
-            m_window->commands().FanAnalysisClick();
-        QCOMPARE(m_window->analysis().state().PumpActive, pump);
+            QCOMPARE(m_program.shown(name), !key.isEmpty());
+        QCOMPARE(m_program.text("NOTE2"),
+            key.isEmpty() ? QString() : m_program.window().table().message(key));
     }
 
     // Step 2 data that passes every system check: head 4, set point 1,
@@ -117,35 +59,25 @@ private:
 private slots:
     void init()
     {
-        m_settings = std::make_unique<TemporarySettings>();
-        m_services = std::make_unique<ScriptedServices>();
-        resetGlobalState();
-        m_window = std::make_unique<TFANFORM>(*m_services);
-        QVERIFY(m_window->created());
-        m_window->analysis().chooseLanguage(EnglishLanguage);
-        appState().DecimalChar = QLatin1Char('.');
-        appState().ThousandChar = QLatin1Char(',');
+        // Not shown, the window keeps the settings' start values.
+        m_program.start(StartOptions().notShown());
+        QVERIFY(m_program.window().created());
     }
 
-    void cleanup()
-    {
-        m_window.reset();
-        m_services.reset();
-        m_settings.reset();
-    }
+    void cleanup() { m_program.finish(); }
 
     void showCurveNote()
     {
-        ConsistencyChecks& checks = m_window->engine().checks();
+        Engine& engine = m_program.engine();
         expectNote(QString());
 
-        checks.ShowCurveNote(QStringLiteral("Some check"));
+        engine.checks().ShowCurveNote(QStringLiteral("Some check"));
         for (const char* name : { "NOTE1", "NOTE2", "BEVELNOTE" })
-            QVERIFY(!get(QLatin1String(name))->isHidden());
-        QCOMPARE(get<QLabel>(QStringLiteral("NOTE2"))->text(), QStringLiteral("Some check"));
-        QCOMPARE(get<QLabel>(QStringLiteral("NOTE1"))->text(), QStringLiteral("Check:"));
+            QVERIFY(m_program.shown(name));
+        QCOMPARE(m_program.text("NOTE2"), QStringLiteral("Some check"));
+        QCOMPARE(m_program.text("NOTE1"), QStringLiteral("Check:"));
 
-        checks.ShowCurveNote(QString());
+        engine.checks().ShowCurveNote(QString());
         expectNote(QString());
     }
 
@@ -187,13 +119,13 @@ private slots:
         QFETCH(QStringList, fields);
         QFETCH(bool, passes);
         QFETCH(QString, key);
-        startAnalysis(false);
+        m_program.startAnalysis(Application::Fan);
 
         for (const bool dialogs : { false, true }) {
-            type(consistentSystemData() + fields);
-            m_services->clearRecords();
-            QCOMPARE(m_window->engine().checks().CheckSystemData(dialogs), passes);
-            QCOMPARE(m_services->messageKeys(),
+            m_program.type(consistentSystemData() + fields);
+            m_program.services().clearRecords();
+            QCOMPARE(m_program.engine().checks().CheckSystemData(dialogs), passes);
+            QCOMPARE(m_program.services().messageKeys(),
                 dialogs && !key.isEmpty() ? QStringList { key } : QStringList());
             expectInformationMessages();
         }
@@ -345,23 +277,23 @@ private slots:
         QFETCH(QStringList, dialogKeys);
         QFETCH(QString, note);
         QFETCH(QStringList, shown);
-        startAnalysis(pump);
+        m_program.startAnalysis(pump ? Application::Pump : Application::Fan);
         (pump ? appState().PumpFlowUnit : appState().FanFlowUnit) = flowUnit;
 
         for (const bool dialogs : { false, true }) {
-            type(consistentCurveData() + fields);
+            m_program.type(consistentCurveData() + fields);
             // The curve model as the last build left it: design head 4.
-            m_window->engine().curveModel().DesignHead = 4;
-            m_window->engine().curveModel().ShaftPower = shaftPower;
+            m_program.engine().curveModel().DesignHead = 4;
+            m_program.engine().curveModel().ShaftPower = shaftPower;
             // A note left by an earlier check.
-            m_window->engine().checks().ShowCurveNote(QStringLiteral("earlier note"));
-            m_services->clearRecords();
+            m_program.engine().checks().ShowCurveNote(QStringLiteral("earlier note"));
+            m_program.services().clearRecords();
 
-            QCOMPARE(m_window->engine().checks().CheckCurveData(dialogs), passes);
-            QCOMPARE(m_services->messageKeys(), dialogs ? dialogKeys : silentKeys);
+            QCOMPARE(m_program.engine().checks().CheckCurveData(dialogs), passes);
+            QCOMPARE(m_program.services().messageKeys(), dialogs ? dialogKeys : silentKeys);
             expectInformationMessages();
             expectNote(note);
-            expectTexts(shown);
+            m_program.expectTexts(shown);
         }
     }
 
@@ -370,15 +302,15 @@ private slots:
     // a fail and without a message, before any later rule rewrites a field.
     void aFailureInsideTheCurveCheckFailsQuietly()
     {
-        startAnalysis(false);
-        type(consistentCurveData() + texts({ "LOCKA149=1", "A146=90" }));
-        m_window->engine().curveModel().DesignHead = 0;
-        m_window->engine().curveModel().ShaftPower = 10;
-        m_services->clearRecords();
+        m_program.startAnalysis(Application::Fan);
+        m_program.type(consistentCurveData() + texts({ "LOCKA149=1", "A146=90" }));
+        m_program.engine().curveModel().DesignHead = 0;
+        m_program.engine().curveModel().ShaftPower = 10;
+        m_program.services().clearRecords();
 
-        QVERIFY(!m_window->engine().checks().CheckCurveData(true));
-        QCOMPARE(m_services->messageKeys(), QStringList());
-        QCOMPARE(get<QLineEdit>(QStringLiteral("A146"))->text(), QStringLiteral("90"));
+        QVERIFY(!m_program.engine().checks().CheckCurveData(true));
+        QCOMPARE(m_program.services().messageKeys(), QStringList());
+        QCOMPARE(m_program.text("A146"), QStringLiteral("90"));
     }
 };
 

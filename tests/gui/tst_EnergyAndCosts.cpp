@@ -1,27 +1,17 @@
-#include "core/analysis/GlobalState.h"
 #include "core/app/AppState.h"
 #include "core/engine/EnergyAndCosts.h"
 #include "core/engine/SystemProfile.h"
-#include "gui/mainwindow/TFANFORM.h"
-#include "support/ScriptedServices.h"
-#include "support/TemporarySettings.h"
+#include "support/MainWindowFixture.h"
 
-#include <QAbstractButton>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLineSeries>
-#include <QRegularExpression>
-#include <QSettings>
 #include <QTest>
 #include <QValueAxis>
 #include <cmath>
 #include <limits>
-#include <memory>
 
 // The duty cycle, the operating time, the cost totals, the savings and the
 // payback as the main window shows them. The power profiles are filled by
@@ -34,61 +24,7 @@ class tst_EnergyAndCosts : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TemporarySettings> m_settings;
-    std::unique_ptr<ScriptedServices> m_services;
-    std::unique_ptr<TFANFORM> m_window;
-
-    template<class T = QWidget> T* get(const QString& name) const
-    {
-        T* widget = m_window->findChild<T*>(name);
-        if (!widget)
-            qFatal("no component %s", qPrintable(name));
-        return widget;
-    }
-
-    QString label(const QString& name) const { return get<QLabel>(name)->text(); }
-    EnergyAndCosts& energy() const { return m_window->engine().energy(); }
-
-    static QStringList texts(std::initializer_list<const char*> entries)
-    {
-        QStringList list;
-        for (const char* entry : entries)
-            list << QString::fromUtf8(entry);
-        return list;
-    }
-
-    // Applies "NAME=text" entries: the text of a field, or "1" to check a button.
-    void type(const QStringList& entries)
-    {
-        for (const QString& entry : entries) {
-            const qsizetype equals = entry.indexOf(QLatin1Char('='));
-            const QString name = entry.left(equals);
-            const QString text = entry.mid(equals + 1);
-            if (auto* button = m_window->findChild<QAbstractButton*>(name))
-                button->setChecked(text == QLatin1String("1"));
-            else
-                get<QLineEdit>(name)->setText(text);
-        }
-    }
-
-    // Every "NAME=text" entry names a label that shows the text.
-    void expectLabels(const QStringList& entries)
-    {
-        for (const QString& entry : entries) {
-            const qsizetype equals = entry.indexOf(QLatin1Char('='));
-            QCOMPARE(label(entry.left(equals)), entry.mid(equals + 1));
-        }
-    }
-
-    // No label of the window shows a number that is not finite.
-    void expectFiniteLabels()
-    {
-        static const QRegularExpression notFinite(
-            QStringLiteral("\\b(nan|inf)\\b"), QRegularExpression::CaseInsensitiveOption);
-        for (const QLabel* shown : m_window->findChildren<QLabel*>())
-            QVERIFY2(!shown->text().contains(notFinite),
-                qPrintable(shown->objectName() + QLatin1String(": ") + shown->text()));
-    }
+    MainWindowFixture m_program;
 
     static void setNotation(bool commaDecimal)
     {
@@ -107,51 +43,36 @@ private:
     // cycle, 2000 operating hours, no costs but the drive price.
     void typeNeutralData()
     {
-        type(texts({ "A101=8", "A102=5.0", "A103=50", "A104=0.1", "A105=50", "A108=0", "A109=0" }));
+        m_program.type(
+            texts({ "A101=8", "A102=5.0", "A103=50", "A104=0.1", "A105=50", "A108=0", "A109=0" }));
         for (int field = 126; field <= 143; ++field)
-            type({ QStringLiteral("A%1=0").arg(field) });
+            m_program.type({ QStringLiteral("A%1=0").arg(field) });
     }
 
     void processAll()
     {
-        energy().ProcessDutyCycle();
-        energy().ComputeCostTotals();
-        energy().ComputeSavings();
+        m_program.engine().energy().ProcessDutyCycle();
+        m_program.engine().energy().ComputeCostTotals();
+        m_program.engine().energy().ComputeSavings();
     }
 
 private slots:
     void init()
     {
-        m_settings = std::make_unique<TemporarySettings>();
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VELMORA/KRV"),
-            QStringLiteral("SETUP"))
-            .setValue(QStringLiteral("PRG/MC"), QStringLiteral("0"));
-        m_services = std::make_unique<ScriptedServices>();
-        resetGlobalState();
-        m_window = std::make_unique<TFANFORM>(*m_services);
-        QVERIFY(m_window->created());
-        m_window->show();
-        m_window->analysis().chooseLanguage(EnglishLanguage);
-        m_window->commands().FanAnalysisClick();
-        m_window->analysis().showWizard();
+        m_program.start();
+        QVERIFY(m_program.window().created());
+        m_program.startAnalysis(Application::Fan);
         setNotation(false);
         appState().CurrencySymbol = QStringLiteral("$");
         // The profiles of each test are set by hand.
-        energy().profiles() = SystemProfiles {};
+        m_program.engine().energy().profiles() = SystemProfiles {};
         typeNeutralData();
-        type(texts({ "R5=1" }));
-        m_window->analysis().state().SystemDataInvalid = false;
-        m_services->clearRecords();
+        m_program.type(texts({ "R5=1" }));
+        m_program.analysis().state().SystemDataInvalid = false;
+        m_program.services().clearRecords();
     }
 
-    void cleanup()
-    {
-        m_window->analysis().state().Modified = false;
-        m_window->analysis().state().FanActive = m_window->analysis().state().PumpActive = false;
-        m_window.reset();
-        m_services.reset();
-        m_settings.reset();
-    }
+    void cleanup() { m_program.finish(); }
 
     void operatingTime_data()
     {
@@ -185,35 +106,35 @@ private slots:
         QFETCH(QString, hours);
         QFETCH(QString, caption);
         setNotation(commaDecimal);
-        type(fields);
-        get(QStringLiteral("DutyCyclePanel"))->setVisible(fromDutyView);
+        m_program.type(fields);
+        m_program.get("DutyCyclePanel")->setVisible(fromDutyView);
 
-        energy().ProcessDutyCycle();
+        m_program.engine().energy().ProcessDutyCycle();
 
-        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
+        QVERIFY(!m_program.analysis().state().SystemDataInvalid);
         const QString total = hours + QLatin1Char(' ') + caption;
-        QCOMPARE(label(QStringLiteral("SYSTEMFLOWTOTAL")), hours);
-        QCOMPARE(label(QStringLiteral("TOTHOURS")), total);
-        QCOMPARE(label(QStringLiteral("TOTHOURS2")), total);
+        QCOMPARE(m_program.text("SYSTEMFLOWTOTAL"), hours);
+        QCOMPARE(m_program.text("TOTHOURS"), total);
+        QCOMPARE(m_program.text("TOTHOURS2"), total);
     }
 
     // Hours that do not fit a whole number of the program make the data
     // invalid; the figures shown stay those of the last usable time.
     void operatingTimeOutOfRange()
     {
-        energy().ProcessDutyCycle();
-        QCOMPARE(label(QStringLiteral("SYSTEMFLOWTOTAL")), QStringLiteral("2,000"));
-        type(texts({ "A101=1e9", "A111=2" }));
+        m_program.engine().energy().ProcessDutyCycle();
+        QCOMPARE(m_program.text("SYSTEMFLOWTOTAL"), QStringLiteral("2,000"));
+        m_program.type(texts({ "A101=1e9", "A111=2" }));
 
-        energy().ProcessDutyCycle();
+        m_program.engine().energy().ProcessDutyCycle();
 
-        QVERIFY(m_window->analysis().state().SystemDataInvalid);
-        QCOMPARE(label(QStringLiteral("SYSTEMFLOWTOTAL")), QStringLiteral("2,000"));
-        QCOMPARE(label(QStringLiteral("TOTHOURS2")), QStringLiteral("2,000 hours"));
-        QCOMPARE(energy().operatingHoursPerYear(), 2000);
+        QVERIFY(m_program.analysis().state().SystemDataInvalid);
+        QCOMPARE(m_program.text("SYSTEMFLOWTOTAL"), QStringLiteral("2,000"));
+        QCOMPARE(m_program.text("TOTHOURS2"), QStringLiteral("2,000 hours"));
+        QCOMPARE(m_program.engine().energy().operatingHoursPerYear(), 2000);
         // The duty cycle itself was read before the time.
-        QCOMPARE(label(QStringLiteral("DUTYTOTAL")), QStringLiteral("99 %"));
-        expectFiniteLabels();
+        QCOMPARE(m_program.text("DUTYTOTAL"), QStringLiteral("99 %"));
+        m_program.expectFiniteNumbers();
     }
 
     // The operating time table of step 5 with the default duty cycle
@@ -221,13 +142,13 @@ private slots:
     // 8 x 5 x 50 = 2000 hours: a 23 % step gets 460 hours.
     void operatingTimeTable()
     {
-        energy().ProcessDutyCycle();
-        expectLabels(
+        m_program.engine().energy().ProcessDutyCycle();
+        m_program.expectTexts(
             texts({ "OT100H=0", "OT90H=60", "OT80H=180", "OT70H=420", "OT60H=460", "OT50H=460",
                 "OT40H=320", "OT30H=100", "OT20H=0", "OT10H=0", "OT100P=0", "OT90P=3", "OT80P=9",
                 "OT70P=21", "OT60P=23", "OT50P=23", "OT40P=16", "OT30P=5", "OT20P=0", "OT10P=0" }));
-        QCOMPARE(energy().operatingHoursPerYear(), 2000);
-        QCOMPARE(energy().hoursAtStep()[4], 460.0); // 50 % flow
+        QCOMPARE(m_program.engine().energy().operatingHoursPerYear(), 2000);
+        QCOMPARE(m_program.engine().energy().hoursAtStep()[4], 460.0); // 50 % flow
     }
 
     void dutyTotal_data()
@@ -252,26 +173,19 @@ private slots:
         QFETCH(QStringList, fields);
         QFETCH(int, total);
         QFETCH(QStringList, shares);
-        type(fields);
+        m_program.type(fields);
 
-        energy().ProcessDutyCycle();
+        m_program.engine().energy().ProcessDutyCycle();
 
-        QCOMPARE(energy().dutyCycleTotal(), double(total));
-        auto* shown = get<QLabel>(QStringLiteral("DUTYTOTAL"));
+        QCOMPARE(m_program.engine().energy().dutyCycleTotal(), double(total));
+        auto* shown = m_program.get<QLabel>("DUTYTOTAL");
         QCOMPARE(shown->text(), QString::number(total) + QStringLiteral(" %"));
         QCOMPARE(shown->palette().color(QPalette::WindowText),
             total == 100 ? QColor(Qt::black) : QColor(Qt::red));
-        expectLabels(shares);
-        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
+        m_program.expectTexts(shares);
+        QVERIFY(!m_program.analysis().state().SystemDataInvalid);
         // The duty cycle bars follow: a bar at 0 % flow, then 10 % .. 100 %.
-        const QBarSet* bars = nullptr;
-        for (QAbstractSeries* series :
-            get<QChartView>(QStringLiteral("DutyChart"))->chart()->series())
-            if (auto* barSeries = qobject_cast<QBarSeries*>(series))
-                for (QBarSet* set : barSeries->barSets())
-                    if (set->objectName() == QLatin1String("DutySeries1"))
-                        bars = set;
-        QVERIFY(bars);
+        const QBarSet* bars = m_program.bars("DutyChart", "DutySeries1");
         QCOMPARE(bars->count(), 11);
         qreal sum = 0;
         for (int i = 0; i < bars->count(); ++i)
@@ -279,8 +193,8 @@ private slots:
         QCOMPARE(sum, qreal(total));
 
         // Leaving the duty cycle view is refused unless the total is 100.
-        m_window->navigation().BitBtn3Click();
-        QCOMPARE(m_services->messageKeys(),
+        m_program.window().navigation().BitBtn3Click();
+        QCOMPARE(m_program.services().messageKeys(),
             total == 100 ? QStringList() : QStringList { QStringLiteral("IDS_14") });
     }
 
@@ -315,36 +229,32 @@ private slots:
         QFETCH(QStringList, totals);
         setNotation(commaDecimal);
         appState().CurrencySymbol = currency;
-        type(fields);
+        m_program.type(fields);
 
-        energy().ComputeCostTotals();
-        expectLabels(totals);
+        m_program.engine().energy().ComputeCostTotals();
+        m_program.expectTexts(totals);
 
         // The savings page shows the same totals.
-        energy().ComputeSavings();
-        QCOMPARE(
-            label(QStringLiteral("INITCOSTDRIVE")), label(QStringLiteral("TOTAL_INI_COST_DRIVE")));
-        QCOMPARE(label(QStringLiteral("INITCOSTCOMPARE")),
-            label(QStringLiteral("TOTAL_INI_COST_COMPARE")));
-        QCOMPARE(
-            label(QStringLiteral("OTHERCOSTDRIVE")), label(QStringLiteral("TOTAL_ANU_COST_DRIVE")));
-        QCOMPARE(label(QStringLiteral("OTHERCOSTCOMPARE")),
-            label(QStringLiteral("TOTAL_ANU_COST_COMPARE")));
-        expectFiniteLabels();
+        m_program.engine().energy().ComputeSavings();
+        QCOMPARE(m_program.text("INITCOSTDRIVE"), m_program.text("TOTAL_INI_COST_DRIVE"));
+        QCOMPARE(m_program.text("INITCOSTCOMPARE"), m_program.text("TOTAL_INI_COST_COMPARE"));
+        QCOMPARE(m_program.text("OTHERCOSTDRIVE"), m_program.text("TOTAL_ANU_COST_DRIVE"));
+        QCOMPARE(m_program.text("OTHERCOSTCOMPARE"), m_program.text("TOTAL_ANU_COST_COMPARE"));
+        m_program.expectFiniteNumbers();
     }
 
     // 10 HP at 50 % flow for 460 hours a year (23 % of 2000) is
     // 0.746 x 460 x 10 = 3431.6 kWh; at 10 $/kWh that costs 34,316 $.
     void energyOfOneStep()
     {
-        energy().profiles().Drive.InputPower[50] = 10;
-        type(texts({ "A104=10" }));
+        m_program.engine().energy().profiles().Drive.InputPower[50] = 10;
+        m_program.type(texts({ "A104=10" }));
         processAll();
 
-        expectLabels(texts({ "DRIVETOTALKWHR=3,432", "ENERGYCOSTDRIVE=34,316 $",
+        m_program.expectTexts(texts({ "DRIVETOTALKWHR=3,432", "ENERGYCOSTDRIVE=34,316 $",
             "ENERGYCOSTSAVINGS=-34,316 $", "PAYBACKLABEL=More than 5 years" }));
-        QCOMPARE(energy().savings().energyCostSavings, -34316.0);
-        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
+        QCOMPARE(m_program.engine().energy().savings().energyCostSavings, -34316.0);
+        QVERIFY(!m_program.analysis().state().SystemDataInvalid);
     }
 
     void payback_data()
@@ -388,14 +298,14 @@ private slots:
         QFETCH(double, years);
         appState().PowerUnit = powerUnit;
         setNotation(commaDecimal);
-        type(fields);
+        m_program.type(fields);
 
         processAll();
 
-        QCOMPARE(label(QStringLiteral("PAYBACKLABEL")), payback);
-        QVERIFY(qFuzzyCompare(1 + energy().savings().payback.years, 1 + years));
-        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
-        expectFiniteLabels();
+        QCOMPARE(m_program.text("PAYBACKLABEL"), payback);
+        QVERIFY(qFuzzyCompare(1 + m_program.engine().energy().savings().payback.years, 1 + years));
+        QVERIFY(!m_program.analysis().state().SystemDataInvalid);
+        m_program.expectFiniteNumbers();
     }
 
     // A whole analysis: drive 10 HP and constant volume 20 HP at every flow,
@@ -405,52 +315,56 @@ private slots:
     // (2000 - 500) = 8500, incentive 10 x 50 = 500, payback 8000 / 1892 = 4.228.
     void savingsPage()
     {
-        setFlatPower(energy().profiles().Drive, 10);
-        setFlatPower(energy().profiles().ConstantVolume, 20);
-        setFlatPower(energy().profiles().Cycling, 5);
-        type(texts({ "R1=1", "A109=10000", "A131=2000", "A126=500", "A140=500", "A136=100",
-            "A108=10", "A105=50" }));
+        setFlatPower(m_program.engine().energy().profiles().Drive, 10);
+        setFlatPower(m_program.engine().energy().profiles().ConstantVolume, 20);
+        setFlatPower(m_program.engine().energy().profiles().Cycling, 5);
+        m_program.type(texts({ "R1=1", "A109=10000", "A131=2000", "A126=500", "A140=500",
+            "A136=100", "A108=10", "A105=50" }));
         processAll();
 
-        expectLabels(texts({ "DRIVETOTALKWHR=14,920", "ENERGYCOSTDRIVE=1,492 $", "DRIVEPR=10,000 $",
-            "INITCOSTCOMPARE=2,000 $", "INITCOSTDRIVE=500 $", "OTHERCOSTCOMPARE=500 $",
-            "OTHERCOSTDRIVE=100 $", "INITIALCOSTSAVINGS=8,500 $", "ANNUALCOSTSAVINGS=400 $",
-            "ENERGYCOSTSAVINGS=1,492 $", "UTILITYINCENTIVE=500 $", "PAYBACKLABEL=4.23 Years" }));
+        m_program.expectTexts(texts({ "DRIVETOTALKWHR=14,920", "ENERGYCOSTDRIVE=1,492 $",
+            "DRIVEPR=10,000 $", "INITCOSTCOMPARE=2,000 $", "INITCOSTDRIVE=500 $",
+            "OTHERCOSTCOMPARE=500 $", "OTHERCOSTDRIVE=100 $", "INITIALCOSTSAVINGS=8,500 $",
+            "ANNUALCOSTSAVINGS=400 $", "ENERGYCOSTSAVINGS=1,492 $", "UTILITYINCENTIVE=500 $",
+            "PAYBACKLABEL=4.23 Years" }));
 
         // The net position after 0..5 years starts at minus the extra investment
         // less the incentive, and the chart's value axis starts 10 % below it.
-        const PaybackSeries& series = energy().savings().series;
+        const PaybackSeries& series = m_program.engine().energy().savings().series;
         const double expected[] = { -8000, -6108, -4216, -2324, -432, 1460 };
         for (int year = 0; year <= 5; ++year)
             QVERIFY2(
                 std::fabs(series[year] - expected[year]) < 1e-6, qPrintable(QString::number(year)));
-        QVERIFY(energy().savings().axis.fixedMinimum);
-        QVERIFY(std::fabs(energy().savings().axis.minimum + 8800) < 1e-6);
+        QVERIFY(m_program.engine().energy().savings().axis.fixedMinimum);
+        QVERIFY(std::fabs(m_program.engine().energy().savings().axis.minimum + 8800) < 1e-6);
         // The payback chart shows the series.
-        const QList<QPointF> points = get<QLineSeries>(QStringLiteral("PaybackChart"))->points();
+        const QList<QPointF> points = m_program.get<QLineSeries>("PaybackChart")->points();
         QCOMPARE(points.size(), 6);
         for (int year = 0; year <= 5; ++year)
             QVERIFY(std::fabs(points[year].y() - expected[year]) < 1e-6);
 
         // Against cycling (5 HP, 746 $ a year) the drive costs 746 $ more in
         // energy: 400 - 746 < 0 a year, no payback.
-        type(texts({ "R2=1" }));
-        energy().ComputeSavings();
-        expectLabels(texts({ "ENERGYCOSTSAVINGS=-746 $", "PAYBACKLABEL=More than 5 years" }));
-        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
-        expectFiniteLabels();
+        m_program.type(texts({ "R2=1" }));
+        m_program.engine().energy().ComputeSavings();
+        m_program.expectTexts(
+            texts({ "ENERGYCOSTSAVINGS=-746 $", "PAYBACKLABEL=More than 5 years" }));
+        QVERIFY(!m_program.analysis().state().SystemDataInvalid);
+        m_program.expectFiniteNumbers();
     }
 
     // A power that is not finite makes the data invalid; no label shows it.
     void nonFinitePower()
     {
-        energy().profiles().Drive.InputPower[50] = std::numeric_limits<double>::infinity();
-        energy().profiles().GuideVane.InputPower[70] = std::numeric_limits<double>::quiet_NaN();
+        m_program.engine().energy().profiles().Drive.InputPower[50]
+            = std::numeric_limits<double>::infinity();
+        m_program.engine().energy().profiles().GuideVane.InputPower[70]
+            = std::numeric_limits<double>::quiet_NaN();
         processAll();
 
-        QVERIFY(m_window->analysis().state().SystemDataInvalid);
-        expectFiniteLabels();
-        QCOMPARE(label(QStringLiteral("PAYBACKLABEL")), QStringLiteral("More than 5 years"));
+        QVERIFY(m_program.analysis().state().SystemDataInvalid);
+        m_program.expectFiniteNumbers();
+        QCOMPARE(m_program.text("PAYBACKLABEL"), QStringLiteral("More than 5 years"));
     }
 
     void yearsCombo_data()
@@ -466,15 +380,14 @@ private slots:
     {
         QFETCH(int, item);
         QFETCH(int, years);
-        m_window->engine().connectControls();
-        m_window->engine().connectControls();
-        auto* combo = get<QComboBox>(QStringLiteral("YearsCombo"));
+        m_program.engine().connectControls();
+        m_program.engine().connectControls();
+        auto* combo = m_program.get<QComboBox>("YearsCombo");
         // From another item, so that the choice is a change.
         combo->setCurrentIndex(item == 0 ? 4 : 0);
         combo->setCurrentIndex(item);
 
-        const QList<QAbstractAxis*> axes
-            = get<QChartView>(QStringLiteral("PayBackChart1"))->chart()->axes(Qt::Horizontal);
+        const QList<QAbstractAxis*> axes = m_program.chart("PayBackChart1")->axes(Qt::Horizontal);
         QCOMPARE(axes.size(), 1);
         auto* axis = qobject_cast<QValueAxis*>(axes.first());
         QVERIFY(axis);
@@ -485,17 +398,17 @@ private slots:
     // The duty cycle view needs a complete step 2.
     void dutyCycleScreen()
     {
-        type(texts({ "A122=", "A104=" }));
-        m_window->navigation().DutyScreenClick();
-        QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_20") });
-        QVERIFY(get(QStringLiteral("DutyCyclePanel"))->isHidden());
+        m_program.type(texts({ "A122=", "A104=" }));
+        m_program.window().navigation().DutyScreenClick();
+        QCOMPARE(m_program.services().messageKeys(), QStringList { QStringLiteral("IDS_20") });
+        QVERIFY(!m_program.shown("DutyCyclePanel"));
 
-        m_services->clearRecords();
-        type(texts({ "A122=10", "A125=50", "A104=0.1", "A101=12" }));
-        m_window->navigation().DutyScreenClick();
-        QCOMPARE(m_services->messageKeys(), QStringList());
-        QVERIFY(!get(QStringLiteral("DutyCyclePanel"))->isHidden());
-        QCOMPARE(get<QLineEdit>(QStringLiteral("A101A"))->text(), QStringLiteral("12"));
+        m_program.services().clearRecords();
+        m_program.type(texts({ "A122=10", "A125=50", "A104=0.1", "A101=12" }));
+        m_program.window().navigation().DutyScreenClick();
+        QCOMPARE(m_program.services().messageKeys(), QStringList());
+        QVERIFY(m_program.shown("DutyCyclePanel"));
+        QCOMPARE(m_program.text("A101A"), QStringLiteral("12"));
     }
 };
 

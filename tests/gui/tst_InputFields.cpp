@@ -1,22 +1,15 @@
-#include "core/app/AppState.h"
-#include "core/analysis/GlobalState.h"
-#include "core/engine/Engine.h"
 #include "core/analysis/InputFields.h"
-#include "gui/mainwindow/TFANFORM.h"
+#include "core/app/AppState.h"
 #include "core/params/ParameterRegistration.h"
 #include "core/params/ParameterTable.h"
-#include "support/ScriptedServices.h"
-#include "support/TemporarySettings.h"
+#include "support/MainWindowFixture.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <memory>
 
 // The numeric fields of the main window, typed into and left as the user does.
 class tst_InputFields : public QObject
@@ -24,39 +17,14 @@ class tst_InputFields : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TemporarySettings> m_settings;
-    std::unique_ptr<ScriptedServices> m_services;
-    std::unique_ptr<TFANFORM> m_window;
+    MainWindowFixture m_program;
 
-    InputFields& fields() { return m_window->inputFields(); }
-
-    QLineEdit* field(const QString& name) const
-    {
-        auto* edit = m_window->findChild<QLineEdit*>(name);
-        if (!edit)
-            qFatal("no field %s", qPrintable(name));
-        return edit;
-    }
-
-    QAbstractButton* button(const char* name) const
-    {
-        auto* found = m_window->findChild<QAbstractButton*>(QLatin1String(name));
-        if (!found)
-            qFatal("no button %s", name);
-        return found;
-    }
+    InputFields& fields() const { return m_program.window().inputFields(); }
 
     static void setNotation(QChar decimal, QChar thousand)
     {
         appState().DecimalChar = decimal;
         appState().ThousandChar = thousand;
-    }
-
-    // The focus leaving a field, for the given reason.
-    static void leave(QLineEdit* edit, Qt::FocusReason reason = Qt::TabFocusReason)
-    {
-        QFocusEvent out(QEvent::FocusOut, reason);
-        QApplication::sendEvent(edit, &out);
     }
 
     // The user entering a field, with Tab, which selects its text.
@@ -84,7 +52,7 @@ private:
     QList<ScriptedServices::ShownMessage> groupingMessages() const
     {
         QList<ScriptedServices::ShownMessage> found;
-        for (const ScriptedServices::ShownMessage& message : m_services->messages())
+        for (const ScriptedServices::ShownMessage& message : m_program.services().messages())
             if (message.key.isEmpty() && message.text.contains(QLatin1String("not a valid number")))
                 found << message;
         return found;
@@ -110,31 +78,23 @@ private:
     // A fan analysis in the "999.999,99" notation with every field at its default.
     void startFanAnalysis()
     {
-        m_window->analysis().state().FanActive = true;
+        m_program.analysis().state().FanActive = true;
         setNotation(u',', u'.');
         fields().set_fields(0);
-        m_window->analysis().state().Modified = false;
-        m_services->clearRecords();
+        m_program.analysis().state().Modified = false;
+        m_program.services().clearRecords();
     }
 
 private slots:
     void init()
     {
-        m_settings = std::make_unique<TemporarySettings>();
-        m_services = std::make_unique<ScriptedServices>();
-        resetGlobalState();
-        m_window = std::make_unique<TFANFORM>(*m_services);
-        QVERIFY(m_window->created());
-        m_window->analysis().chooseLanguage(EnglishLanguage);
+        // Not shown, the window keeps the settings' start values.
+        m_program.start(StartOptions().notShown());
+        QVERIFY(m_program.window().created());
         QVERIFY(fields().BindParameterFields());
     }
 
-    void cleanup()
-    {
-        m_window.reset();
-        m_services.reset();
-        m_settings.reset();
-    }
+    void cleanup() { m_program.finish(); }
 
     void everyParameterHasItsFieldAndTheHeadsAndFlowsTheirUnits()
     {
@@ -142,41 +102,43 @@ private slots:
             if (number == 24)
                 continue;
             const QString name = QStringLiteral("A1%1").arg(number, 2, 10, QLatin1Char('0'));
-            QCOMPARE(field(name)->property("tag").toInt(), number);
+            QCOMPARE(m_program.field(name)->property("tag").toInt(), number);
             // The unit labels show the translated spelling of the settings' units.
             if (number == 20 || number == 21 || number == 23 || number >= 49) {
-                auto* unit = m_window->findChild<QLabel*>(name + QStringLiteral("Ext"));
+                auto* unit = m_program.window().findChild<QLabel*>(name + QStringLiteral("Ext"));
                 QVERIFY2(unit, qPrintable(name));
                 const bool pressure = number <= 23 || (number >= 55 && number <= 57);
                 QCOMPARE(unit->text(), pressure ? QStringLiteral("in wg") : QStringLiteral("cfm"));
             }
         }
         for (int number = 1; number <= 3; ++number)
-            QCOMPARE(field(QStringLiteral("A10%1A").arg(number))->property("tag").toInt(), number);
-        QVERIFY(m_services->messages().isEmpty());
+            QCOMPARE(m_program.field(QStringLiteral("A10%1A").arg(number))->property("tag").toInt(),
+                number);
+        QVERIFY(m_program.services().messages().isEmpty());
     }
 
     void aParameterWithoutAFieldEndsTheProgram()
     {
-        QVERIFY(!RegisterParameter(m_window->analysis().parameters(), 60, u'A', u'1', 60, QStringLiteral("Extra"), QString(), 0.0f,
+        QVERIFY(!RegisterParameter(m_program.analysis().parameters(), 60, u'A', u'1', 60, QStringLiteral("Extra"), QString(), 0.0f,
             0.0f, 1.0f, 1.0f, 0, false));
         QVERIFY(!fields().BindParameterFields());
-        QCOMPARE(m_services->messages().size(), 1);
-        QCOMPARE(m_services->messages()[0].text, QStringLiteral("TAG NUMBER A1 NOT FOUND!"));
-        QCOMPARE(m_services->messages()[0].kind, DialogKind::Error);
-        QCOMPARE(m_services->messages()[0].buttons, DialogButtons(DialogButton::Ok));
-        QCOMPARE(m_services->terminationStatus(), 1);
+        QCOMPARE(m_program.services().messages().size(), 1);
+        QCOMPARE(
+            m_program.services().messages()[0].text, QStringLiteral("TAG NUMBER A1 NOT FOUND!"));
+        QCOMPARE(m_program.services().messages()[0].kind, DialogKind::Error);
+        QCOMPARE(m_program.services().messages()[0].buttons, DialogButtons(DialogButton::Ok));
+        QCOMPARE(m_program.services().terminationStatus(), 1);
     }
 
     void anUnboundFieldEndsTheProgram()
     {
-        m_window->form().setTag(QStringLiteral("A120"), 0);
+        m_program.window().form().setTag(QStringLiteral("A120"), 0);
         QVERIFY(!fields().INITIALIZE_EDIT4(QStringLiteral("A120"), 0));
-        QCOMPARE(m_services->messages().size(), 1);
-        QCOMPARE(m_services->messages()[0].text, QStringLiteral("LIST TAG NUMBER = 0"));
-        QCOMPARE(m_services->messages()[0].kind, DialogKind::Warning);
-        QCOMPARE(m_services->messages()[0].buttons, DialogButtons(DialogButton::Yes));
-        QCOMPARE(m_services->terminationStatus(), 1);
+        QCOMPARE(m_program.services().messages().size(), 1);
+        QCOMPARE(m_program.services().messages()[0].text, QStringLiteral("LIST TAG NUMBER = 0"));
+        QCOMPARE(m_program.services().messages()[0].kind, DialogKind::Warning);
+        QCOMPARE(m_program.services().messages()[0].buttons, DialogButtons(DialogButton::Yes));
+        QCOMPARE(m_program.services().terminationStatus(), 1);
     }
 
     void initializeEditFormats_data()
@@ -204,8 +166,8 @@ private slots:
         QFETCH(float, value);
         QFETCH(QString, expected);
         setNotation(u',', u'.');
-        QLineEdit* edit = field(name);
-        ParameterRecord* record = m_window->analysis().parameters().values.record(edit->property("tag").toInt());
+        QLineEdit* edit = m_program.field(name);
+        ParameterRecord* record = m_program.analysis().parameters().values.record(edit->property("tag").toInt());
 
         // Mode 2 shows the current value, mode 0 the default, mode 1 reads the field back.
         record->CurrentValue = value;
@@ -232,16 +194,16 @@ private slots:
     void fieldsKeepWhatTheyStoreUntilShownAgain()
     {
         startFanAnalysis();
-        field(QStringLiteral("A120"))->setText(QStringLiteral("7,25"));
-        field(QStringLiteral("A101A"))->setText(QStringLiteral("5"));
+        m_program.setText("A120", QStringLiteral("7,25"));
+        m_program.setText("A101A", QStringLiteral("5"));
         fields().set_fields(1);
-        QCOMPARE(m_window->analysis().parameters().values.record(20)->CurrentValue, 7.25f);
-        QCOMPARE(field(QStringLiteral("A101A"))->text(), QStringLiteral("5"));
+        QCOMPARE(m_program.analysis().parameters().values.record(20)->CurrentValue, 7.25f);
+        QCOMPARE(m_program.text("A101A"), QStringLiteral("5"));
 
-        field(QStringLiteral("A120"))->clear();
+        m_program.field("A120")->clear();
         fields().set_fields(2);
-        QCOMPARE(field(QStringLiteral("A120"))->text(), QStringLiteral("7,25"));
-        QCOMPARE(field(QStringLiteral("A101A"))->text(), QStringLiteral("24"));
+        QCOMPARE(m_program.text("A120"), QStringLiteral("7,25"));
+        QCOMPARE(m_program.text("A101A"), QStringLiteral("24"));
     }
 
     void fillFunctions_data()
@@ -292,9 +254,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, expected);
         setNotation(u',', u'.');
-        m_window->analysis().state().PumpActive = pump;
-        m_window->analysis().state().FanActive = !pump;
-        for (QLineEdit* edit : m_window->findChildren<QLineEdit*>())
+        m_program.analysis().state().PumpActive = pump;
+        m_program.analysis().state().FanActive = !pump;
+        for (QLineEdit* edit : m_program.window().findChildren<QLineEdit*>())
             if (edit->objectName().startsWith(QLatin1String("A1")))
                 edit->setText(QStringLiteral("99"));
 
@@ -308,8 +270,8 @@ private slots:
             fields().set_fields4(0);
         else
             fields().set_fields5(0);
-        QCOMPARE(field(name)->text(), expected);
-        QVERIFY(m_services->messages().isEmpty());
+        QCOMPARE(m_program.text(name), expected);
+        QVERIFY(m_program.services().messages().isEmpty());
     }
 
     void exitChecks_data()
@@ -357,23 +319,23 @@ private slots:
         startFanAnalysis();
         setNotation(decimal, thousand);
 
-        QLineEdit* edit = field(name);
+        QLineEdit* edit = m_program.field(name);
         typeInto(edit, typed);
         QCOMPARE(edit->text(), typed);
-        leave(edit);
+        m_program.leave(edit);
         QCOMPARE(edit->text(), shown);
-        QCOMPARE(m_services->beeps(), beeps);
-        QCOMPARE(m_window->analysis().state().Modified, modified);
+        QCOMPARE(m_program.services().beeps(), beeps);
+        QCOMPARE(m_program.analysis().state().Modified, modified);
     }
 
     void aPastedValueIsCheckedOnExit()
     {
         startFanAnalysis();
-        QLineEdit* cost = field(QStringLiteral("A127"));
+        QLineEdit* cost = m_program.field("A127");
         cost->setText(QStringLiteral("-5x")); // pasted text is not filtered by key
-        leave(cost);
+        m_program.leave(cost);
         QCOMPARE(cost->text(), QStringLiteral("0"));
-        QCOMPARE(m_services->beeps(), 1);
+        QCOMPARE(m_program.services().beeps(), 1);
     }
 
     void anotherWindowTakingTheFocusDoesNotLeaveTheField_data()
@@ -394,9 +356,9 @@ private slots:
         QFETCH(Qt::FocusReason, reason);
         QFETCH(QString, shown);
         startFanAnalysis();
-        QLineEdit* hours = field(QStringLiteral("A101"));
+        QLineEdit* hours = m_program.field("A101");
         typeInto(hours, QStringLiteral("30"));
-        leave(hours, reason);
+        m_program.leave(hours, reason);
         QCOMPARE(hours->text(), shown);
     }
 
@@ -420,21 +382,21 @@ private slots:
         QFETCH(QString, derivedName);
         QFETCH(QString, derived);
         startFanAnalysis();
-        QLineEdit* peak = field(name);
-        QLineEdit* additional = field(derivedName);
+        QLineEdit* peak = m_program.field(name);
+        QLineEdit* additional = m_program.field(derivedName);
 
         typeInto(peak, typed);
-        leave(peak);
+        m_program.leave(peak);
         QCOMPARE(additional->text(), derived);
 
         // Leaving it again with the same text keeps what the user set since.
         additional->setText(QStringLiteral("70"));
-        leave(peak);
+        m_program.leave(peak);
         QCOMPARE(additional->text(), QStringLiteral("70"));
 
         // Until the remembered texts are forgotten (a new design head or shaft power).
         fields().forgetRememberedCurveTexts();
-        leave(peak);
+        m_program.leave(peak);
         QCOMPARE(additional->text(), derived);
     }
 
@@ -468,7 +430,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         setNotation(decimal, thousand);
-        QLineEdit* edit = field(name);
+        QLineEdit* edit = m_program.field(name);
         typeInto(edit, typed);
         QCOMPARE(edit->text(), kept);
     }
@@ -534,14 +496,14 @@ private slots:
         setNotation(decimal, thousand);
         fields().set_fields(0);
         fields().set_fields(1);
-        m_window->analysis().state().Modified = false;
-        QLineEdit* edit = field(name);
-        ParameterRecord* record = m_window->analysis().parameters().values.record(edit->property("tag").toInt());
+        m_program.analysis().state().Modified = false;
+        QLineEdit* edit = m_program.field(name);
+        ParameterRecord* record = m_program.analysis().parameters().values.record(edit->property("tag").toInt());
 
         enterField(edit);
         pressKeys(edit, keys);
         QCOMPARE(edit->text(), typed);
-        leave(edit);
+        m_program.leave(edit);
         QCOMPARE(edit->text(), shown);
         const QList<ScriptedServices::ShownMessage> messages = groupingMessages();
         QCOMPARE(messages.size(), refused ? 1 : 0);
@@ -550,7 +512,7 @@ private slots:
                 qPrintable(messages[0].text));
             QCOMPARE(messages[0].kind, DialogKind::Warning);
             QCOMPARE(messages[0].buttons, DialogButtons(DialogButton::Ok));
-            QVERIFY(!m_window->analysis().state().Modified);
+            QVERIFY(!m_program.analysis().state().Modified);
         }
 
         fields().set_fields(1);
@@ -587,12 +549,12 @@ private slots:
         QFETCH(QString, message);
         startFanAnalysis();
         setNotation(decimal, thousand);
-        m_window->analysis().chooseLanguage(language);
-        QLineEdit* head = field(QStringLiteral("A120"));
+        m_program.analysis().chooseLanguage(language);
+        QLineEdit* head = m_program.field("A120");
         head->setText(text);
-        leave(head);
-        QCOMPARE(m_services->messages().size(), 1);
-        QCOMPARE(m_services->messages()[0].text, message);
+        m_program.leave(head);
+        QCOMPARE(m_program.services().messages().size(), 1);
+        QCOMPARE(m_program.services().messages()[0].text, message);
     }
 
     void aRefusedEntryRestoresTheTextOnEntry_data()
@@ -619,40 +581,40 @@ private slots:
         QFETCH(QString, onEntry);
         QFETCH(QString, shown);
         startFanAnalysis();
-        QLineEdit* edit = field(name);
-        ParameterRecord* record = m_window->analysis().parameters().values.record(edit->property("tag").toInt());
+        QLineEdit* edit = m_program.field(name);
+        ParameterRecord* record = m_program.analysis().parameters().values.record(edit->property("tag").toInt());
         record->CurrentValue = 12.0f;
 
         edit->setText(onEntry);
         if (entered)
             enterField(edit);
         edit->setText(QStringLiteral("99.9")); // pasted
-        leave(edit);
+        m_program.leave(edit);
         QCOMPARE(edit->text(), shown);
         QCOMPARE(groupingMessages().size(), 1);
         QCOMPARE(record->CurrentValue, 12.0f);
-        QVERIFY(!m_window->analysis().state().Modified);
-        QCOMPARE(m_services->beeps(), 0);
+        QVERIFY(!m_program.analysis().state().Modified);
+        QCOMPARE(m_program.services().beeps(), 0);
 
         // Entered and left again, the field passes its check as usual.
         enterField(edit);
-        leave(edit);
+        m_program.leave(edit);
         QCOMPARE(groupingMessages().size(), 1);
     }
 
     void leavingForAnotherWindowKeepsTheTextOnEntry()
     {
         startFanAnalysis();
-        QLineEdit* head = field(QStringLiteral("A120"));
+        QLineEdit* head = m_program.field("A120");
         enterField(head);
         pressKeys(head, QStringLiteral("6"));
         // A message window takes the focus and gives it back: the field was not left.
-        leave(head, Qt::ActiveWindowFocusReason);
+        m_program.leave(head, Qt::ActiveWindowFocusReason);
         QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
         QApplication::sendEvent(head, &back);
         QCOMPARE(head->text(), QStringLiteral("6"));
         pressKeys(head, QStringLiteral(".5"));
-        leave(head);
+        m_program.leave(head);
         QCOMPARE(head->text(), QStringLiteral("4,00"));
         QCOMPARE(groupingMessages().size(), 1);
     }
@@ -690,7 +652,7 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, typed);
         setNotation(decimal, thousand);
-        QLineEdit* edit = field(QStringLiteral("A150"));
+        QLineEdit* edit = m_program.field("A150");
         edit->setText(text);
         edit->setSelection(from, to - from);
         pressKeys(edit, keys);
@@ -700,7 +662,7 @@ private slots:
     void aSeparatorDoesNotPassTheFieldLength()
     {
         setNotation(u',', u'.');
-        QLineEdit* hours = field(QStringLiteral("A101"));
+        QLineEdit* hours = m_program.field("A101");
         typeInto(hours, QStringLiteral("123456"));
         pressKeys(hours, QStringLiteral(".K"));
         QCOMPARE(hours->text(), QStringLiteral("123456"));
@@ -708,7 +670,7 @@ private slots:
 
     void enterIsDiscardedAndEditingKeysPass()
     {
-        QLineEdit* edit = field(QStringLiteral("A120"));
+        QLineEdit* edit = m_program.field("A120");
         QSignalSpy entered(edit, &QLineEdit::returnPressed);
         typeInto(edit, QStringLiteral("123"));
         QTest::keyClick(edit, Qt::Key_Return);
@@ -730,13 +692,13 @@ private slots:
     void typingStopsAtTheFieldLengthButValuesShowInFull()
     {
         setNotation(u'.', u',');
-        QLineEdit* hours = field(QStringLiteral("A101"));
+        QLineEdit* hours = m_program.field("A101");
         typeInto(hours, QStringLiteral("12345678"));
         QCOMPARE(hours->text(), QStringLiteral("123456"));
 
-        m_window->analysis().parameters().values.record(9)->CurrentValue = 100000000.0f;
+        m_program.analysis().parameters().values.record(9)->CurrentValue = 100000000.0f;
         fields().set_fields(2);
-        QCOMPARE(field(QStringLiteral("A109"))->text(), QStringLiteral("100,000,000"));
+        QCOMPARE(m_program.text("A109"), QStringLiteral("100,000,000"));
     }
 
     void projectNameKeys_data()
@@ -760,12 +722,12 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         QFETCH(bool, modified);
-        QLineEdit* edit = field(name);
+        QLineEdit* edit = m_program.field(name);
         edit->clear();
-        m_window->analysis().state().Modified = false;
+        m_program.analysis().state().Modified = false;
         typeCharacters(edit, typed);
         QCOMPARE(edit->text(), kept);
-        QCOMPARE(m_window->analysis().state().Modified, modified);
+        QCOMPARE(m_program.analysis().state().Modified, modified);
     }
 
     void projectNameSetsTheCaption_data()
@@ -785,15 +747,15 @@ private slots:
         QFETCH(bool, pump);
         QFETCH(QString, project);
         QFETCH(QString, caption);
-        m_window->analysis().state().PumpActive = pump;
-        m_window->analysis().state().FanActive = !pump;
-        QLineEdit* step1 = field(QStringLiteral("QNUM1"));
-        QLineEdit* strip = field(QStringLiteral("QNUM"));
+        m_program.analysis().state().PumpActive = pump;
+        m_program.analysis().state().FanActive = !pump;
+        QLineEdit* step1 = m_program.field("QNUM1");
+        QLineEdit* strip = m_program.field("QNUM");
         step1->setText(QStringLiteral("old"));
 
         step1->setText(project);
         QCOMPARE(strip->text(), project);
-        QCOMPARE(m_window->windowTitle(), caption);
+        QCOMPARE(m_program.window().windowTitle(), caption);
 
         // The strip does not write back.
         QTest::keyClicks(strip, QStringLiteral("X"));
@@ -818,21 +780,21 @@ private slots:
         QFETCH(QString, expectedFlow);
         startFanAnalysis();
         fields().set_fields5(0);
-        QLineEdit* efficiency = field(QStringLiteral("A144"));
-        QLineEdit* flow = field(QStringLiteral("A149"));
-        QVERIFY(button("LOCKA144")->isChecked());
+        QLineEdit* efficiency = m_program.field("A144");
+        QLineEdit* flow = m_program.field("A149");
+        QVERIFY(m_program.checked("LOCKA144"));
         QVERIFY(efficiency->isEnabled());
         QVERIFY(!flow->isEnabled());
 
         efficiency->setText(designEfficiency);
-        field(QStringLiteral("A150"))->setText(QStringLiteral("500,00"));
-        button("LOCKA149")->click();
+        m_program.setText("A150", QStringLiteral("500,00"));
+        m_program.button("LOCKA149")->click();
         QCOMPARE(efficiency->text(), expectedEfficiency);
         QCOMPARE(flow->text(), expectedFlow);
         QVERIFY(!efficiency->isEnabled());
         QVERIFY(flow->isEnabled());
 
-        button("LOCKA144")->click();
+        m_program.button("LOCKA144")->click();
         QVERIFY(efficiency->isEnabled());
         QVERIFY(!flow->isEnabled());
         QCOMPARE(efficiency->text(), expectedEfficiency);
@@ -860,27 +822,28 @@ private slots:
         QFETCH(QString, peakFlow);
         QFETCH(QString, endFlow);
         startFanAnalysis();
-        button("HORIZ")->setChecked(false);
-        button("LOCKA149")->setChecked(true);
-        field(QStringLiteral("A145"))->setText(QStringLiteral("70,0"));
-        field(QStringLiteral("A150"))->setText(QStringLiteral("1,00"));
-        field(QStringLiteral("A159"))->setText(QStringLiteral("2,00"));
-        QLabel* note = m_window->findChild<QLabel*>(QStringLiteral("NOTE2"));
+        m_program.button("HORIZ")->setChecked(false);
+        m_program.button("LOCKA149")->setChecked(true);
+        m_program.setText("A145", QStringLiteral("70,0"));
+        m_program.setText("A150", QStringLiteral("1,00"));
+        m_program.setText("A159", QStringLiteral("2,00"));
+        QLabel* note = m_program.get<QLabel>("NOTE2");
         note->setText(QStringLiteral("Check this"));
         note->show();
 
-        m_services->setNextAnswer(answer);
-        button("BitBtn13")->click();
-        QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_33") });
-        QCOMPARE(m_services->messages()[0].kind, DialogKind::Confirmation);
-        QCOMPARE(m_services->messages()[0].buttons, DialogButton::Yes | DialogButton::Cancel);
+        m_program.services().setNextAnswer(answer);
+        m_program.button("BitBtn13")->click();
+        QCOMPARE(m_program.services().messageKeys(), QStringList { QStringLiteral("IDS_33") });
+        QCOMPARE(m_program.services().messages()[0].kind, DialogKind::Confirmation);
+        QCOMPARE(
+            m_program.services().messages()[0].buttons, DialogButton::Yes | DialogButton::Cancel);
 
         const bool restored = answer == ResultYes;
-        QCOMPARE(field(QStringLiteral("A145"))->text(), peakEfficiency);
-        QCOMPARE(field(QStringLiteral("A150"))->text(), peakFlow);
-        QCOMPARE(field(QStringLiteral("A159"))->text(), endFlow);
-        QCOMPARE(button("HORIZ")->isChecked(), restored);
-        QCOMPARE(button("LOCKA144")->isChecked(), restored);
+        QCOMPARE(m_program.text("A145"), peakEfficiency);
+        QCOMPARE(m_program.text("A150"), peakFlow);
+        QCOMPARE(m_program.text("A159"), endFlow);
+        QCOMPARE(m_program.checked("HORIZ"), restored);
+        QCOMPARE(m_program.checked("LOCKA144"), restored);
         // The restore clears the old note; the checks that follow may show their own.
         QCOMPARE(note->text() == QStringLiteral("Check this"), !restored);
     }
@@ -888,10 +851,10 @@ private slots:
     void restoringBeforeTheWindowIsReadyDoesNothing()
     {
         appState().MainFormReady = false;
-        field(QStringLiteral("A145"))->setText(QStringLiteral("70,0"));
-        button("BitBtn13")->click();
-        QVERIFY(m_services->messages().isEmpty());
-        QCOMPARE(field(QStringLiteral("A145"))->text(), QStringLiteral("70,0"));
+        m_program.setText("A145", QStringLiteral("70,0"));
+        m_program.button("BitBtn13")->click();
+        QVERIFY(m_program.services().messages().isEmpty());
+        QCOMPARE(m_program.text("A145"), QStringLiteral("70,0"));
     }
 };
 

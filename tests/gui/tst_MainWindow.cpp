@@ -1,60 +1,35 @@
 #include "core/app/AppState.h"
-#include "core/analysis/GlobalState.h"
-#include "gui/mainwindow/TFANFORM.h"
 #include "core/params/ParameterTable.h"
-#include "support/ScriptedServices.h"
-#include "support/TemporarySettings.h"
+#include "support/MainWindowFixture.h"
 
 #include <QAction>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
-#include <memory>
 
 class tst_MainWindow : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TemporarySettings> m_settings;
-    std::unique_ptr<ScriptedServices> m_services;
+    MainWindowFixture m_program;
 
-    QSettings mainWindowKey() const
+    // The program as the user starts it: in its own language, from the store
+    // as the test or an earlier start left it.
+    static StartOptions asTheUserStartsIt()
     {
-        return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VELMORA/KRV"),
-            QStringLiteral("SETUP"));
-    }
-
-    std::unique_ptr<TFANFORM> shownWindow()
-    {
-        auto window = std::make_unique<TFANFORM>(*m_services);
-        window->show();
-        return window;
+        return StartOptions().inItsOwnLanguage().withStoreAsItIs();
     }
 
 private slots:
-    void init()
-    {
-        m_settings = std::make_unique<TemporarySettings>();
-        m_services = std::make_unique<ScriptedServices>();
-        resetGlobalState();
-    }
-
-    void cleanup()
-    {
-        m_services.reset();
-        m_settings.reset();
-    }
+    void cleanup() { m_program.finish(); }
 
     void creationRegistersTheParametersAndSpeaksRussian()
     {
-        TFANFORM window(*m_services);
+        m_program.start(asTheUserStartsIt().notShown());
+        TFANFORM& window = m_program.window();
         QVERIFY(window.created());
         QCOMPARE(window.analysis().parameters().values.count(), 59);
         QVERIFY(appState().MainFormReady);
@@ -66,17 +41,16 @@ private slots:
         QCOMPARE(menus,
             (QStringList { QStringLiteral("&Файл"), QStringLiteral("Энергетический &анализ"),
                 QStringLiteral("&Сервис"), QStringLiteral("&Справка") }));
-        QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("QNUM"))->placeholderText(),
-            QStringLiteral("Введите название проекта"));
-        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("dxNavBar1Group2"))->text(),
-            QStringLiteral("Отчёты анализа"));
-        QCOMPARE(window.findChild<QToolButton*>(QStringLiteral("dxNavBar1Item3"))->text(),
-            QStringLiteral("Выход из программы"));
+        QCOMPARE(
+            m_program.field("QNUM")->placeholderText(), QStringLiteral("Введите название проекта"));
+        QCOMPARE(m_program.text("dxNavBar1Group2"), QStringLiteral("Отчёты анализа"));
+        QCOMPARE(m_program.text("dxNavBar1Item3"), QStringLiteral("Выход из программы"));
     }
 
     void mainMenuHasItsNamedControls()
     {
-        TFANFORM window(*m_services);
+        m_program.start(asTheUserStartsIt().notShown());
+        TFANFORM& window = m_program.window();
         for (const char* name : { "PROJECTPANEL", "MAINMENU", "QNUM", "SpeedButton2",
                  "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton7", "SpeedButton8",
                  "SpeedButton10", "dxNavBar1", "dxNavBar1Group1", "dxNavBar1Group3",
@@ -88,55 +62,56 @@ private slots:
                  "dxBarButton8", "dxBarButton11", "BtnCalc", "btnHomePage", "btnAboutUs" })
             QVERIFY2(window.findChild<QAction*>(QLatin1String(name)), name);
         QVERIFY(window.findChild<QMenu*>(QStringLiteral("REOPEN1")));
-        QVERIFY(!window.findChild<QAction*>(QStringLiteral("HIS1"))->isVisible());
+        QVERIFY(!m_program.get<QAction>("HIS1")->isVisible());
     }
 
     void firstStartIsReadAndWrittenOnce()
     {
-        auto first = shownWindow();
-        auto* timer = first->findChild<QTimer*>(QStringLiteral("Timer1"));
-        QVERIFY(timer->isActive());
-        QCOMPARE(mainWindowKey().value(QStringLiteral("PRG/MC")).toString(), QStringLiteral("0"));
-        QCOMPARE(mainWindowKey().value(QStringLiteral("PROGRAM/PROGRAMVERSION")).toString(),
+        m_program.start(asTheUserStartsIt());
+        QVERIFY(m_program.get<QTimer>("Timer1")->isActive());
+        const QSettings store = m_program.mainWindowStore();
+        QCOMPARE(store.value(QStringLiteral("PRG/MC")).toString(), QStringLiteral("0"));
+        QCOMPARE(store.value(QStringLiteral("PROGRAM/PROGRAMVERSION")).toString(),
             QStringLiteral("V1.21 BETA 07"));
         QVERIFY(!appState().FirstStart);
-        first->hide();
 
-        auto second = shownWindow();
-        QVERIFY(!second->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+        m_program.stop();
+        m_program.start(asTheUserStartsIt());
+        QVERIFY(!m_program.get<QTimer>("Timer1")->isActive());
     }
 
+    // The prompt comes a second after the start: the answer is given before.
     void firstStartPromptAnsweredNoPointsToTheFileMenu()
     {
-        m_services->setNextAnswer(ResultNo);
-        auto window = shownWindow();
-        QTRY_COMPARE(m_services->messageKeys(),
+        m_program.start(asTheUserStartsIt());
+        m_program.services().setNextAnswer(ResultNo);
+        QTRY_COMPARE(m_program.services().messageKeys(),
             (QStringList { QStringLiteral("IDS_58"), QStringLiteral("IDS_59") }));
-        const auto& prompt = m_services->messages().first();
+        const auto& prompt = m_program.services().messages().first();
         QCOMPARE(prompt.kind, DialogKind::Confirmation);
         QCOMPARE(prompt.buttons, DialogButtons(DialogButton::Yes | DialogButton::No));
         QVERIFY(prompt.text.startsWith(QStringLiteral("Программа запущена впервые")));
-        QVERIFY(m_services->messages().last().plainBox);
+        QVERIFY(m_program.services().messages().last().plainBox);
     }
 
     void firstStartPromptAnsweredYesShowsNoHint()
     {
-        m_services->setNextAnswer(ResultYes);
-        auto window = shownWindow();
-        QTRY_COMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_58") });
+        m_program.start(asTheUserStartsIt());
+        m_program.services().setNextAnswer(ResultYes);
+        QTRY_COMPARE(m_program.services().messageKeys(), QStringList { QStringLiteral("IDS_58") });
         QTest::qWait(50);
-        QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_58") });
+        QCOMPARE(m_program.services().messageKeys(), QStringList { QStringLiteral("IDS_58") });
     }
 
     void garbageInTheStoreFallsBackToDefaults()
     {
-        QSettings key = mainWindowKey();
+        QSettings key = m_program.mainWindowStore();
         key.setValue(QStringLiteral("PRG/MC"), QStringLiteral("garbage"));
         key.setValue(QStringLiteral("FHIS/H2"), QStringLiteral("/analyses/Plant, north wing.DMC"));
         key.sync();
-        auto window = shownWindow();
+        m_program.start(asTheUserStartsIt());
         // Only text beginning with "1" is true: garbage is no first start.
-        QVERIFY(!window->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(!m_program.get<QTimer>("Timer1")->isActive());
         QCOMPARE(appState().RecentFiles[0], QString());
         QCOMPARE(appState().RecentFiles[1], QStringLiteral("/analyses/Plant, north wing.DMC"));
     }
@@ -145,15 +120,13 @@ private slots:
     {
         QTemporaryFile file;
         QVERIFY(file.open());
-        appState().StartFileName = file.fileName();
-        auto window = shownWindow();
+        m_program.start(asTheUserStartsIt().withFile(file.fileName()));
         QVERIFY(appState().OpenStartFile);
 
-        resetGlobalState();
-        appState().StartFileName = file.fileName() + QStringLiteral(" missing");
-        auto another = shownWindow();
+        m_program.stop();
+        m_program.start(asTheUserStartsIt().withFile(file.fileName() + QStringLiteral(" missing")));
         QVERIFY(!appState().OpenStartFile);
-        QVERIFY(!m_services->messageKeys().contains(QString()));
+        QVERIFY(!m_program.services().messageKeys().contains(QString()));
     }
 
     void exitAsksBeforeClosing_data()
@@ -168,54 +141,47 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(bool, closes);
-        mainWindowKey().setValue(QStringLiteral("PRG/MC"), QStringLiteral("0"));
-        auto window = shownWindow();
-        m_services->setNextAnswer(answer);
-        window->findChild<QAction*>(QStringLiteral("dxBarButton7"))->trigger();
-        QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_55") });
-        const auto& question = m_services->messages().first();
+        m_program.start(StartOptions().inItsOwnLanguage());
+        m_program.services().setNextAnswer(answer);
+        m_program.trigger("dxBarButton7");
+        QCOMPARE(m_program.services().messageKeys(), QStringList { QStringLiteral("IDS_55") });
+        const auto& question = m_program.services().messages().first();
         QCOMPARE(question.text, QStringLiteral("Выйти из программы?"));
         QCOMPARE(question.kind, DialogKind::Confirmation);
         QCOMPARE(question.buttons, DialogButtons(DialogButton::Yes | DialogButton::Cancel));
-        QCOMPARE(window->isHidden(), closes);
+        QCOMPARE(m_program.window().isHidden(), closes);
     }
 
     void navigationExitAsksToo()
     {
-        mainWindowKey().setValue(QStringLiteral("PRG/MC"), QStringLiteral("0"));
-        auto window = shownWindow();
-        m_services->setNextAnswer(ResultYes);
-        QTest::mouseClick(
-            window->findChild<QToolButton*>(QStringLiteral("dxNavBar1Item3")), Qt::LeftButton);
-        QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_55") });
-        QVERIFY(window->isHidden());
+        m_program.start(StartOptions().inItsOwnLanguage());
+        m_program.services().setNextAnswer(ResultYes);
+        m_program.click("dxNavBar1Item3");
+        QCOMPARE(m_program.services().messageKeys(), QStringList { QStringLiteral("IDS_55") });
+        QVERIFY(m_program.window().isHidden());
     }
 
     void noCloseWhileAReportIsProduced()
     {
-        mainWindowKey().setValue(QStringLiteral("PRG/MC"), QStringLiteral("0"));
-        auto window = shownWindow();
+        m_program.start(StartOptions().inItsOwnLanguage());
         appState().ReportInProgress = true;
-        QVERIFY(!window->close());
-        QVERIFY(m_services->messages().isEmpty());
-        QVERIFY(!window->isHidden());
+        QVERIFY(!m_program.window().close());
+        QVERIFY(m_program.services().messages().isEmpty());
+        QVERIFY(!m_program.window().isHidden());
     }
 
     void helpCalculatorAndWebSiteGoThroughTheServices()
     {
-        mainWindowKey().setValue(QStringLiteral("PRG/MC"), QStringLiteral("0"));
-        auto window = shownWindow();
-        QTest::mouseClick(
-            window->findChild<QToolButton*>(QStringLiteral("SpeedButton5")), Qt::LeftButton);
-        window->findChild<QAction*>(QStringLiteral("dxBarButton11"))->trigger();
-        QCOMPARE(m_services->helpTopics(),
+        m_program.start(StartOptions().inItsOwnLanguage());
+        m_program.click("SpeedButton5");
+        m_program.trigger("dxBarButton11");
+        QCOMPARE(m_program.services().helpTopics(),
             QStringList(2, appState().ProgramFolder + QStringLiteral("\\AMPEL32R.HLP#C01")));
-        QTest::mouseClick(
-            window->findChild<QToolButton*>(QStringLiteral("dxNavBar1Item6")), Qt::LeftButton);
-        QCOMPARE(m_services->calculatorStarts(), 1);
-        window->findChild<QAction*>(QStringLiteral("btnHomePage"))->trigger();
-        QCOMPARE(m_services->openedUrls().size(), 1);
-        QCOMPARE(m_services->openedUrls().first().scheme(), QStringLiteral("https"));
+        m_program.click("dxNavBar1Item6");
+        QCOMPARE(m_program.services().calculatorStarts(), 1);
+        m_program.trigger("btnHomePage");
+        QCOMPARE(m_program.services().openedUrls().size(), 1);
+        QCOMPARE(m_program.services().openedUrls().first().scheme(), QStringLiteral("https"));
     }
 };
 

@@ -1,16 +1,11 @@
 // Every view and wizard page of the main window, in Russian, at the window's
 // fixed size: no caption or button text may be cut off. With the environment
 // variable AMPELON_SCREENSHOT_DIR set, each view is also saved there as a PNG.
-#include "core/analysis/GlobalState.h"
-#include "gui/mainwindow/TFANFORM.h"
-#include "support/ScriptedServices.h"
-#include "support/TemporarySettings.h"
+#include "support/MainWindowFixture.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 
 class tst_PageLayout : public QObject
@@ -18,8 +13,7 @@ class tst_PageLayout : public QObject
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    ScriptedServices m_services;
+    MainWindowFixture m_program;
 
     // Texts cut off by their widget's width, named for the failure message.
     static QStringList clippedTexts(QWidget* window)
@@ -59,13 +53,9 @@ private:
     }
 
 private slots:
-    void initTestCase() { resetGlobalState(); }
     // Every view is shot in a freshly started program.
-    void init()
-    {
-        resetGlobalState();
-        m_services.clearRecords();
-    }
+    void init() { m_program.start(StartOptions().inItsOwnLanguage()); }
+    void cleanup() { m_program.finish(); }
 
     void viewsFitTheirTexts_data()
     {
@@ -96,19 +86,17 @@ private slots:
         QFETCH(int, page);
         QFETCH(QString, panel);
 
-        TFANFORM window(m_services);
-        window.show();
+        TFANFORM& window = m_program.window();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         if (view == QLatin1String("MAINMENU"))
-            window.analysis().showViews({ "PROJECTPANEL", "MAINMENU" });
+            m_program.analysis().showViews({ "PROJECTPANEL", "MAINMENU" });
         else
-            window.analysis().showViews({ qPrintable(view) });
+            m_program.analysis().showViews({ qPrintable(view) });
         if (page >= 0)
-            window.findChild<QTabWidget*>(QStringLiteral("CalcPanel"))->setCurrentIndex(page);
+            m_program.chooseWizardPage(page);
         if (!panel.isEmpty()) {
             for (const char* name : { "Step2", "DutyCyclePanel", "ADVANCEDGRAPH", "FanAdvanced" })
-                if (auto* stacked = window.findChild<QWidget*>(QLatin1String(name)))
-                    stacked->setVisible(panel == QLatin1String(name));
+                m_program.get(name)->setVisible(panel == QLatin1String(name));
         }
         QApplication::processEvents();
 

@@ -1,21 +1,11 @@
-#include "core/analysis/GlobalState.h"
 #include "core/app/AppState.h"
-#include "core/engine/CurveModel.h"
 #include "core/engine/EnergyAndCosts.h"
+#include "core/engine/CurveModel.h"
 #include "core/engine/SystemProfile.h"
 #include "core/text/NumberText.h"
-#include "gui/mainwindow/TFANFORM.h"
-#include "support/ScriptedServices.h"
-#include "support/TemporarySettings.h"
+#include "support/MainWindowFixture.h"
 
-#include <QAbstractButton>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRegularExpression>
-#include <QSettings>
-#include <QTabWidget>
 #include <QTest>
-#include <memory>
 
 // The curve model, the recalculation and the comparison systems on the real
 // main window: fields are typed in, the engine runs, the fields and labels it
@@ -26,50 +16,7 @@ class tst_Recalculate : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TemporarySettings> m_settings;
-    std::unique_ptr<ScriptedServices> m_services;
-    std::unique_ptr<TFANFORM> m_window;
-
-    template<class T = QWidget> T* get(const QString& name) const
-    {
-        T* widget = m_window->findChild<T*>(name);
-        if (!widget)
-            qFatal("no component %s", qPrintable(name));
-        return widget;
-    }
-
-    QString text(const char* name) const
-    {
-        const QString objectName = QLatin1String(name);
-        if (auto* field = m_window->findChild<QLineEdit*>(objectName))
-            return field->text();
-        return get<QLabel>(objectName)->text();
-    }
-
-    // Applies "NAME=text" entries: the text of a field, or "1" / "0" to check
-    // or uncheck a button.
-    void type(const QStringList& entries)
-    {
-        for (const QString& entry : entries) {
-            const qsizetype equals = entry.indexOf(QLatin1Char('='));
-            const QString name = entry.left(equals);
-            const QString value = entry.mid(equals + 1);
-            if (auto* button = m_window->findChild<QAbstractButton*>(name))
-                button->setChecked(value == QLatin1String("1"));
-            else
-                get<QLineEdit>(name)->setText(value);
-        }
-    }
-
-    void startAnalysis(bool pump)
-    {
-        if (pump)
-            m_window->commands().PumpAnalysisClick();
-        else
-            m_window->commands().FanAnalysisClick();
-        m_window->analysis().showWizard();
-        QCOMPARE(m_window->analysis().state().PumpActive, pump);
-    }
+    MainWindowFixture m_program;
 
     // Step 2 of a fan analysis in in wg, cfm and HP: head 4, set point 1,
     // no removed drop, shaft 10 HP, motor and drive 15 HP, motor 90 % and
@@ -101,43 +48,21 @@ private:
     // the entries, one recalculation.
     void recalculateWith(const QStringList& entries)
     {
-        type(systemData());
-        m_window->engine().NoteSystemDataChange();
-        m_window->engine().Recalculate();
-        type(curveData());
-        type(entries);
-        m_window->engine().Recalculate();
-    }
-
-    // No label or field of the window shows a number that is not one.
-    void expectNoInvalidNumbers()
-    {
-        // How the number text shows a value that is not a number.
-        static const QRegularExpression notANumber(QStringLiteral("\\b(NAN|INF)\\b"));
-        const auto invalid = [](const QString& shown) {
-            return notANumber.match(shown).hasMatch();
-        };
-        for (const QLabel* label : m_window->findChildren<QLabel*>())
-            QVERIFY2(!invalid(label->text()), qPrintable(label->objectName()));
-        for (const QLineEdit* field : m_window->findChildren<QLineEdit*>())
-            QVERIFY2(!invalid(field->text()), qPrintable(field->objectName()));
-    }
-
-    static QStringList list(std::initializer_list<const char*> entries)
-    {
-        QStringList texts;
-        for (const char* entry : entries)
-            texts << QLatin1String(entry);
-        return texts;
+        m_program.type(systemData());
+        m_program.engine().NoteSystemDataChange();
+        m_program.engine().Recalculate();
+        m_program.type(curveData());
+        m_program.type(entries);
+        m_program.engine().Recalculate();
     }
 
     // Step 2 with the entries, the curve data derived from it.
     void recalculateDerived(const QStringList& entries)
     {
-        type(systemData());
-        type(entries);
-        m_window->engine().NoteSystemDataChange();
-        m_window->engine().Recalculate();
+        m_program.type(systemData());
+        m_program.type(entries);
+        m_program.engine().NoteSystemDataChange();
+        m_program.engine().Recalculate();
     }
 
     static QStringList steps(const char* prefix, bool padded)
@@ -153,29 +78,12 @@ private:
 private slots:
     void init()
     {
-        m_settings = std::make_unique<TemporarySettings>();
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VELMORA/KRV"),
-            QStringLiteral("SETUP"))
-            .setValue(QStringLiteral("PRG/MC"), QStringLiteral("0"));
-        m_services = std::make_unique<ScriptedServices>();
-        resetGlobalState();
-        m_window = std::make_unique<TFANFORM>(*m_services);
-        QVERIFY(m_window->created());
-        m_window->show();
-        m_window->analysis().chooseLanguage(EnglishLanguage);
-        appState().DecimalChar = QLatin1Char('.');
-        appState().ThousandChar = QLatin1Char(',');
-        m_window->engine().connectControls();
+        m_program.start();
+        QVERIFY(m_program.window().created());
+        m_program.engine().connectControls();
     }
 
-    void cleanup()
-    {
-        m_window->analysis().state().Modified = false;
-        m_window->analysis().state().FanActive = m_window->analysis().state().PumpActive = false;
-        m_window.reset();
-        m_services.reset();
-        m_settings.reset();
-    }
+    void cleanup() { m_program.finish(); }
 
     // With the design efficiency as the input, the design flow follows from
     // flow = constant x efficiency x shaft power / head and is written back
@@ -196,20 +104,20 @@ private slots:
     {
         QFETCH(int, flowUnit);
         QFETCH(QString, designFlow);
-        startAnalysis(false);
+        m_program.startAnalysis(Application::Fan);
         appState().FanFlowUnit = flowUnit;
-        type(systemData());
-        type({ QStringLiteral("LOCKA144=1"), QStringLiteral("A144=85") });
-        m_window->engine().BuildCurveModel();
+        m_program.type(systemData());
+        m_program.type({ QStringLiteral("LOCKA144=1"), QStringLiteral("A144=85") });
+        m_program.engine().BuildCurveModel();
 
-        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
-        QCOMPARE(text("A149"), designFlow);
-        QCOMPARE(text("A153"), designFlow);
-        QCOMPARE(text("A156"), QStringLiteral("4.00"));
+        QVERIFY(!m_program.analysis().state().SystemDataInvalid);
+        QCOMPARE(m_program.text("A149"), designFlow);
+        QCOMPARE(m_program.text("A153"), designFlow);
+        QCOMPARE(m_program.text("A156"), QStringLiteral("4.00"));
         // The control efficiencies: 85 % and 0.9 x 85 % = 76.5 %.
-        QCOMPARE(text("A147"), QStringLiteral("85.0"));
-        QCOMPARE(text("A148"), QStringLiteral("76.5"));
-        QCOMPARE(m_window->engine().curveModel().DesignFlow, 13519.25);
+        QCOMPARE(m_program.text("A147"), QStringLiteral("85.0"));
+        QCOMPARE(m_program.text("A148"), QStringLiteral("76.5"));
+        QCOMPARE(m_program.engine().curveModel().DesignFlow, 13519.25);
     }
 
     // With the design flow as the input, an efficiency above the peak is cut
@@ -226,37 +134,37 @@ private slots:
     void designFlowLimitedToPeak()
     {
         QFETCH(QString, enteredFlow);
-        startAnalysis(false);
-        type(systemData());
-        type(curveData());
-        type({ QStringLiteral("LOCKA149=1"), QStringLiteral("A149=") + enteredFlow });
-        m_window->engine().BuildCurveModel();
+        m_program.startAnalysis(Application::Fan);
+        m_program.type(systemData());
+        m_program.type(curveData());
+        m_program.type({ QStringLiteral("LOCKA149=1"), QStringLiteral("A149=") + enteredFlow });
+        m_program.engine().BuildCurveModel();
 
-        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
+        QVERIFY(!m_program.analysis().state().SystemDataInvalid);
         // The peak of 85 %: 6362 x 0.85 x 10 / 4 = 13519.25 cfm.
-        QCOMPARE(text("A144"), QStringLiteral("85.0"));
-        QCOMPARE(text("A149"), QStringLiteral("13,519.25"));
-        QVERIFY(!get(QStringLiteral("NOTE2"))->isHidden());
-        QCOMPARE(text("NOTE2"),
+        QCOMPARE(m_program.text("A144"), QStringLiteral("85.0"));
+        QCOMPARE(m_program.text("A149"), QStringLiteral("13,519.25"));
+        QVERIFY(m_program.shown("NOTE2"));
+        QCOMPARE(m_program.text("NOTE2"),
             QStringLiteral("Design Point Efficiency has been limited to the Peak Efficiency!"));
     }
 
     // A design flow below the peak gives its own efficiency and hides the note.
     void designFlowBelowPeak()
     {
-        startAnalysis(false);
-        type(systemData());
-        type(curveData());
+        m_program.startAnalysis(Application::Fan);
+        m_program.type(systemData());
+        m_program.type(curveData());
         // 12000 / 15905 = 75.447... % -> 75.4 %.
-        type({ QStringLiteral("LOCKA149=1"), QStringLiteral("A149=12000") });
-        m_window->engine().checks().ShowCurveNote(QStringLiteral("old note"));
-        m_window->engine().BuildCurveModel();
+        m_program.type({ QStringLiteral("LOCKA149=1"), QStringLiteral("A149=12000") });
+        m_program.engine().checks().ShowCurveNote(QStringLiteral("old note"));
+        m_program.engine().BuildCurveModel();
 
-        QCOMPARE(text("A144"), QStringLiteral("75.4"));
-        QCOMPARE(text("A149"), QStringLiteral("12000"));
-        QVERIFY(get(QStringLiteral("NOTE2"))->isHidden());
+        QCOMPARE(m_program.text("A144"), QStringLiteral("75.4"));
+        QCOMPARE(m_program.text("A149"), QStringLiteral("12000"));
+        QVERIFY(!m_program.shown("NOTE2"));
         // 0.9 x 75.4 = 67.86 -> 67.9.
-        QCOMPARE(text("A148"), QStringLiteral("67.9"));
+        QCOMPARE(m_program.text("A148"), QStringLiteral("67.9"));
     }
 
     // An end point before the start point: a message, and the start point
@@ -275,19 +183,20 @@ private slots:
         QFETCH(bool, pump);
         QFETCH(QString, key);
         QFETCH(QString, start);
-        startAnalysis(pump);
-        type(systemData());
-        type(curveData());
-        type({ QStringLiteral("A158=900"), QStringLiteral("A159=500.00") });
-        m_services->clearRecords();
-        m_window->engine().BuildCurveModel();
+        m_program.startAnalysis(pump ? Application::Pump : Application::Fan);
+        m_program.type(systemData());
+        m_program.type(curveData());
+        m_program.type({ QStringLiteral("A158=900"), QStringLiteral("A159=500.00") });
+        m_program.services().clearRecords();
+        m_program.engine().BuildCurveModel();
 
-        QCOMPARE(m_services->messageKeys(), QStringList { key });
-        QCOMPARE(m_services->messages().first().text,
+        QCOMPARE(m_program.services().messageKeys(), QStringList { key });
+        QCOMPARE(m_program.services().messages().first().text,
             QStringLiteral("Curve end point needs to be greater than the start point."));
-        QCOMPARE(text("A158"), start);
+        QCOMPARE(m_program.text("A158"), start);
         // The rest of the pass starts the curve at its end.
-        QCOMPARE(m_window->engine().curveModel().StartFlow, m_window->engine().curveModel().EndFlow);
+        QCOMPARE(
+            m_program.engine().curveModel().StartFlow, m_program.engine().curveModel().EndFlow);
     }
 
     // A failure inside the model marks the system data invalid and leaves no
@@ -307,15 +216,15 @@ private slots:
     void failureMarksSystemDataInvalid()
     {
         QFETCH(QStringList, entries);
-        startAnalysis(false);
+        m_program.startAnalysis(Application::Fan);
         recalculateWith({});
-        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
+        QVERIFY(!m_program.analysis().state().SystemDataInvalid);
 
-        type(entries);
-        m_window->engine().Recalculate();
-        QVERIFY(m_window->analysis().state().SystemDataInvalid);
-        m_window->engine().energy().ShowComparisonSystem(ComparisonSystem::GuideVane);
-        expectNoInvalidNumbers();
+        m_program.type(entries);
+        m_program.engine().Recalculate();
+        QVERIFY(m_program.analysis().state().SystemDataInvalid);
+        m_program.engine().energy().ShowComparisonSystem(ComparisonSystem::GuideVane);
+        m_program.expectFiniteNumbers();
     }
 
     // Constant volume: Ps / motor efficiency at every flow; cycling: the
@@ -326,10 +235,10 @@ private slots:
         QTest::addColumn<QStringList>("powers"); // POWER100 .. POWER10
         // 50 HP / 0.9 = 55.56 HP = 41.44 kW at every flow.
         QTest::newRow("constant volume")
-            << 1 << list({ "41", "41", "41", "41", "41", "41", "41", "41", "41", "41" });
+            << 1 << texts({ "41", "41", "41", "41", "41", "41", "41", "41", "41", "41" });
         // 41.44 kW x p / 100: 41.4, 37.3, 33.2, 29.0, 24.9, 20.7, 16.6, 12.4, 8.3, 4.1.
         QTest::newRow("cycling") << 2
-                                 << list({ "41", "37", "33", "29", "25", "21", "17", "12", "8",
+                                 << texts({ "41", "37", "33", "29", "25", "21", "17", "12", "8",
                                         "4" });
     }
 
@@ -337,73 +246,74 @@ private slots:
     {
         QFETCH(int, system);
         QFETCH(QStringList, powers);
-        startAnalysis(false);
-        recalculateDerived(list({ "A122=50", "A105=50", "A125=50", "A106=90" }));
-        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
-        m_window->engine().energy().ShowComparisonSystem(ComparisonSystem(system));
+        m_program.startAnalysis(Application::Fan);
+        recalculateDerived(texts({ "A122=50", "A105=50", "A125=50", "A106=90" }));
+        QVERIFY(!m_program.analysis().state().SystemDataInvalid);
+        m_program.engine().energy().ShowComparisonSystem(ComparisonSystem(system));
 
         const QStringList names = steps("POWER", false);
         for (int i = 0; i < names.size(); ++i)
-            QCOMPARE(text(names[i].toLatin1().constData()), powers[i]);
-        QCOMPARE(text("SystemName"),
+            QCOMPARE(m_program.text(names[i]), powers[i]);
+        QCOMPARE(m_program.text("SystemName"),
             system == 1 ? QStringLiteral("Constant Volume System")
                         : QStringLiteral("Cycling System"));
         // Cycling at 50 % draws half the constant volume power.
-        const SystemProfiles& profiles = m_window->engine().energy().profiles();
+        const SystemProfiles& profiles = m_program.engine().energy().profiles();
         QCOMPARE(profiles.Cycling.InputPower[50], profiles.ConstantVolume.InputPower[50] / 2);
         QCOMPARE(profiles.ConstantVolume.InputPower[0], 0.0);
-        expectNoInvalidNumbers();
+        m_program.expectFiniteNumbers();
     }
 
     // The annual energy of the shown system, its total and its cost.
     void comparisonEnergy()
     {
-        startAnalysis(false);
+        m_program.startAnalysis(Application::Fan);
         // 24 h x 7 d x 52 w = 8736 h, taken as a full year of 8760 h; the
         // whole year at 100 % flow.
-        recalculateDerived(list({ "A122=50", "A105=50", "A125=50", "A106=90", "A101=24", "A102=7",
+        recalculateDerived(texts({ "A122=50", "A105=50", "A125=50", "A106=90", "A101=24", "A102=7",
             "A103=52", "A110=100", "A111=0", "A112=0", "A113=0", "A114=0", "A115=0", "A116=0",
             "A117=0", "A118=0", "A119=0", "A104=0.1" }));
-        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
-        m_window->findChild<QAbstractButton*>(QStringLiteral("R1"))->click();
+        QVERIFY(!m_program.analysis().state().SystemDataInvalid);
+        m_program.button("R1")->click();
 
         // 0.746 x 8760 h x 55.556 HP = 363,053 kWh; at 0.1 a kWh 36,305.
-        QCOMPARE(text("ENC100"), QStringLiteral("363,053"));
-        QCOMPARE(text("ENC50"), QStringLiteral("0"));
-        QCOMPARE(text("COMPARETOTALKWHR"), QStringLiteral("363,053"));
-        QCOMPARE(text("ENERGYCOSTCOMPARE"), QStringLiteral("36,305 ") + appState().CurrencySymbol);
-        QCOMPARE(qRound(m_window->engine().energy().selectedComparisonEnergy()), 363053);
+        QCOMPARE(m_program.text("ENC100"), QStringLiteral("363,053"));
+        QCOMPARE(m_program.text("ENC50"), QStringLiteral("0"));
+        QCOMPARE(m_program.text("COMPARETOTALKWHR"), QStringLiteral("363,053"));
+        QCOMPARE(m_program.text("ENERGYCOSTCOMPARE"),
+            QStringLiteral("36,305 ") + appState().CurrencySymbol);
+        QCOMPARE(qRound(m_program.engine().energy().selectedComparisonEnergy()), 363053);
     }
 
     // Points left of the start of the fan curve lie outside the design
     // limits: marked "*" and held at the power of the last point inside.
     void limitMarks()
     {
-        startAnalysis(false);
+        m_program.startAnalysis(Application::Fan);
         // The start point 5400 cfm lies just below 40 % of 13519.25 cfm
         // (39.94 %): the damper flags 39 % .. 1 %.
         recalculateWith({ QStringLiteral("A158=5400") });
-        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
-        m_window->findChild<QAbstractButton*>(QStringLiteral("R4"))->click();
+        QVERIFY(!m_program.analysis().state().SystemDataInvalid);
+        m_program.button("R4")->click();
 
         const QStringList marks = steps("SURGE", true);
         const QStringList powers = steps("POWER", false);
         for (int i = 0; i < marks.size(); ++i) {
             const int percent = 100 - 10 * i;
-            QCOMPARE(text(marks[i].toLatin1().constData()),
-                percent < 40 ? QStringLiteral("*") : QStringLiteral(" "));
+            QCOMPARE(
+                m_program.text(marks[i]), percent < 40 ? QStringLiteral("*") : QStringLiteral(" "));
             if (percent < 40)
-                QCOMPARE(text(powers[i].toLatin1().constData()), text("POWER40"));
+                QCOMPARE(m_program.text(powers[i]), m_program.text("POWER40"));
         }
-        QCOMPARE(text("SurgeLabel"), QStringLiteral(" * = System Design Limits"));
-        const SystemProfile& damper = m_window->engine().energy().profiles().FanDamper;
-        QCOMPARE(damper.InputPower[1], damper.InputPower[40]);
+        QCOMPARE(m_program.text("SurgeLabel"), QStringLiteral(" * = System Design Limits"));
+        QCOMPARE(m_program.engine().energy().profiles().FanDamper.InputPower[1],
+            m_program.engine().energy().profiles().FanDamper.InputPower[40]);
 
         // Constant volume has no limits: its marks are blank.
-        m_window->findChild<QAbstractButton*>(QStringLiteral("R1"))->click();
+        m_program.button("R1")->click();
         for (const QString& mark : marks)
-            QCOMPARE(text(mark.toLatin1().constData()), QStringLiteral(" "));
-        QCOMPARE(text("SurgeLabel"), QString());
+            QCOMPARE(m_program.text(mark), QStringLiteral(" "));
+        QCOMPARE(m_program.text("SurgeLabel"), QString());
     }
 
     // With the curve starting at 0 nothing lies outside the limits.
@@ -417,21 +327,21 @@ private slots:
     void noLimitMarksFromZero()
     {
         QFETCH(int, system);
-        startAnalysis(false);
+        m_program.startAnalysis(Application::Fan);
         recalculateWith({ QStringLiteral("A158=0") });
-        m_window->engine().energy().ShowComparisonSystem(ComparisonSystem(system));
+        m_program.engine().energy().ShowComparisonSystem(ComparisonSystem(system));
         for (const QString& mark : steps("SURGE", true) + steps("SD", true))
-            QCOMPARE(text(mark.toLatin1().constData()), QStringLiteral(" "));
-        QCOMPARE(text("SurgeLabel"), QString());
-        QCOMPARE(text("SurgeLabel2"), QString());
-        QCOMPARE(m_window->engine().curveModel().StartRatio, 0.0);
+            QCOMPARE(m_program.text(mark), QStringLiteral(" "));
+        QCOMPARE(m_program.text("SurgeLabel"), QString());
+        QCOMPARE(m_program.text("SurgeLabel2"), QString());
+        QCOMPARE(m_program.engine().curveModel().StartRatio, 0.0);
     }
 
     // The drive column: at 100 % flow without a removed drop the drive runs
     // at full speed on the design point, and draws more than the shaft power.
     void driveColumn()
     {
-        startAnalysis(false);
+        m_program.startAnalysis(Application::Fan);
         recalculateWith({});
         // Peak efficiency at the design flow: the fan runs at 85 % and needs
         // 13519.25 x 4 / (6362 x 0.85) = 10 HP. Motor: full-load loss
@@ -439,35 +349,34 @@ private slots:
         // Lm (0.35 + 0.14 r^2) + 0.35 Lm r^2 + 0.16 Lm = 1.2130 HP.
         // Drive: (0.04 / 0.96) x 16.667 x (0.5 x 11.213 / 16.667 + 0.5) = 0.5808 HP.
         // Input 11.794 HP = 8.80 kW.
-        QVERIFY(
-            qAbs(m_window->engine().energy().profiles().Drive.InputPower[100] - 11.794) < 0.001);
-        QCOMPARE(text("POWERD100"), QStringLiteral("9"));
-        QVERIFY(!text("END50").isEmpty());
-        QVERIFY(!text("DRIVETOTALKWHR").isEmpty());
-        expectNoInvalidNumbers();
+        QVERIFY(qAbs(m_program.engine().energy().profiles().Drive.InputPower[100] - 11.794) < 0.001);
+        QCOMPARE(m_program.text("POWERD100"), QStringLiteral("9"));
+        QVERIFY(!m_program.text("END50").isEmpty());
+        QVERIFY(!m_program.text("DRIVETOTALKWHR").isEmpty());
+        m_program.expectFiniteNumbers();
     }
 
     // A pump has no inlet guide vanes: R5 shows the throttling valve.
     void pumpShowsThrottlingValve()
     {
-        startAnalysis(true);
-        type({ QStringLiteral("A120=40"), QStringLiteral("A121=10"), QStringLiteral("A123=0"),
-            QStringLiteral("A122=10"), QStringLiteral("A105=15"), QStringLiteral("A125=15"),
-            QStringLiteral("A104=0.1"), QStringLiteral("A109=1000") });
-        m_window->engine().NoteSystemDataChange();
-        m_window->engine().Recalculate();
-        QVERIFY(!m_window->analysis().state().SystemDataInvalid);
-        m_window->engine().energy().ShowComparisonSystem(ComparisonSystem::GuideVane);
-        QCOMPARE(text("SystemName"), QStringLiteral("Throttling Valve System"));
+        m_program.startAnalysis(Application::Pump);
+        m_program.type({ QStringLiteral("A120=40"), QStringLiteral("A121=10"),
+            QStringLiteral("A123=0"), QStringLiteral("A122=10"), QStringLiteral("A105=15"),
+            QStringLiteral("A125=15"), QStringLiteral("A104=0.1"), QStringLiteral("A109=1000") });
+        m_program.engine().NoteSystemDataChange();
+        m_program.engine().Recalculate();
+        QVERIFY(!m_program.analysis().state().SystemDataInvalid);
+        m_program.engine().energy().ShowComparisonSystem(ComparisonSystem::GuideVane);
+        QCOMPARE(m_program.text("SystemName"), QStringLiteral("Throttling Valve System"));
         const QStringList powers = steps("POWER", false);
         QStringList shown;
         for (const QString& power : powers)
-            shown << text(power.toLatin1().constData());
-        m_window->engine().energy().ShowComparisonSystem(ComparisonSystem::ConstantVolume);
-        QCOMPARE(text("SystemName"), QStringLiteral("Constant Volume System"));
-        m_window->engine().energy().ShowComparisonSystem(ComparisonSystem::Damper);
+            shown << m_program.text(power);
+        m_program.engine().energy().ShowComparisonSystem(ComparisonSystem::ConstantVolume);
+        QCOMPARE(m_program.text("SystemName"), QStringLiteral("Constant Volume System"));
+        m_program.engine().energy().ShowComparisonSystem(ComparisonSystem::Damper);
         for (int i = 0; i < powers.size(); ++i)
-            QCOMPARE(text(powers[i].toLatin1().constData()), shown[i]);
+            QCOMPARE(m_program.text(powers[i]), shown[i]);
         // The valve throttles: less power at 50 % than at 100 %.
         QVERIFY(TextToReal(shown[5]).value < TextToReal(shown[0]).value);
     }
@@ -487,61 +396,59 @@ private slots:
     {
         QFETCH(bool, remembered);
         QFETCH(QString, point1Pressure);
-        startAnalysis(false);
+        m_program.startAnalysis(Application::Fan);
         recalculateWith({ QStringLiteral("A155=4.3") });
-        QCOMPARE(text("A155"), QStringLiteral("4.3"));
+        QCOMPARE(m_program.text("A155"), QStringLiteral("4.3"));
 
-        type({ QStringLiteral("A120=5") });
+        m_program.type({ QStringLiteral("A120=5") });
         if (remembered) {
-            m_window->engine().curveChange().SystemDataChanged = false;
-            m_window->engine().RememberSystemData();
+            m_program.engine().curveChange().SystemDataChanged = false;
+            m_program.engine().RememberSystemData();
         } else {
-            m_window->engine().NoteSystemDataChange();
+            m_program.engine().NoteSystemDataChange();
         }
-        m_window->engine().Recalculate();
-        QCOMPARE(text("A155"), point1Pressure);
-        QCOMPARE(m_window->engine().curveChange().SystemDataChanged, false);
+        m_program.engine().Recalculate();
+        QCOMPARE(m_program.text("A155"), point1Pressure);
+        QCOMPARE(m_program.engine().curveChange().SystemDataChanged, false);
         if (!remembered) {
             // Design flow 6362 x 0.85 x 10 / 5 = 10815.40 cfm; point 2 and
             // the end at twice it, the peak at it, the additional point at half.
-            QCOMPARE(text("A149"), QStringLiteral("10,815.40"));
-            QCOMPARE(text("A154"), QStringLiteral("21,630.80"));
-            QCOMPARE(text("A159"), QStringLiteral("21,630.80"));
-            QCOMPARE(text("A150"), QStringLiteral("10,815.40"));
-            QCOMPARE(text("A151"), QStringLiteral("5,407.70"));
+            QCOMPARE(m_program.text("A149"), QStringLiteral("10,815.40"));
+            QCOMPARE(m_program.text("A154"), QStringLiteral("21,630.80"));
+            QCOMPARE(m_program.text("A159"), QStringLiteral("21,630.80"));
+            QCOMPARE(m_program.text("A150"), QStringLiteral("10,815.40"));
+            QCOMPARE(m_program.text("A151"), QStringLiteral("5,407.70"));
         }
     }
 
     // Toggling the curve shape refits the curve through the same points.
     void horizontalToggleRefits()
     {
-        startAnalysis(false);
+        m_program.startAnalysis(Application::Fan);
         recalculateWith({});
-        const auto cubic = m_window->engine().curveModel().CurveCoefficients;
-        m_services->clearRecords();
-        get<QAbstractButton>(QStringLiteral("HORIZ"))->click();
-        QVERIFY(!get<QAbstractButton>(QStringLiteral("HORIZ"))->isChecked());
-        const auto parabola = m_window->engine().curveModel().CurveCoefficients;
+        const auto cubic = m_program.engine().curveModel().CurveCoefficients;
+        m_program.services().clearRecords();
+        m_program.button("HORIZ")->click();
+        QVERIFY(!m_program.checked("HORIZ"));
+        const auto parabola = m_program.engine().curveModel().CurveCoefficients;
         QVERIFY(cubic != parabola);
         QCOMPARE(parabola[3], 0.0);
         // The parabola passes through the design point (1, 1).
         QVERIFY(qAbs(parabola[0] + parabola[1] + parabola[2] - 1.0) < 1e-9);
-        QVERIFY(m_services->messages().isEmpty());
+        QVERIFY(m_program.services().messages().isEmpty());
     }
 
     // The advanced field texts turn white while they are rewritten.
     void advancedFieldText()
     {
-        startAnalysis(false);
-        auto* field = get<QLineEdit>(QStringLiteral("A150"));
+        m_program.startAnalysis(Application::Fan);
+        auto* field = m_program.field("A150");
         const QColor normal = field->palette().color(QPalette::Active, QPalette::Text);
-        m_window->engine().HideAdvancedFieldText();
+        m_program.engine().HideAdvancedFieldText();
         QCOMPARE(field->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::white));
-        QCOMPARE(get<QLineEdit>(QStringLiteral("A144"))->palette().color(QPalette::Text),
-            QColor(Qt::white));
-        QVERIFY(get<QLineEdit>(QStringLiteral("A120"))->palette().color(QPalette::Text)
-            != QColor(Qt::white));
-        m_window->engine().ShowAdvancedFieldText();
+        QCOMPARE(m_program.field("A144")->palette().color(QPalette::Text), QColor(Qt::white));
+        QVERIFY(m_program.field("A120")->palette().color(QPalette::Text) != QColor(Qt::white));
+        m_program.engine().ShowAdvancedFieldText();
         QCOMPARE(field->palette().color(QPalette::Active, QPalette::Text), normal);
     }
 
@@ -559,34 +466,34 @@ private slots:
     void restoringTheCurveDataShowsTheTextsAgain()
     {
         QFETCH(QStringList, entries);
-        startAnalysis(false);
+        m_program.startAnalysis(Application::Fan);
         recalculateWith({});
-        auto* field = get<QLineEdit>(QStringLiteral("A150"));
+        auto* field = m_program.field("A150");
         const QColor normal = field->palette().color(QPalette::Active, QPalette::Text);
-        type(entries);
-        m_services->setNextAnswer(ResultYes);
-        get<QAbstractButton>(QStringLiteral("BitBtn13"))->click();
+        m_program.type(entries);
+        m_program.services().setNextAnswer(ResultYes);
+        m_program.button("BitBtn13")->click();
         for (const char* name : { "A144", "A145", "A150", "A159" })
-            QCOMPARE(get<QLineEdit>(QLatin1String(name))->palette().color(QPalette::Active, QPalette::Text),
-                normal);
+            QCOMPARE(
+                m_program.field(name)->palette().color(QPalette::Active, QPalette::Text), normal);
     }
 
     // A negative head of the drive's control curve sends the user back to
     // the system data.
     void negativeSystemHead()
     {
-        startAnalysis(false);
+        m_program.startAnalysis(Application::Fan);
         recalculateWith({});
-        m_services->clearRecords();
+        m_program.services().clearRecords();
         // A removed drop above the design head: at 100 % the drive's head is
         // (1 + (4 - 1 - 6)) / 4 < 0.
-        type({ QStringLiteral("A123=6") });
-        m_window->engine().BuildCurveModel();
-        m_window->engine().energy().ComputeSystemEnergy();
-        QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_16") });
-        QCOMPARE(get<QTabWidget>(QStringLiteral("CalcPanel"))->currentIndex(), 1);
-        QVERIFY(!get(QStringLiteral("Step2"))->isHidden());
-        QVERIFY(get(QStringLiteral("FanAdvanced"))->isHidden());
+        m_program.type({ QStringLiteral("A123=6") });
+        m_program.engine().BuildCurveModel();
+        m_program.engine().energy().ComputeSystemEnergy();
+        QCOMPARE(m_program.services().messageKeys(), QStringList { QStringLiteral("IDS_16") });
+        QCOMPARE(m_program.wizardPage(), 1);
+        QVERIFY(m_program.shown("Step2"));
+        QVERIFY(!m_program.shown("FanAdvanced"));
     }
 };
 

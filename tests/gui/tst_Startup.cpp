@@ -1,30 +1,31 @@
+#include "core/analysis/GlobalState.h"
 #include "core/app/AppState.h"
-#include "gui/app/LoadingWindow.h"
 #include "core/app/Matrix.h"
+#include "core/analysis/Analysis.h"
+#include "gui/app/LoadingWindow.h"
 #include "gui/app/ProgramWindows.h"
 #include "gui/services/RealServices.h"
-#include "core/analysis/GlobalState.h"
-#include "gui/mainwindow/TFANFORM.h"
-#include "core/analysis/Analysis.h"
-#include "support/ScriptedServices.h"
-#include "support/TemporarySettings.h"
+#include "support/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
 class tst_Startup : public QObject
 {
     Q_OBJECT
 
+private:
+    MainWindowFixture m_program;
+
 private slots:
     void init() { resetGlobalState(); }
+    void cleanup() { m_program.finish(); }
 
     void startValuesBeforeAnyWindow()
     {
@@ -68,10 +69,8 @@ private slots:
 
     void everyWindowIsCreatedWithItsTranslation()
     {
-        TemporarySettings settings;
-        ScriptedServices services;
-        ProgramWindows windows(services);
-        QVERIFY(windows.created());
+        m_program.start(StartOptions().withAllWindows().notShown().inItsOwnLanguage());
+        QVERIFY(m_program.windows().created());
         QStringList classes;
         for (QWidget* widget : QApplication::topLevelWidgets())
             classes << QString::fromLatin1(widget->metaObject()->className());
@@ -90,17 +89,13 @@ private slots:
 
     void newAnalysisFromTheMainMenuAsksForTheApplication()
     {
-        TemporarySettings settings;
-        ScriptedServices services;
-        ProgramWindows windows(services);
-        TFANFORM& main = windows.mainWindow();
-        main.show();
-        services.setNextDialogResult(PumpChosen);
-        QTest::mouseClick(main.findChild<QToolButton*>(QStringLiteral("SpeedButton10")), Qt::LeftButton);
-        QCOMPARE(services.programDialogs(), QList { ProgramDialogKind::ApplicationSelect });
-        QVERIFY(main.analysis().state().PumpActive);
-        QVERIFY(!main.findChild<QWidget*>(QStringLiteral("CalcPanel"))->isHidden()
-            || !main.findChild<QWidget*>(QStringLiteral("GUIDEPANEL"))->isHidden());
+        m_program.start(StartOptions().withAllWindows().inItsOwnLanguage());
+        m_program.services().setNextDialogResult(PumpChosen);
+        m_program.click("SpeedButton10");
+        QCOMPARE(
+            m_program.services().programDialogs(), QList { ProgramDialogKind::ApplicationSelect });
+        QVERIFY(m_program.analysis().state().PumpActive);
+        QVERIFY(m_program.shown("CalcPanel") || m_program.shown("GUIDEPANEL"));
     }
 
     // The program's services show its own application select dialog and

@@ -1,15 +1,8 @@
-#include "core/app/AppState.h"
-#include "core/analysis/GlobalState.h"
 #include "core/analysis/StepTwoFields.h"
-#include "gui/mainwindow/TFANFORM.h"
-#include "support/ScriptedServices.h"
-#include "support/TemporarySettings.h"
+#include "core/app/AppState.h"
+#include "support/MainWindowFixture.h"
 
-#include <QAbstractButton>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTest>
-#include <memory>
 
 // The completeness test of the System Data step and the unit labels beside its fields.
 class tst_StepTwoFields : public QObject
@@ -17,51 +10,17 @@ class tst_StepTwoFields : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TemporarySettings> m_settings;
-    std::unique_ptr<ScriptedServices> m_services;
-    std::unique_ptr<TFANFORM> m_window;
-
-    QLineEdit* field(const QString& name) const
-    {
-        auto* edit = m_window->findChild<QLineEdit*>(name);
-        if (!edit)
-            qFatal("no field %s", qPrintable(name));
-        return edit;
-    }
-
-    // The text of a label or the caption of a button.
-    QString caption(const QString& name) const
-    {
-        if (auto* label = m_window->findChild<QLabel*>(name))
-            return label->text();
-        if (auto* button = m_window->findChild<QAbstractButton*>(name))
-            return button->text();
-        qFatal("no caption %s", qPrintable(name));
-    }
-
-    void fillRequiredFields()
-    {
-        for (const char* name : { "A104", "A105", "A109", "A120", "A121", "A122", "A123", "A125" })
-            field(QLatin1String(name))->setText(QStringLiteral("1"));
-    }
+    MainWindowFixture m_program;
 
 private slots:
     void init()
     {
-        m_settings = std::make_unique<TemporarySettings>();
-        m_services = std::make_unique<ScriptedServices>();
-        resetGlobalState();
-        m_window = std::make_unique<TFANFORM>(*m_services);
-        QVERIFY(m_window->created());
-        m_window->analysis().chooseLanguage(EnglishLanguage);
+        // Not shown, the window keeps the settings' start values.
+        m_program.start(StartOptions().notShown());
+        QVERIFY(m_program.window().created());
     }
 
-    void cleanup()
-    {
-        m_window.reset();
-        m_services.reset();
-        m_settings.reset();
-    }
+    void cleanup() { m_program.finish(); }
 
     void systemDataComplete_data()
     {
@@ -88,15 +47,15 @@ private slots:
         QFETCH(QString, analysis);
         QFETCH(QString, emptied);
         QFETCH(bool, complete);
-        m_window->analysis().state().FanActive = analysis == QLatin1String("fan");
-        m_window->analysis().state().PumpActive = analysis == QLatin1String("pump");
-        fillRequiredFields();
+        m_program.analysis().state().FanActive = analysis == QLatin1String("fan");
+        m_program.analysis().state().PumpActive = analysis == QLatin1String("pump");
+        m_program.fillRequiredFields();
         if (!emptied.isEmpty())
-            field(emptied)->clear();
+            m_program.field(emptied)->clear();
 
-        QCOMPARE(SystemDataComplete(m_window->analysis()), complete);
+        QCOMPARE(SystemDataComplete(m_program.analysis()), complete);
         if (!emptied.isEmpty())
-            QCOMPARE(field(emptied)->text(), QString());
+            QCOMPARE(m_program.text(emptied), QString());
     }
 
     void anEmptyDriveCostFailsOnceAndThenShowsZero_data()
@@ -111,21 +70,21 @@ private slots:
     void anEmptyDriveCostFailsOnceAndThenShowsZero()
     {
         QFETCH(bool, pump);
-        m_window->analysis().state().FanActive = !pump;
-        m_window->analysis().state().PumpActive = pump;
-        fillRequiredFields();
-        field(QStringLiteral("A109"))->clear();
+        m_program.analysis().state().FanActive = !pump;
+        m_program.analysis().state().PumpActive = pump;
+        m_program.fillRequiredFields();
+        m_program.field("A109")->clear();
 
-        QVERIFY(!SystemDataComplete(m_window->analysis()));
-        QCOMPARE(field(QStringLiteral("A109"))->text(), QStringLiteral("0"));
-        QVERIFY(SystemDataComplete(m_window->analysis()));
+        QVERIFY(!SystemDataComplete(m_program.analysis()));
+        QCOMPARE(m_program.text("A109"), QStringLiteral("0"));
+        QVERIFY(SystemDataComplete(m_program.analysis()));
     }
 
     void theDriveCostShowsZeroEvenWithoutAnAnalysis()
     {
-        field(QStringLiteral("A109"))->clear();
-        QVERIFY(SystemDataComplete(m_window->analysis()));
-        QCOMPARE(field(QStringLiteral("A109"))->text(), QStringLiteral("0"));
+        m_program.field("A109")->clear();
+        QVERIFY(SystemDataComplete(m_program.analysis()));
+        QCOMPARE(m_program.text("A109"), QStringLiteral("0"));
     }
 
     void unitLabels_data()
@@ -177,8 +136,8 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, text);
         AppState& state = appState();
-        m_window->analysis().state().FanActive = !pump;
-        m_window->analysis().state().PumpActive = pump;
+        m_program.analysis().state().FanActive = !pump;
+        m_program.analysis().state().PumpActive = pump;
         state.CurrencySymbol = QStringLiteral("€");
         // The other application's codes are out of range: they must not matter.
         state.FanPressureUnit = pump ? 99 : pressureUnit;
@@ -187,21 +146,21 @@ private slots:
         state.PumpFlowUnit = pump ? flowUnit : 99;
         state.PowerUnit = powerUnit;
 
-        RefreshUnitLabels(m_window->analysis());
-        QCOMPARE(caption(label), text);
+        RefreshUnitLabels(m_program.analysis());
+        QCOMPARE(m_program.text(label), text);
     }
 
     void switchingThePowerUnitToKilowatts()
     {
-        m_window->analysis().state().FanActive = true;
-        RefreshUnitLabels(m_window->analysis());
-        QCOMPARE(caption(QStringLiteral("A108Ext")), QStringLiteral("$/HP"));
+        m_program.analysis().state().FanActive = true;
+        RefreshUnitLabels(m_program.analysis());
+        QCOMPARE(m_program.text("A108Ext"), QStringLiteral("$/HP"));
 
         appState().PowerUnit = 1;
-        RefreshUnitLabels(m_window->analysis());
-        QCOMPARE(caption(QStringLiteral("A108Ext")), QStringLiteral("$/kW"));
+        RefreshUnitLabels(m_program.analysis());
+        QCOMPARE(m_program.text("A108Ext"), QStringLiteral("$/kW"));
         for (const char* name : { "A105Ext", "A122Ext", "A125Ext" })
-            QCOMPARE(caption(QLatin1String(name)), QStringLiteral("kW"));
+            QCOMPARE(m_program.text(name), QStringLiteral("kW"));
     }
 };
 

@@ -1,19 +1,10 @@
 #include "core/app/AppState.h"
-#include "core/analysis/GlobalState.h"
-#include "gui/mainwindow/TFANFORM.h"
-#include "core/analysis/WizardNavigation.h"
-#include "support/ScriptedServices.h"
-#include "support/TemporarySettings.h"
+#include "support/MainWindowFixture.h"
 
-#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSettings>
-#include <QTabWidget>
 #include <QTest>
-#include <memory>
 
 // Moving through the wizard of a fan analysis: the page change handler, the
 // Continue and Go back commands, the views of the System Data page and the
@@ -23,87 +14,54 @@ class tst_WizardNavigation : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TemporarySettings> m_settings;
-    std::unique_ptr<ScriptedServices> m_services;
-    std::unique_ptr<TFANFORM> m_window;
+    MainWindowFixture m_program;
     WizardNavigation* m_navigation = nullptr;
 
-    template<class T = QWidget> T* get(const char* name)
-    {
-        T* widget = m_window->findChild<T*>(QLatin1String(name));
-        if (!widget)
-            qFatal("no component %s", name);
-        return widget;
-    }
-
-    QTabWidget* wizard() { return get<QTabWidget>("CalcPanel"); }
-    bool shown(const char* name) { return !get(name)->isHidden(); }
-    void setText(const char* name, const QString& text) { get<QLineEdit>(name)->setText(text); }
-    QString text(const char* name) { return get<QLineEdit>(name)->text(); }
-
     // Which of the four views of System Data are shown, top to bottom.
-    QString systemDataViews()
+    QString systemDataViews() const
     {
-        QStringList views;
-        for (const char* name : { "Step2", "DutyCyclePanel", "ADVANCEDGRAPH", "FanAdvanced" })
-            if (shown(name))
-                views << QLatin1String(name);
-        return views.join(QLatin1Char(' '));
+        return m_program.whichShown({ "Step2", "DutyCyclePanel", "ADVANCEDGRAPH", "FanAdvanced" });
     }
 
     void fillRequiredFields()
     {
         for (const char* name : { "A122", "A105", "A125", "A109", "A104" })
-            setText(name, QStringLiteral("10"));
+            m_program.setText(name, QStringLiteral("10"));
     }
 
     // A click on a chart of step 2, which must be in sight for the mouse.
     void clickChart(const char* name)
     {
         m_navigation->selectPageQuietly(1);
-        QTest::mouseClick(get<QAbstractScrollArea>(name)->viewport(), Qt::LeftButton);
+        QTest::mouseClick(m_program.get<QAbstractScrollArea>(name)->viewport(), Qt::LeftButton);
     }
 
     // A motor efficiency of 0 (typed past the entry check) makes every power
     // a division by zero: the recalculation fails and marks the data invalid.
-    void makeTheRecalculationFail() { setText("A106", QStringLiteral("0")); }
+    void makeTheRecalculationFail() { m_program.setText("A106", QStringLiteral("0")); }
 
     // A duty cycle adding up to 99 %: 90 % flow for 2 instead of 3 % of the time.
     bool dutyCycleOf99()
     {
-        setText("A118", QStringLiteral("2"));
-        m_window->engine().energy().ProcessDutyCycle();
-        return m_window->engine().energy().dutyCycleTotal() != 100;
+        m_program.setText("A118", QStringLiteral("2"));
+        m_program.engine().energy().ProcessDutyCycle();
+        return m_program.engine().energy().dutyCycleTotal() != 100;
     }
 
 private slots:
     void init()
     {
-        m_settings = std::make_unique<TemporarySettings>();
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VELMORA/KRV"),
-            QStringLiteral("SETUP"))
-            .setValue(QStringLiteral("PRG/MC"), QStringLiteral("0"));
-        m_services = std::make_unique<ScriptedServices>();
-        resetGlobalState();
-        m_window = std::make_unique<TFANFORM>(*m_services);
-        m_window->show();
-        m_window->analysis().chooseLanguage(EnglishLanguage);
-        m_window->commands().FanAnalysisClick();
-        m_window->analysis().showWizard();
-
-        m_navigation = &m_window->navigation();
+        m_program.start();
+        m_program.startAnalysis(Application::Fan);
+        m_navigation = &m_program.window().navigation();
         fillRequiredFields();
-        m_services->clearRecords();
+        m_program.services().clearRecords();
     }
 
     void cleanup()
     {
         m_navigation = nullptr;
-        m_window->analysis().state().Modified = false;
-        m_window->analysis().state().FanActive = m_window->analysis().state().PumpActive = false;
-        m_window.reset();
-        m_services.reset();
-        m_settings.reset();
+        m_program.finish();
     }
 
     void systemDataMustBeCompleteToMoveOn_data()
@@ -143,64 +101,65 @@ private slots:
         QFETCH(QStringList, messages);
         m_navigation->selectPageQuietly(from);
         if (!emptyField.isEmpty())
-            setText(emptyField.constData(), QString());
+            m_program.setText(emptyField.constData(), QString());
 
         if (move == "continue")
             m_navigation->ContinueClick();
         else if (move == "back")
             m_navigation->GoBackClick();
         else
-            wizard()->setCurrentIndex(move.toInt());
+            m_program.chooseWizardPage(move.toInt());
 
-        QCOMPARE(wizard()->currentIndex(), page);
-        QCOMPARE(m_services->messageKeys(), messages);
-        for (const auto& message : m_services->messages())
+        QCOMPARE(m_program.wizardPage(), page);
+        QCOMPARE(m_program.services().messageKeys(), messages);
+        for (const auto& message : m_program.services().messages())
             QCOMPARE(message.kind, DialogKind::Information);
         QCOMPARE(systemDataViews(), QStringLiteral("Step2"));
-        QVERIFY(!m_window->analysis().state().PageChangeInProgress);
+        QVERIFY(!m_program.analysis().state().PageChangeInProgress);
     }
 
     // The recalculation of the page change tests step 2 first, which turns an
     // empty drive cost into "0"; the move then goes on without a message.
     void aMissingDriveCostBecomesZeroOnTheWay()
     {
-        setText("A109", QString());
-        wizard()->setCurrentIndex(2);
-        QCOMPARE(wizard()->currentIndex(), 2);
-        QVERIFY(!m_services->messageKeys().contains(QStringLiteral("IDS_22")));
-        QCOMPARE(text("A109"), QStringLiteral("0"));
+        m_program.setText("A109", QString());
+        m_program.chooseWizardPage(2);
+        QCOMPARE(m_program.wizardPage(), 2);
+        QVERIFY(!m_program.services().messageKeys().contains(QStringLiteral("IDS_22")));
+        QCOMPARE(m_program.text("A109"), QStringLiteral("0"));
     }
 
     // The savings are computed before step 2 is tested again: a move refused
     // there still leaves the Energy Savings page up to date.
     void aRefusalAfterTheSavingsLeavesThemUpdated()
     {
-        setText("A109", QStringLiteral("20000"));
-        setText("A104", QString());
-        wizard()->setCurrentIndex(2);
-        QCOMPARE(wizard()->currentIndex(), 1);
-        QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_22") });
-        QCOMPARE(get<QLabel>("DRIVEPR")->text(), QStringLiteral("20,000 ") + appState().CurrencySymbol);
+        m_program.setText("A109", QStringLiteral("20000"));
+        m_program.setText("A104", QString());
+        m_program.chooseWizardPage(2);
+        QCOMPARE(m_program.wizardPage(), 1);
+        QCOMPARE(m_program.services().messageKeys(), QStringList { QStringLiteral("IDS_22") });
+        QCOMPARE(m_program.text("DRIVEPR"), QStringLiteral("20,000 ") + appState().CurrencySymbol);
     }
 
     void failedRecalculationReturnsToSystemData()
     {
         makeTheRecalculationFail();
-        setText("PREPFOR", QStringLiteral("Anna Berg"));
-        wizard()->setCurrentIndex(3);
-        QCOMPARE(wizard()->currentIndex(), 1);
+        m_program.setText("PREPFOR", QStringLiteral("Anna Berg"));
+        m_program.chooseWizardPage(3);
+        QCOMPARE(m_program.wizardPage(), 1);
         // Only the engine's message of a failed computation; the page change adds none.
-        QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_18") });
+        QCOMPARE(m_program.services().messageKeys(), QStringList { QStringLiteral("IDS_18") });
         // The basic view stays on top; the curve data view lies below it.
         QCOMPARE(systemDataViews(), QStringLiteral("Step2 FanAdvanced"));
-        QVERIFY(get<QPlainTextEdit>("PREPFORMEMO")->toPlainText().isEmpty());
+        QVERIFY(m_program.get<QPlainTextEdit>("PREPFORMEMO")->toPlainText().isEmpty());
 
-        QVERIFY(m_window->analysis().state().SystemDataInvalid);
-        setText("A106", QStringLiteral("90.0"));
-        wizard()->setCurrentIndex(3);
-        QCOMPARE(wizard()->currentIndex(), 3);
+        QVERIFY(m_program.analysis().state().SystemDataInvalid);
+        m_program.setText("A106", QStringLiteral("90.0"));
+        m_program.chooseWizardPage(3);
+        QCOMPARE(m_program.wizardPage(), 3);
         QCOMPARE(systemDataViews(), QStringLiteral("Step2"));
-        QCOMPARE(get<QPlainTextEdit>("PREPFORMEMO")->toPlainText(), QStringLiteral("Anna Berg"));
+        QCOMPARE(m_program.get<QPlainTextEdit>("PREPFORMEMO")->toPlainText(),
+            QStringLiteral("Anna Berg"));
     }
 
     // The views share one place on the page: the user sees the topmost shown one.
@@ -209,10 +168,10 @@ private slots:
         m_navigation->selectPageQuietly(1);
         const char* views[] = { "Step2", "DutyCyclePanel", "ADVANCEDGRAPH", "FanAdvanced" };
         for (const char* name : views)
-            get(name)->show();
+            m_program.get(name)->show();
         QCoreApplication::processEvents();
         for (const char* name : views) {
-            QWidget* view = get(name);
+            QWidget* view = m_program.get(name);
             QWidget* seen = view->parentWidget()->childAt(view->geometry().center());
             QVERIFY2(seen && (seen == view || view->isAncestorOf(seen)), name);
             view->hide();
@@ -252,21 +211,21 @@ private slots:
     {
         QFETCH(QStringList, entries);
         QFETCH(QString, block);
-        get<QPlainTextEdit>("PREPFORMEMO")->setPlainText(QStringLiteral("old block"));
+        m_program.get<QPlainTextEdit>("PREPFORMEMO")->setPlainText(QStringLiteral("old block"));
         for (qsizetype i = 0; i + 1 < entries.size(); i += 2)
-            setText(entries.at(i).toLatin1().constData(), entries.at(i + 1));
+            m_program.setText(entries.at(i), entries.at(i + 1));
         m_navigation->ContinueClick();
-        QCOMPARE(wizard()->currentIndex(), 1);
-        QCOMPARE(get<QPlainTextEdit>("PREPFORMEMO")->toPlainText(), block);
+        QCOMPARE(m_program.wizardPage(), 1);
+        QCOMPARE(m_program.get<QPlainTextEdit>("PREPFORMEMO")->toPlainText(), block);
     }
 
     void otherCostNamesKeepTheirPlaces()
     {
-        setText("OTHER2_INI_C", QStringLiteral("Ducts"));
-        setText("OTHER1_ANU_C", QStringLiteral("Belts"));
-        setText("OTHER3_ANU_D", QStringLiteral("Filters"));
-        wizard()->setCurrentIndex(2);
-        QCOMPARE(get<QPlainTextEdit>("COSTMEMO")->toPlainText().split(QLatin1Char('\n')),
+        m_program.setText("OTHER2_INI_C", QStringLiteral("Ducts"));
+        m_program.setText("OTHER1_ANU_C", QStringLiteral("Belts"));
+        m_program.setText("OTHER3_ANU_D", QStringLiteral("Filters"));
+        m_program.chooseWizardPage(2);
+        QCOMPARE(m_program.get<QPlainTextEdit>("COSTMEMO")->toPlainText().split(QLatin1Char('\n')),
             (QStringList { QString(), QStringLiteral("Ducts"), QString(), QString(),
                 QStringLiteral("Belts"), QString(), QString(), QString(), QString(),
                 QStringLiteral("Filters") }));
@@ -285,17 +244,18 @@ private slots:
         QFETCH(int, page);
         QFETCH(bool, forward);
         m_navigation->selectPageQuietly(page);
-        setText("PREPFOR", QStringLiteral("Anna Berg"));
-        get<QLabel>("SystemName")->setText(QStringLiteral("Cycling"));
+        m_program.setText("PREPFOR", QStringLiteral("Anna Berg"));
+        m_program.get<QLabel>("SystemName")->setText(QStringLiteral("Cycling"));
         if (forward)
             m_navigation->ContinueClick();
         else
             m_navigation->GoBackClick();
-        QCOMPARE(wizard()->currentIndex(), page);
-        QCOMPARE(get<QPlainTextEdit>("PREPFORMEMO")->toPlainText(), QStringLiteral("Anna Berg"));
-        const QString system = get<QLabel>("SystemName")->text();
+        QCOMPARE(m_program.wizardPage(), page);
+        QCOMPARE(m_program.get<QPlainTextEdit>("PREPFORMEMO")->toPlainText(),
+            QStringLiteral("Anna Berg"));
+        const QString system = m_program.text("SystemName");
         QVERIFY(!system.isEmpty());
-        QCOMPARE(get<QLabel>("SystemCompareLabel2")->text(), system);
+        QCOMPARE(m_program.text("SystemCompareLabel2"), system);
     }
 
     void theSystemDataViews_data()
@@ -330,17 +290,17 @@ private slots:
         QFETCH(QString, views);
         QFETCH(QStringList, messages);
         if (!emptyField.isEmpty())
-            setText(emptyField.constData(), QString());
-        setText("A101", QStringLiteral("16"));
-        setText("A101A", QStringLiteral("5"));
+            m_program.setText(emptyField.constData(), QString());
+        m_program.setText("A101", QStringLiteral("16"));
+        m_program.setText("A101A", QStringLiteral("5"));
         if (control.endsWith("Chart"))
             clickChart(control.constData());
         else
-            get<QAbstractButton>(control.constData())->click();
+            m_program.button(control.constData())->click();
         QCOMPARE(systemDataViews(), views);
-        QCOMPARE(m_services->messageKeys(), messages);
+        QCOMPARE(m_program.services().messageKeys(), messages);
         // Opening the duty cycle takes the operating time of step 2.
-        QCOMPARE(text("A101A"),
+        QCOMPARE(m_program.text("A101A"),
             views == QLatin1String("DutyCyclePanel") ? QStringLiteral("16") : QStringLiteral("5"));
     }
 
@@ -356,37 +316,37 @@ private slots:
     {
         QFETCH(QByteArray, open);
         QFETCH(QByteArray, back);
-        get<QAbstractButton>(open.constData())->click();
-        QVERIFY(!shown("Step2"));
-        setText("A102A", QStringLiteral("6"));
-        get<QAbstractButton>(back.constData())->click();
+        m_program.button(open.constData())->click();
+        QVERIFY(!m_program.shown("Step2"));
+        m_program.setText("A102A", QStringLiteral("6"));
+        m_program.button(back.constData())->click();
         QCOMPARE(systemDataViews(), QStringLiteral("Step2"));
-        QVERIFY(m_services->messages().isEmpty());
+        QVERIFY(m_program.services().messages().isEmpty());
         // Only the duty cycle view hands its operating time back.
-        QCOMPARE(text("A102") == QLatin1String("6"), back == "BitBtn3");
+        QCOMPARE(m_program.text("A102") == QLatin1String("6"), back == "BitBtn3");
     }
 
     void refusedCurveDataKeepsTheCurveDataOpen()
     {
         m_navigation->selectPageQuietly(1);
-        get<QAbstractButton>("BitBtn7")->click();
+        m_program.button("BitBtn7")->click();
         // Curve point 2 at the design flow and pressure: not a curve.
-        setText("A154", text("A149"));
-        setText("A157", text("A156"));
-        m_services->clearRecords();
+        m_program.setText("A154", m_program.text("A149"));
+        m_program.setText("A157", m_program.text("A156"));
+        m_program.services().clearRecords();
         m_navigation->ContinueClick();
-        QCOMPARE(wizard()->currentIndex(), 1);
+        QCOMPARE(m_program.wizardPage(), 1);
         QCOMPARE(systemDataViews(), QStringLiteral("FanAdvanced"));
-        QVERIFY(!m_services->messages().isEmpty());
-        QVERIFY(!m_services->messageKeys().contains(QStringLiteral("IDS_22")));
+        QVERIFY(!m_program.services().messages().isEmpty());
+        QVERIFY(!m_program.services().messageKeys().contains(QStringLiteral("IDS_22")));
     }
 
     void curveDataStaysOpenAfterAFailedRecalculation()
     {
-        get<QAbstractButton>("BitBtn7")->click();
+        m_program.button("BitBtn7")->click();
         makeTheRecalculationFail();
-        get<QAbstractButton>("BitBtn9")->click();
-        QVERIFY(m_window->analysis().state().SystemDataInvalid);
+        m_program.button("BitBtn9")->click();
+        QVERIFY(m_program.analysis().state().SystemDataInvalid);
         QCOMPARE(systemDataViews(), QStringLiteral("FanAdvanced"));
     }
 
@@ -401,14 +361,14 @@ private slots:
     {
         QFETCH(QByteArray, open);
         m_navigation->selectPageQuietly(1);
-        get<QAbstractButton>(open.constData())->click();
-        setText("A103A", QStringLiteral("48"));
+        m_program.button(open.constData())->click();
+        m_program.setText("A103A", QStringLiteral("48"));
         m_navigation->ContinueClick();
-        QCOMPARE(wizard()->currentIndex(), 2);
+        QCOMPARE(m_program.wizardPage(), 2);
         QCOMPARE(systemDataViews(), QStringLiteral("Step2"));
-        QVERIFY(shown("EnergySavingsPanel"));
+        QVERIFY(m_program.shown("EnergySavingsPanel"));
         // Leaving the duty cycle view takes its operating time.
-        QCOMPARE(text("A103") == QLatin1String("48"), open == "BitBtn6");
+        QCOMPARE(m_program.text("A103") == QLatin1String("48"), open == "BitBtn6");
     }
 
     void dutyCycleMustAddUpTo100_data()
@@ -422,14 +382,14 @@ private slots:
     {
         QFETCH(bool, backButton);
         m_navigation->selectPageQuietly(1);
-        get<QAbstractButton>("BitBtn6")->click();
+        m_program.button("BitBtn6")->click();
         QVERIFY(dutyCycleOf99());
         if (backButton)
-            get<QAbstractButton>("BitBtn3")->click();
+            m_program.button("BitBtn3")->click();
         else
-            wizard()->setCurrentIndex(3);
-        QCOMPARE(wizard()->currentIndex(), 1);
-        QCOMPARE(m_services->messageKeys(), QStringList { QStringLiteral("IDS_14") });
+            m_program.chooseWizardPage(3);
+        QCOMPARE(m_program.wizardPage(), 1);
+        QCOMPARE(m_program.services().messageKeys(), QStringList { QStringLiteral("IDS_14") });
         QCOMPARE(systemDataViews(), QStringLiteral("DutyCyclePanel"));
     }
 
@@ -473,25 +433,26 @@ private slots:
         QFETCH(bool, ready);
         QFETCH(int, answer);
         QFETCH(bool, restored);
-        const QString defaultText = text(field.constData());
+        const QString defaultText = m_program.text(field.constData());
         QVERIFY(!defaultText.isEmpty());
-        setText(field.constData(), QStringLiteral("77"));
+        m_program.setText(field.constData(), QStringLiteral("77"));
         if (!nameField.isEmpty())
-            setText(nameField.constData(), QStringLiteral("Spare parts"));
+            m_program.setText(nameField.constData(), QStringLiteral("Spare parts"));
         appState().MainFormReady = ready;
-        m_services->setNextAnswer(answer);
+        m_program.services().setNextAnswer(answer);
 
-        get<QAbstractButton>(button.constData())->click();
+        m_program.button(button.constData())->click();
 
-        QCOMPARE(m_services->messageKeys(), key.isEmpty() ? QStringList() : QStringList { key });
+        QCOMPARE(m_program.services().messageKeys(),
+            key.isEmpty() ? QStringList() : QStringList { key });
         if (!key.isEmpty()) {
-            QCOMPARE(m_services->messages().first().kind, DialogKind::Confirmation);
-            QCOMPARE(m_services->messages().first().buttons,
+            QCOMPARE(m_program.services().messages().first().kind, DialogKind::Confirmation);
+            QCOMPARE(m_program.services().messages().first().buttons,
                 DialogButtons(DialogButton::Yes | DialogButton::Cancel));
         }
-        QCOMPARE(text(field.constData()), restored ? defaultText : QStringLiteral("77"));
+        QCOMPARE(m_program.text(field.constData()), restored ? defaultText : QStringLiteral("77"));
         if (!nameField.isEmpty())
-            QCOMPARE(text(nameField.constData()).isEmpty(), restored);
+            QCOMPARE(m_program.text(nameField.constData()).isEmpty(), restored);
     }
 };
 
