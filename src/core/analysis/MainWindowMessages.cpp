@@ -188,6 +188,9 @@ static constexpr MessageEntry Messages[] = {
         "IDS_58"),
     QT_TRANSLATE_NOOP3(
         "TFANFORM", "Program Setup can also be accessed from the file menu.", "IDS_59"),
+    // The next start after a failure that ended the program (RecoveryFile).
+    QT_TRANSLATE_NOOP3(
+        "TFANFORM", "The program ended unexpectedly. Open the analysis it saved?", "IDS_94"),
 };
 
 std::span<const MessageEntry> mainWindowMessages()
