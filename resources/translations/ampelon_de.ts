@@ -35,7 +35,23 @@
     <name>TAboutBox</name>
     <message>
         <source>About Ampelon®</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Ampelon®</translation>
+    </message>
+    <message>
+        <source>© Velmora. All rights reserved.</source>
+        <translation>© Velmora. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Click here to visit our website</source>
+        <translation>Hier klicken, um unsere Website zu besuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1340,11 @@
         <source>Ampelon Files (*.DMC)|*.DMC|</source>
         <comment>IDS_101</comment>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program ended unexpectedly. Open the analysis it saved?</source>
+        <comment>IDS_94</comment>
+        <translation>Das Programm wurde unerwartet beendet. Die dabei gesicherte Analyse öffnen?</translation>
     </message>
 </context>
 <context>

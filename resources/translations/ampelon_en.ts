@@ -37,6 +37,22 @@
         <source>About Ampelon®</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>© Velmora. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to visit our website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCLG</name>
@@ -1323,6 +1339,11 @@
     <message>
         <source>Ampelon Files (*.DMC)|*.DMC|</source>
         <comment>IDS_101</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program ended unexpectedly. Open the analysis it saved?</source>
+        <comment>IDS_94</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

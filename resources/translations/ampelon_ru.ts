@@ -37,6 +37,22 @@
         <source>About Ampelon®</source>
         <translation>О программе Ampelon®</translation>
     </message>
+    <message>
+        <source>© Velmora. All rights reserved.</source>
+        <translation>© Velmora. Все права защищены.</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message>
+        <source>Click here to visit our website</source>
+        <translation>Нажмите, чтобы перейти на наш веб-сайт</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
 </context>
 <context>
     <name>TCLG</name>
@@ -1324,6 +1340,11 @@
         <source>Ampelon Files (*.DMC)|*.DMC|</source>
         <comment>IDS_101</comment>
         <translation>Файлы Ampelon (*.DMC)|*.DMC|</translation>
+    </message>
+    <message>
+        <source>The program ended unexpectedly. Open the analysis it saved?</source>
+        <comment>IDS_94</comment>
+        <translation>Работа программы была неожиданно прервана. Открыть анализ, сохранённый при её завершении?</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,9 @@
 // fixed size: no caption or button text may be cut off. With the environment
 // variable AMPELON_SCREENSHOT_DIR set, each view is also saved there as a PNG.
 #include "support/MainWindowFixture.h"
+#include "support/WindowLayout.h"
 
-#include <QDir>
-#include <QLabel>
-#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 class tst_PageLayout : public QObject
@@ -14,43 +13,6 @@ class tst_PageLayout : public QObject
 
 private:
     MainWindowFixture m_program;
-
-    // Texts cut off by their widget's width, named for the failure message.
-    static QStringList clippedTexts(QWidget* window)
-    {
-        QStringList clipped;
-        for (QLabel* label : window->findChildren<QLabel*>()) {
-            if (!label->isVisibleTo(window) || label->wordWrap() || label->text().isEmpty()
-                || !label->pixmap().isNull())
-                continue;
-            if (label->width() + 1 < label->sizeHint().width())
-                clipped << label->objectName() + QStringLiteral(" \"") + label->text()
-                        + QLatin1Char('"');
-        }
-        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-            if (!button->isVisibleTo(window) || button->text().isEmpty())
-                continue;
-            if (button->width() + 1 < button->sizeHint().width())
-                clipped << button->objectName() + QStringLiteral(" \"") + button->text()
-                        + QLatin1Char('"');
-        }
-        for (QTabBar* bar : window->findChildren<QTabBar*>()) {
-            if (!bar->isVisibleTo(window))
-                continue;
-            for (int i = 0; i < bar->count(); ++i)
-                if (bar->tabRect(i).right() >= bar->width())
-                    clipped << bar->parent()->objectName() + QStringLiteral(" tab \"")
-                            + bar->tabText(i) + QLatin1Char('"');
-        }
-        return clipped;
-    }
-
-    static void saveScreenshot(QWidget* window, const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("AMPELON_SCREENSHOT_DIR");
-        if (!folder.isEmpty() && QDir().mkpath(folder))
-            window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-    }
 
 private slots:
     // Every view is shot in a freshly started program.

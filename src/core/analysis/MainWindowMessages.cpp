@@ -190,6 +190,9 @@ static constexpr MessageEntry Messages[] = {
         "TFANFORM", "Program Setup can also be accessed from the file menu.", "IDS_59"),
     QT_TRANSLATE_NOOP3(
         "TFANFORM", "Invalid graphic format, company logo not loaded !", "IDS_LOGO"),
+    // The next start after a failure that ended the program (RecoveryFile).
+    QT_TRANSLATE_NOOP3(
+        "TFANFORM", "The program ended unexpectedly. Open the analysis it saved?", "IDS_94"),
 };
 
 std::span<const MessageEntry> mainWindowMessages()

@@ -330,6 +330,12 @@ bool AnalysisFileCommands::SaveAsClick()
     return saved;
 }
 
+bool AnalysisFileCommands::SaveCopy(const QString& fileName)
+{
+    m_analysis.inputFields().set_fields(1);
+    return writeTo(fileName);
+}
+
 bool AnalysisFileCommands::writeTo(const QString& fileName)
 {
     AnalysisFileMessages messages(m_analysis.services());

@@ -39,6 +39,11 @@ public:
     // True when the analysis was written.
     bool SaveFileClick();
     bool SaveAsClick();
+    // Writes the analysis as it stands to another file (the recovery file):
+    // the fields go to the parameter table and the table to the file. The
+    // analysis keeps its file name, its modified mark and the recent list.
+    // True when the file was written.
+    bool SaveCopy(const QString& fileName);
     void HISClick(int entry); // HIS1Click .. HIS4Click: entry 1..4
 
     // Asks the "save first?" question `key` (Yes, No, Cancel) before the

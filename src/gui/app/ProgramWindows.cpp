@@ -1,5 +1,6 @@
 #include "gui/app/ProgramWindows.h"
 
+#include "gui/app/ErrorTrap.h"
 #include "gui/dialogs/TAPPSEL2.h"
 #include "gui/dialogs/TAboutBox.h"
 #include "gui/dialogs/TCLG.h"
@@ -16,7 +17,8 @@ ProgramWindows::ProgramWindows(Services& services)
 {
     if (!m_main->created())
         return;
-    m_about = std::make_unique<TAboutBox>();
+    m_trap = std::make_unique<ErrorTrap>(services, m_main->analysis());
+    m_about = std::make_unique<TAboutBox>(services, *m_trap);
     m_mail = std::make_unique<TEMAILREPORT>();
     m_applicationSelect = std::make_unique<TAPPSEL2>();
     m_setupOverview = std::make_unique<TEngForm>();

@@ -3,6 +3,7 @@
 #include <memory>
 
 class RealServices;
+class ErrorTrap;
 class Services;
 class TAboutBox;
 class TAPPSEL2;
@@ -32,6 +33,7 @@ public:
 
 private:
     std::unique_ptr<TFANFORM> m_main;
+    std::unique_ptr<ErrorTrap> m_trap; // installed by the about box
     std::unique_ptr<TAboutBox> m_about;
     std::unique_ptr<TEMAILREPORT> m_mail;
     std::unique_ptr<TAPPSEL2> m_applicationSelect;

@@ -2,6 +2,7 @@
 
 #include "core/analysis/StepTwoFields.h"
 #include "core/app/AppState.h"
+#include "core/files/RecoveryFile.h"
 #include "core/services/Services.h"
 #include "gui/app/RescaleWindow.h"
 #include "gui/app/WindowPlacement.h"
@@ -55,7 +56,8 @@ void TFANFORM::showEvent(QShowEvent* event)
 }
 
 // The first show: the analysis starts, the first-start question waits a
-// second, and the file named on the command line opens.
+// second, the analysis kept after a failure is offered, and the file named
+// on the command line opens.
 void TFANFORM::FormShow()
 {
     if (m_analysis.start())
@@ -66,11 +68,14 @@ void TFANFORM::FormShow()
     raise();
     activateWindow();
 
-    // The file named on the command line opens once the window is on the
-    // screen, so that its questions stand over the window they concern.
-    if (appState().OpenStartFile)
-        QTimer::singleShot(
-            0, this, [this] { fileCommands().OpenAnalysis(appState().StartFileName); });
+    // The analysis kept after a failure that ended the last run is offered,
+    // and the file named on the command line opens, once the window is on
+    // the screen, so that their questions stand over the window they concern.
+    QTimer::singleShot(0, this, [this] {
+        RecoveryFile(m_analysis).offer();
+        if (appState().OpenStartFile)
+            fileCommands().OpenAnalysis(appState().StartFileName);
+    });
 }
 
 // Activation binds the fields again, so a re-registered table always meets
