@@ -60,6 +60,66 @@
         <source>Company Logo</source>
         <translation>Логотип компании</translation>
     </message>
+    <message>
+        <source>Maximum size 250 x 100 pixels</source>
+        <translation>Наибольший размер 250 × 100 пикселей</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>Select graphics file</source>
+        <translation>Выбрать файл рисунка</translation>
+    </message>
+    <message>
+        <source>&amp;Select File</source>
+        <translation>&amp;Выбрать файл</translation>
+    </message>
+    <message>
+        <source>Press here to cancel</source>
+        <translation>Нажмите для отмены</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>APF pictures</source>
+        <translation>Рисунки APF</translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation>Рисунки PNG</translation>
+    </message>
+    <message>
+        <source>JPEG pictures</source>
+        <translation>Рисунки JPEG</translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation>Точечные рисунки</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Значки</translation>
+    </message>
+    <message>
+        <source>Enhanced metafiles</source>
+        <translation>Расширенные метафайлы</translation>
+    </message>
+    <message>
+        <source>Metafiles</source>
+        <translation>Метафайлы</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Все рисунки</translation>
+    </message>
 </context>
 <context>
     <name>TEMAILREPORT</name>
@@ -73,6 +133,50 @@
     <message>
         <source>Program setup overview</source>
         <translation>Обзор настроек программы</translation>
+    </message>
+    <message>
+        <source>Current Program Setup</source>
+        <translation>Текущие настройки программы</translation>
+    </message>
+    <message>
+        <source>Currency:</source>
+        <translation>Валюта:</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Мощность:</translation>
+    </message>
+    <message>
+        <source>Fan Application Analysis</source>
+        <translation>Анализ для вентилятора</translation>
+    </message>
+    <message>
+        <source>Pressure:</source>
+        <translation>Давление:</translation>
+    </message>
+    <message>
+        <source>Flow:</source>
+        <translation>Расход:</translation>
+    </message>
+    <message>
+        <source>Pump Application Analysis</source>
+        <translation>Анализ для насоса</translation>
+    </message>
+    <message>
+        <source>Show this overview before start of a new analysis.</source>
+        <translation>Показывать этот обзор перед началом нового анализа.</translation>
+    </message>
+    <message>
+        <source>Change setup</source>
+        <translation>Изменить настройки</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Продолжить</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1450,11 @@
         <comment>IDS_94</comment>
         <translation>Работа программы была неожиданно прервана. Открыть анализ, сохранённый при её завершении?</translation>
     </message>
+    <message>
+        <source>Invalid graphic format, company logo not loaded !</source>
+        <comment>IDS_LOGO</comment>
+        <translation>Неверный формат рисунка, логотип компании не загружен!</translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>
@@ -1357,6 +1466,230 @@
         <source>руб</source>
         <comment>IDS_01</comment>
         <translation>руб</translation>
+    </message>
+    <message>
+        <source>1: Preferences</source>
+        <translation>1: Параметры</translation>
+    </message>
+    <message>
+        <source>Program Preferences:</source>
+        <translation>Параметры программы:</translation>
+    </message>
+    <message>
+        <source>Introduction screen</source>
+        <translation>Вводный экран</translation>
+    </message>
+    <message>
+        <source>Show program setup overview before start of a new analysis</source>
+        <translation>Показывать обзор настроек перед началом нового анализа</translation>
+    </message>
+    <message>
+        <source>Show thumbnails on report preview</source>
+        <translation>Показывать миниатюры при просмотре отчёта</translation>
+    </message>
+    <message>
+        <source>Show export option selection</source>
+        <translation>Показывать выбор параметров экспорта</translation>
+    </message>
+    <message>
+        <source>Microsoft Outlook Installed, use Outlook to e-mail reports</source>
+        <translation>Установлен Microsoft Outlook: отправлять отчёты через Outlook</translation>
+    </message>
+    <message>
+        <source>2: Report Layout</source>
+        <translation>2: Макет отчёта</translation>
+    </message>
+    <message>
+        <source>Custom Logo Filename</source>
+        <translation>Файл логотипа компании</translation>
+    </message>
+    <message>
+        <source>&amp;View/Select Company Logo</source>
+        <translation>&amp;Просмотр/выбор логотипа</translation>
+    </message>
+    <message>
+        <source>Click here to view or select the company logo</source>
+        <translation>Щёлкните, чтобы просмотреть или выбрать логотип компании</translation>
+    </message>
+    <message>
+        <source>Company Address Information:</source>
+        <translation>Адрес компании:</translation>
+    </message>
+    <message>
+        <source>Prepared by:</source>
+        <translation>Подготовил:</translation>
+    </message>
+    <message>
+        <source>3: Engineering Units</source>
+        <translation>3: Единицы измерения</translation>
+    </message>
+    <message>
+        <source>Fan Application</source>
+        <translation>Вентиляторы</translation>
+    </message>
+    <message>
+        <source> Pressure Units </source>
+        <translation> Давление </translation>
+    </message>
+    <message>
+        <source>in wg</source>
+        <translation>дюйм вод. ст.</translation>
+    </message>
+    <message>
+        <source>cm wg</source>
+        <translation>см вод. ст.</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>mBar</source>
+        <translation>mBar</translation>
+    </message>
+    <message>
+        <source> Flow Units </source>
+        <translation> Расход </translation>
+    </message>
+    <message>
+        <source>cfm</source>
+        <translation>cfm</translation>
+    </message>
+    <message>
+        <source>m3/min</source>
+        <translation>m3/min</translation>
+    </message>
+    <message>
+        <source>m3/h</source>
+        <translation>m3/h</translation>
+    </message>
+    <message>
+        <source>l/s</source>
+        <translation>l/s</translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation>l/min</translation>
+    </message>
+    <message>
+        <source>m3/s</source>
+        <translation>m3/s</translation>
+    </message>
+    <message>
+        <source>Pump Application</source>
+        <translation>Насосы</translation>
+    </message>
+    <message>
+        <source>PSI</source>
+        <translation>PSI</translation>
+    </message>
+    <message>
+        <source>ft wg</source>
+        <translation>фут вод. ст.</translation>
+    </message>
+    <message>
+        <source>m wg</source>
+        <translation>м вод. ст.</translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>GPM</source>
+        <translation>GPM</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Мощность</translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <translation>HP</translation>
+    </message>
+    <message>
+        <source>kW</source>
+        <translation>кВт</translation>
+    </message>
+    <message>
+        <source>4. Currency</source>
+        <translation>4. Валюта</translation>
+    </message>
+    <message>
+        <source>Program Currency</source>
+        <translation>Валюта программы</translation>
+    </message>
+    <message>
+        <source>US Dollar</source>
+        <translation>Доллар США</translation>
+    </message>
+    <message>
+        <source>British Pound</source>
+        <translation>Фунт стерлингов</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Евро</translation>
+    </message>
+    <message>
+        <source>User defined currency</source>
+        <translation>Своя валюта</translation>
+    </message>
+    <message>
+        <source>5. Unit Notation</source>
+        <translation>5. Запись чисел</translation>
+    </message>
+    <message>
+        <source>Program number notation</source>
+        <translation>Запись чисел в программе</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Based on control panel settings.</source>
+        <translation>По настройкам системы.</translation>
+    </message>
+    <message>
+        <source>Use comma to indicated thousands and point to indicate start of decimals.</source>
+        <translation>Запятая отделяет тысячи, точка — дробную часть.</translation>
+    </message>
+    <message>
+        <source>Use point to indicated Thousands and comma to indicate start of decimals.</source>
+        <translation>Точка отделяет тысячи, запятая — дробную часть.</translation>
+    </message>
+    <message>
+        <source>* Can only be changed from the main menu</source>
+        <translation>* Можно изменить только из главного меню</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Page</source>
+        <translation>&amp;Назад</translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation>&amp;Далее</translation>
+    </message>
+    <message>
+        <source>&amp;Save and Exit</source>
+        <translation>&amp;Сохранить и выйти</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,66 @@
         <source>Company Logo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Maximum size 250 x 100 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select graphics file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Select File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press here to cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APF pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhanced metafiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metafiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TEMAILREPORT</name>
@@ -72,6 +132,50 @@
     <name>TEngForm</name>
     <message>
         <source>Program setup overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Program Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan Application Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pump Application Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this overview before start of a new analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1346,6 +1450,11 @@
         <comment>IDS_94</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Invalid graphic format, company logo not loaded !</source>
+        <comment>IDS_LOGO</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>
@@ -1356,6 +1465,230 @@
     <message>
         <source>руб</source>
         <comment>IDS_01</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1: Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program Preferences:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduction screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show program setup overview before start of a new analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show thumbnails on report preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show export option selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microsoft Outlook Installed, use Outlook to e-mail reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2: Report Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Logo Filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View/Select Company Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to view or select the company logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company Address Information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepared by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3: Engineering Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Pressure Units </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in wg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cm wg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Flow Units </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cfm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m3/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m3/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m3/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pump Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ft wg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m wg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4. Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US Dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>British Pound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User defined currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5. Unit Notation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program number notation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Based on control panel settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use comma to indicated thousands and point to indicate start of decimals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use point to indicated Thousands and comma to indicate start of decimals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Can only be changed from the main menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Previous Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save and Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
