@@ -266,6 +266,31 @@ private slots:
         QVERIFY(appState().ShowSetupOverview);
     }
 
+    // As stored by default, a new analysis shows the setup overview first and
+    // then the introduction; both stay away once turned off.
+    void overviewAndIntroductionFollowTheStoredOptions_data()
+    {
+        QTest::addColumn<QString>("stored"); // L8 and L9
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("as stored by default") << u"1"_s << true;
+        QTest::newRow("turned off") << u"0"_s << false;
+    }
+
+    void overviewAndIntroductionFollowTheStoredOptions()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, shown);
+        m_program.stop();
+        m_program.settingsStore().setValue(u"PROGRAM/L8"_s, stored);
+        m_program.settingsStore().setValue(u"PROGRAM/L9"_s, stored);
+        m_program.start(StartOptions().inItsOwnLanguage());
+        m_program.analysis().form().click(u"FanAnalysis"_s);
+        QCOMPARE(m_program.services().programDialogs().contains(ProgramDialogKind::SetupOverview),
+            shown);
+        QCOMPARE(m_program.shown("GUIDEPANEL"), shown);
+        QVERIFY(m_program.analysis().state().FanActive);
+    }
+
     // Every page and dialog in Russian: no text cut off.
     void textsFit()
     {
