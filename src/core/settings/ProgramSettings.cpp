@@ -140,10 +140,11 @@ void LoadSettings(RegistryStore& store)
     applyUnitItems(state);
 
     state.CurrencyCode = currencyChoice(store.read(Key::Currency));
-    const QString custom = store.read(Key::CustomCurrency, defaultCustomCurrency());
-    state.CurrencySymbol = state.CurrencyCode == 3
-        ? custom.left(SettingsWindowState::CustomCurrencyLength)
-        : currencyCaption(state.CurrencyCode);
+    // The user's own currency is at hand in the window whichever is chosen.
+    window.CURRCUSTOM = store.read(Key::CustomCurrency, defaultCustomCurrency())
+                            .left(SettingsWindowState::CustomCurrencyLength);
+    state.CurrencySymbol
+        = state.CurrencyCode == 3 ? window.CURRCUSTOM : currencyCaption(state.CurrencyCode);
 
     state.NumberNotation = store.read(Key::NumberNotation);
     applyNotation(state);

@@ -96,6 +96,9 @@ private slots:
         load(stored);
         QCOMPARE(appState().CurrencyCode, code);
         QCOMPARE(appState().CurrencySymbol, symbol);
+        // The user's own text waits in the window whichever currency is chosen.
+        QCOMPARE(appState().SettingsWindow.CURRCUSTOM,
+            stored.contains(QLatin1String("CCT")) ? QStringLiteral("CHFx") : QStringLiteral("руб"));
     }
 
     void notationAndLanguage_data()
