@@ -60,14 +60,19 @@ void applyNotation(AppState& state)
     }
 }
 
-// The language is read, but this edition always runs in Russian.
-void readLanguage(RegistryStore& store, AppState& state)
+// This edition always runs in Russian, whatever language is stored or chosen.
+void applyLanguage(AppState& state)
 {
-    store.read(Key::Language);
     state.Language = 2;
     state.SettingsWindow.LanguageCombo = 2;
     state.HelpFileName = helpFileFor(state.Language);
     sharedStringTable().setLanguage(languageNumberFor(state.Language));
+}
+
+void readLanguage(RegistryStore& store, AppState& state)
+{
+    store.read(Key::Language);
+    applyLanguage(state);
 }
 
 // The currency choice of a code: CUR002 (code 1) is no longer offered.
@@ -229,11 +234,8 @@ void SaveSettings(RegistryStore& store)
     state.ShowIntroScreen = window.L[7];
     state.ShowSetupOverview = window.L[8];
 
-    state.Language = 2;
-    window.LanguageCombo = 2;
+    applyLanguage(state);
     store.write(Key::Language, state.Language);
-    state.HelpFileName = helpFileFor(state.Language);
-    sharedStringTable().setLanguage(languageNumberFor(state.Language));
     store.close();
 }
 

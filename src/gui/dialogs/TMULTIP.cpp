@@ -75,14 +75,8 @@ TMULTIP::TMULTIP(Services& services, QWidget* parent)
             showCustomCurrency();
         });
     connect(m_ui->SettingsPages, &QTabWidget::currentChanged, this, &TMULTIP::showPage);
-    connect(m_ui->BitBtn2, &QPushButton::clicked, this, [this] {
-        TurnSettingsPage(-1);
-        m_ui->SettingsPages->setCurrentIndex(appState().SettingsWindow.page);
-    });
-    connect(m_ui->BitBtn3, &QPushButton::clicked, this, [this] {
-        TurnSettingsPage(1);
-        m_ui->SettingsPages->setCurrentIndex(appState().SettingsWindow.page);
-    });
+    connect(m_ui->BitBtn2, &QPushButton::clicked, this, [this] { turnPage(-1); });
+    connect(m_ui->BitBtn3, &QPushButton::clicked, this, [this] { turnPage(1); });
     connect(m_ui->SelectB, &QPushButton::clicked, this, &TMULTIP::SelectBClick);
     connect(m_ui->CLOSEB1, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->BitBtn21, &QPushButton::clicked, this, &TMULTIP::BitBtn21Click);
@@ -111,12 +105,17 @@ bool TMULTIP::eventFilter(QObject* watched, QEvent* event)
     return ProgramDialog::eventFilter(watched, event);
 }
 
+std::array<QCheckBox*, 9> TMULTIP::optionBoxes() const
+{
+    const Ui::TMULTIP& ui = *m_ui;
+    return { ui.L1, ui.L2, ui.L3, ui.L4, ui.L5, ui.L6, ui.L7, ui.L8, ui.L9 };
+}
+
 void TMULTIP::showState()
 {
     const SettingsWindowState& state = appState().SettingsWindow;
     const Ui::TMULTIP& ui = *m_ui;
-    const std::array<QCheckBox*, 9> options { ui.L1, ui.L2, ui.L3, ui.L4, ui.L5, ui.L6, ui.L7,
-        ui.L8, ui.L9 };
+    const std::array<QCheckBox*, 9> options = optionBoxes();
     for (std::size_t i = 0; i < options.size(); ++i)
         options[i]->setChecked(state.L[i]);
     ui.LE1->setChecked(state.LE1);
@@ -147,8 +146,7 @@ void TMULTIP::takeState()
 {
     SettingsWindowState& state = appState().SettingsWindow;
     const Ui::TMULTIP& ui = *m_ui;
-    const std::array<QCheckBox*, 9> options { ui.L1, ui.L2, ui.L3, ui.L4, ui.L5, ui.L6, ui.L7,
-        ui.L8, ui.L9 };
+    const std::array<QCheckBox*, 9> options = optionBoxes();
     for (std::size_t i = 0; i < options.size(); ++i)
         state.L[i] = options[i]->isChecked();
     state.LE1 = ui.LE1->isChecked();
@@ -171,6 +169,12 @@ void TMULTIP::showPage(int page)
     appState().SettingsWindow.page = page;
     // The units, currency and notation pages carry the note.
     m_ui->MainMenuNote->setVisible(page >= 2);
+}
+
+void TMULTIP::turnPage(int step)
+{
+    TurnSettingsPage(step);
+    m_ui->SettingsPages->setCurrentIndex(appState().SettingsWindow.page);
 }
 
 void TMULTIP::showCustomCurrency()

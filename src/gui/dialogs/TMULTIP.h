@@ -3,9 +3,11 @@
 #include "gui/dialogs/ProgramDialog.h"
 
 #include <QList>
+#include <array>
 #include <memory>
 
 class QAbstractButton;
+class QCheckBox;
 class QPlainTextEdit;
 class Services;
 namespace Ui {
@@ -29,9 +31,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::array<QCheckBox*, 9> optionBoxes() const; // L1..L9
     void showState();
     void takeState();
     void showPage(int page);
+    void turnPage(int step);
     void showCustomCurrency();
     void loadPreview(bool hideWithoutFile);
     void SelectBClick();
