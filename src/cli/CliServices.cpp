@@ -37,7 +37,24 @@ QString CliServices::saveFileName(const FileDialogRequest&)
     return std::exchange(m_saveFileName, QString());
 }
 
-bool CliServices::setupPrinter(QPrinter&)
+void CliServices::previewReport(const ReportDocument&) { }
+
+bool CliServices::choosePrinter()
+{
+    return false;
+}
+
+bool CliServices::printReport(const ReportDocument&)
+{
+    return false;
+}
+
+bool CliServices::printerReady()
+{
+    return false;
+}
+
+bool CliServices::printChart(const ChartData&)
 {
     return false;
 }

@@ -9,7 +9,7 @@
 // answered by its default button, every message and note is written to
 // stderr and kept for the JSON, the save dialog answers with the file named
 // on the command line, and nothing else (help, calculator, browser, mail,
-// printer, the program's dialogs) is available.
+// printer, preview, the program's dialogs) is available.
 class CliServices : public Services
 {
 public:
@@ -32,7 +32,11 @@ public:
     void noteShown(const QString& key, const QString& text) override;
     QString openFileName(const FileDialogRequest& request) override;
     QString saveFileName(const FileDialogRequest& request) override;
-    bool setupPrinter(QPrinter& printer) override;
+    void previewReport(const ReportDocument& report) override;
+    bool choosePrinter() override;
+    bool printReport(const ReportDocument& report) override;
+    bool printerReady() override;
+    bool printChart(const ChartData& chart) override;
     void showHelp(const QString& helpFile, const QString& topic) override;
     bool startCalculator() override;
     bool openUrl(const QUrl& url) override;

@@ -1,5 +1,7 @@
 #include "support/ScriptedServices.h"
 
+#include "core/form/ChartData.h"
+#include "core/report/ReportModel.h"
 
 QStringList ScriptedServices::messageKeys() const
 {
@@ -55,9 +57,52 @@ QString ScriptedServices::saveFileName(const FileDialogRequest& request)
     return m_fileNames.isEmpty() ? QString() : m_fileNames.dequeue();
 }
 
-bool ScriptedServices::setupPrinter(QPrinter&)
+void ScriptedServices::setPrinter(bool ready, bool printingSucceeds)
+{
+    m_printerReady = ready;
+    m_printingSucceeds = printingSucceeds;
+}
+
+// Every text of a report, band by band, item by item: what a test compares.
+static QStringList reportTexts(const ReportDocument& report)
+{
+    QStringList texts;
+    for (const ReportBand& band : report.bands)
+        for (const ReportItem& item : band.items)
+            if (!item.text().trimmed().isEmpty())
+                texts << item.name + QLatin1Char('=') + item.text();
+    return texts;
+}
+
+void ScriptedServices::previewReport(const ReportDocument& report)
+{
+    m_previewed << reportTexts(report);
+}
+
+bool ScriptedServices::choosePrinter()
 {
     return m_printerAnswers.isEmpty() ? false : m_printerAnswers.dequeue();
+}
+
+bool ScriptedServices::printReport(const ReportDocument& report)
+{
+    if (!m_printerReady || !m_printingSucceeds)
+        return false;
+    m_printed << reportTexts(report);
+    return true;
+}
+
+bool ScriptedServices::printerReady()
+{
+    return m_printerReady;
+}
+
+bool ScriptedServices::printChart(const ChartData& chart)
+{
+    if (!choosePrinter() || !m_printingSucceeds)
+        return false;
+    m_printedCharts << chart.title;
+    return true;
 }
 
 void ScriptedServices::showHelp(const QString& helpFile, const QString& topic)

@@ -26,7 +26,10 @@ public:
 
     void setNextAnswer(int result) { m_answers.enqueue(result); }
     void setNextFileName(const QString& name) { m_fileNames.enqueue(name); }
+    // What the next print or printer set-up dialog answers; without one it is cancelled.
     void setNextPrinterAnswer(bool accepted) { m_printerAnswers.enqueue(accepted); }
+    // Whether a printer is ready, and whether printing on it succeeds.
+    void setPrinter(bool ready, bool printingSucceeds = true);
     // What the next program dialog is closed with; without one it is closed (0).
     void setNextDialogResult(int result) { m_dialogResults.enqueue(result); }
 
@@ -43,6 +46,11 @@ public:
     const QList<QUrl>& openedUrls() const { return m_urls; }
     const QList<MailMessage>& mails() const { return m_mails; }
     const QList<ProgramDialogKind>& programDialogs() const { return m_programDialogs; }
+    // The texts of the reports previewed and printed, in order (one list of
+    // item texts per report), and the titles of the charts printed.
+    const QList<QStringList>& previewedReports() const { return m_previewed; }
+    const QList<QStringList>& printedReports() const { return m_printed; }
+    const QStringList& printedCharts() const { return m_printedCharts; }
     int calculatorStarts() const { return m_calculatorStarts; }
     int beeps() const { return m_beeps; }
     std::optional<int> terminationStatus() const { return m_termination; }
@@ -51,7 +59,11 @@ public:
     void showMessageBox(const QString& key, const QString& text) override;
     QString openFileName(const FileDialogRequest& request) override;
     QString saveFileName(const FileDialogRequest& request) override;
-    bool setupPrinter(QPrinter& printer) override;
+    void previewReport(const ReportDocument& report) override;
+    bool choosePrinter() override;
+    bool printReport(const ReportDocument& report) override;
+    bool printerReady() override;
+    bool printChart(const ChartData& chart) override;
     void showHelp(const QString& helpFile, const QString& topic) override;
     bool startCalculator() override;
     bool openUrl(const QUrl& url) override;
@@ -76,6 +88,11 @@ private:
     QList<QUrl> m_urls;
     QList<MailMessage> m_mails;
     QList<ProgramDialogKind> m_programDialogs;
+    QList<QStringList> m_previewed;
+    QList<QStringList> m_printed;
+    QStringList m_printedCharts;
+    bool m_printerReady = true;
+    bool m_printingSucceeds = true;
     int m_calculatorStarts = 0;
     int m_beeps = 0;
     std::optional<int> m_termination;

@@ -25,6 +25,8 @@ Analysis::Analysis(Services& services, QObject* parent)
     , m_navigation(*this)
     , m_fileCommands(*this)
     , m_commands(*this)
+    , m_reportOutput(*this)
+    , m_chartPrinting(*this)
     , m_translation(m_form, m_table)
 {
     defineAnalysisComponents(m_form);
@@ -59,6 +61,8 @@ bool Analysis::create()
     m_fileCommands.connectControls();
     m_engine.connectControls();
     m_commands.connectControls();
+    m_reportOutput.connectControls();
+    m_chartPrinting.connectControls();
     m_form.setCommand({ "LOCKA144" }, [this] { m_inputFields.LOCKA144Click(); });
     m_form.setCommand({ "LOCKA149" }, [this] { m_inputFields.LOCKA149Click(); });
     m_form.setCommand({ "BitBtn13" }, [this] { m_inputFields.BitBtn13Click(); });

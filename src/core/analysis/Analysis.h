@@ -10,6 +10,8 @@
 #include "core/form/AnalysisForm.h"
 #include "core/form/FormTranslation.h"
 #include "core/params/ParameterTable.h"
+#include "core/report/ChartPrinting.h"
+#include "core/report/ReportOutput.h"
 #include "core/settings/RegistryStore.h"
 #include "core/text/TranslationTable.h"
 
@@ -19,8 +21,9 @@ class Services;
 
 // One analysis without a window: its form, the main window's translation
 // table, and the handlers that work on the form (the engine, the fields, the
-// wizard, the analysis commands and the file commands). Everything that
-// waits on a person goes through the services. The window is a view of it;
+// wizard, the analysis commands, the file commands, the report's output and
+// the chart printing). Everything that waits on a person goes through the
+// services. The window is a view of it;
 // ampelon-cli and the tests drive it as the window does.
 class Analysis : public QObject
 {
@@ -44,10 +47,12 @@ public:
     // The per-user store of the main window (first start, recent analyses).
     RegistryStore& store() { return m_store; }
     Engine& engine() { return m_engine; }
+    const Engine& engine() const { return m_engine; }
     InputFields& inputFields() { return m_inputFields; }
     WizardNavigation& navigation() { return m_navigation; }
     AnalysisFileCommands& fileCommands() { return m_fileCommands; }
     AnalysisCommands& commands() { return m_commands; }
+    ReportOutput& reportOutput() { return m_reportOutput; }
 
     // Gives the form the main window's components as its views define them,
     // for an analysis without a window (a window's binding gives them instead).
@@ -117,5 +122,7 @@ private:
     WizardNavigation m_navigation;
     AnalysisFileCommands m_fileCommands;
     AnalysisCommands m_commands;
+    ReportOutput m_reportOutput;
+    ChartPrinting m_chartPrinting;
     FormTranslation m_translation;
 };

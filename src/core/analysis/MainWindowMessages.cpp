@@ -106,6 +106,18 @@ static constexpr MessageEntry Messages[] = {
     QT_TRANSLATE_NOOP3(
         "TFANFORM", "Restore default values for duty cycle fields, continue?", "IDS_32"),
     QT_TRANSLATE_NOOP3("TFANFORM", "Save project before closing?", "IDS_21"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "The printer you are trying to use is currently not available. Use \"Printer Setup\" to "
+        "select a different printer.",
+        "IDS_30"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "Your default printer is currently unavailable. Please install or select another printer "
+        "inside the Windows control panel.",
+        "IDS_31"),
+    QT_TRANSLATE_NOOP3("TFANFORM", "An error occurred while printing.", "IDS_34"),
+    QT_TRANSLATE_NOOP3("TFANFORM", "An error occurred while previewing.", "IDS_35"),
+    QT_TRANSLATE_NOOP3("TFANFORM", "An error occurred while exporting.", "IDS_36"),
+    QT_TRANSLATE_NOOP3("TFANFORM", "An error occurred while e-mailing.", "IDS_37"),
     QT_TRANSLATE_NOOP3("TFANFORM", "Restore default values for advanced mode, continue?", "IDS_33"),
     QT_TRANSLATE_NOOP3("TFANFORM",
         "A pumping application analysis is currently active! Would you like to save this analysis "

@@ -19,29 +19,6 @@
 #include <QFileInfo>
 #include <QLocale>
 
-namespace {
-
-// A filter of the form "Name (*.A;*.B)|*.A;*.B|" as the file dialogs take
-// it: "Name (*.A *.B *.a *.b)". File names are matched case by case on most
-// systems, so the lower-case patterns are offered too.
-QString dialogFilter(const QString& filter)
-{
-    const QStringList parts = filter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString name = parts[i];
-        if (const qsizetype bracket = name.indexOf(QLatin1Char('(')); bracket > 0)
-            name = name.left(bracket).trimmed();
-        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        for (const QString& pattern : QStringList(patterns))
-            if (pattern.toLower() != pattern)
-                patterns << pattern.toLower();
-        filters << name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
-    }
-    return filters.join(QStringLiteral(";;"));
-}
-
-} // namespace
 
 AnalysisFileCommands::AnalysisFileCommands(Analysis& analysis)
     : m_analysis(analysis)

@@ -1,6 +1,6 @@
 #include "core/report/ReportFonts.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QPaintDevice>
 #include <QPainter>

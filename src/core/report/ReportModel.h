@@ -48,10 +48,8 @@ struct ReportItem
     bool autoSize = false;
     // A memo whose height follows its lines.
     bool grows = false;
-    // A picture stretched over the item, or drawn at its own size from the
-    // item's top left corner.
-    bool stretch = false;
-    QImage image;
+    QImage image; // stretched over the item
+
     ChartData chart;
     bool hasChart = false;
     bool enabled = true;
@@ -69,7 +67,6 @@ struct ReportBand
     double height = 0;
     bool enabled = true;
     bool startsNewPage = false;
-    bool keptOnOnePage = false;
     QList<ReportItem> items;
 };
 
@@ -99,8 +96,8 @@ struct ReportPage
     QList<Placed> bands;
 };
 
-// Lays the enabled bands of a report out on pages: a band that starts a new
-// page, or one kept on one page that does not fit below the one before,
-// begins the next page. A band of no height prints nothing. A band taller
+// Lays the enabled bands of a report out on pages, none split: a band that
+// starts a new page, or one that does not fit below the one before, begins
+// the next page. A band of no height prints nothing. A band taller
 // than a page fills its page and keeps every item at its place.
 QList<ReportPage> layoutPages(const ReportDocument& report);

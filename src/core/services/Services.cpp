@@ -2,6 +2,8 @@
 
 #include "core/text/TranslationTable.h"
 
+#include <QStringList>
+
 int defaultAnswer(const MessageRequest& request)
 {
     const DialogButtonLayout layout
@@ -30,4 +32,23 @@ void tellMessage(Services& services, const TranslationTable& table, const QStrin
 int defaultProgramDialogResult(ProgramDialogKind dialog)
 {
     return dialog == ProgramDialogKind::SetupOverview ? ContinueSetup : 0;
+}
+
+// File names are matched case by case on most systems, so the lower-case
+// patterns are offered too.
+QString dialogFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i];
+        if (const qsizetype bracket = name.indexOf(QLatin1Char('(')); bracket > 0)
+            name = name.left(bracket).trimmed();
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (const QString& pattern : QStringList(patterns))
+            if (pattern.toLower() != pattern)
+                patterns << pattern.toLower();
+        filters << name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filters.join(QStringLiteral(";;"));
 }

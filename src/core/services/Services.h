@@ -5,8 +5,9 @@
 #include <QString>
 #include <QUrl>
 
-class QPrinter;
 class TranslationTable;
+struct ChartData;
+struct ReportDocument;
 
 // A question or notice for the message dialog. The key names the message in
 // its table (IDS_nn), or is empty for a literal text.
@@ -21,6 +22,10 @@ struct MessageRequest
     QString caption; // every caller passes an empty one
     const TranslationTable* table = nullptr; // gives the button captions
 };
+
+// A filter as stored, "Name (*.A;*.B)|*.A;*.B|", as the file dialogs take it:
+// "Name (*.A *.B *.a *.b)". A stray last part (")") is left out.
+QString dialogFilter(const QString& filter);
 
 // An open or save file dialog.
 struct FileDialogRequest
@@ -47,6 +52,8 @@ enum class ProgramDialogKind {
     Settings, // the settings window
     CompanyLogo, // from the settings window: appState().LogoAccepted tells
     About,
+    ExportReport, // the export dialog: the output type chosen (0 when cancelled)
+    MailReport, // the dialog that mails the report
 };
 
 // What the setup overview was closed with.
@@ -72,8 +79,18 @@ public:
     virtual QString openFileName(const FileDialogRequest& request) = 0;
     virtual QString saveFileName(const FileDialogRequest& request) = 0;
 
-    // The printer set-up dialog; false when cancelled.
-    virtual bool setupPrinter(QPrinter& printer) = 0;
+    // The report's preview window, modal and view-only.
+    virtual void previewReport(const ReportDocument& report) = 0;
+    // The print dialog of the report; false when cancelled.
+    virtual bool choosePrinter() = 0;
+    // Prints the report on the printer chosen in the print dialog, as a job
+    // named after the report's title; false when printing failed.
+    virtual bool printReport(const ReportDocument& report) = 0;
+    // A printer is installed and ready to print.
+    virtual bool printerReady() = 0;
+    // The printer set-up dialog, then the chart printed as a one-page
+    // document; false when cancelled or when printing failed.
+    virtual bool printChart(const ChartData& chart) = 0;
 
     // A topic of a help file ("AMPEL32R.HLP", "C01").
     virtual void showHelp(const QString& helpFile, const QString& topic) = 0;
