@@ -17,6 +17,9 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "$(uname -s)" != 
   echo "  build/src/cli/ampelon-cli analyze --table --language en resources/examples/*.DMC"
   echo
   build/src/cli/ampelon-cli analyze --table --language en resources/examples/*.DMC
+  echo
+  echo "and writes their reports as PDF into build/reports/:"
+  build/src/cli/ampelon-cli report resources/examples/*.DMC --output build/reports
   exit 0
 fi
 

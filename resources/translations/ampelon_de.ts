@@ -1455,6 +1455,36 @@
         <comment>IDS_LOGO</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The printer you are trying to use is currently not available. Use &quot;Printer Setup&quot; to select a different printer.</source>
+        <comment>IDS_30</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your default printer is currently unavailable. Please install or select another printer inside the Windows control panel.</source>
+        <comment>IDS_31</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while printing.</source>
+        <comment>IDS_34</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while previewing.</source>
+        <comment>IDS_35</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while exporting.</source>
+        <comment>IDS_36</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while e-mailing.</source>
+        <comment>IDS_37</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>
@@ -1693,6 +1723,224 @@
     </message>
 </context>
 <context>
+    <name>TOVRV</name>
+    <message>
+        <source>Ampelon Report</source>
+        <comment>ReportTitle</comment>
+        <translation>Ampelon Bericht</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <comment>QRLabel21</comment>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <comment>ToLabel</comment>
+        <translation>Kunde:</translation>
+    </message>
+    <message>
+        <source>Prepared By:</source>
+        <comment>PreparedByLabel</comment>
+        <translation>Erstellt von:</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <comment>QRLabel23</comment>
+        <translation>Projekt:</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <comment>gtQRLabel10</comment>
+        <translation>Systemdaten</translation>
+    </message>
+    <message>
+        <source>Inlet Guide Vane System</source>
+        <comment>COMPLABEL</comment>
+        <translation>Eintrittsleitschaufelsystem</translation>
+    </message>
+    <message>
+        <source>Duty Cycle</source>
+        <comment>gtQRLabel16</comment>
+        <translation>Arbeitszyklus</translation>
+    </message>
+    <message>
+        <source>AC Drive</source>
+        <comment>gtQRLabel15</comment>
+        <translation>FU</translation>
+    </message>
+    <message>
+        <source>Flow (%)</source>
+        <comment>FL1</comment>
+        <translation>Fluss (%)</translation>
+    </message>
+    <message>
+        <source>Time (%)</source>
+        <comment>TL1</comment>
+        <translation>Zeit (%)</translation>
+    </message>
+    <message>
+        <source>Time (hrs)</source>
+        <comment>TL2</comment>
+        <translation>Zeit (Std.)</translation>
+    </message>
+    <message>
+        <source>kW-hr/yr</source>
+        <comment>gtQRLabel12</comment>
+        <translation>kW-h/Jahr</translation>
+    </message>
+    <message>
+        <source>kW-hr/yr</source>
+        <comment>gtQRLabel14</comment>
+        <translation>kW-h/Jahr</translation>
+    </message>
+    <message>
+        <source>AC Motor Data</source>
+        <comment>gtQRLabel7</comment>
+        <translation>AC-Motordaten:</translation>
+    </message>
+    <message>
+        <source>Drive Data</source>
+        <comment>gtQRLabel8</comment>
+        <translation>FU-daten:</translation>
+    </message>
+    <message>
+        <source>Electricity</source>
+        <comment>gtQRLabel9</comment>
+        <translation>Elektrizität</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <comment>DUTYCYCLE2</comment>
+        <translation>Summe:</translation>
+    </message>
+    <message>
+        <source>kW-hr/yr savings:</source>
+        <comment>gtQRLabel2</comment>
+        <translation>kWh-Einsparungen/h:</translation>
+    </message>
+    <message>
+        <source>* = Design System Limit</source>
+        <comment>SURGELABELREP</comment>
+        <translation>* = Auslegungssystemgrenze</translation>
+    </message>
+    <message>
+        <source>Annual cost savings:</source>
+        <comment>gtQRLabel11</comment>
+        <translation>Jährliche Kosteneinsparungen:</translation>
+    </message>
+    <message>
+        <source>Energy Savings</source>
+        <comment>EnergyLabel01</comment>
+        <translation>Energieeinsparungen</translation>
+    </message>
+    <message>
+        <source>Individual System Costs</source>
+        <comment>EnergyLabel02</comment>
+        <translation>Individuelle Systemkosten</translation>
+    </message>
+    <message>
+        <source>Drive System Cost Comparison</source>
+        <comment>EnergyLabel03</comment>
+        <translation>Kostenvergleich Frequenzumrichtersystem</translation>
+    </message>
+    <message>
+        <source>Net Cost Savings</source>
+        <comment>EnergyLabel04</comment>
+        <translation>Nettokosteneinsparungen</translation>
+    </message>
+    <message>
+        <source>Drive System</source>
+        <comment>EnergyLabel07</comment>
+        <translation>FU-System</translation>
+    </message>
+    <message>
+        <source>Drive System Cost Comparison</source>
+        <comment>EnergyLabel05</comment>
+        <translation>Kostenvergleich Frequenzumrichtersystem</translation>
+    </message>
+    <message>
+        <source>Cost Savings</source>
+        <comment>EnergyLabel06</comment>
+        <translation>Kosteneinsparungen</translation>
+    </message>
+    <message>
+        <source>Calculations are based on the data available. Velmora assumes no responsibility for the accuracy of the supplied data or the resulting report.</source>
+        <comment>gtQRLabel17</comment>
+        <translation>Berechnungen basieren auf verfügbaren Daten. Velmora übernimmt keine Verantw. f. d. Genauigkeit d. bereitgest. Daten o. d. result. Berichts.</translation>
+    </message>
+    <message>
+        <source>Initial and Annual Cost Details</source>
+        <comment>gtQRLabel18</comment>
+        <translation>Details zu Anschaffungs- und Jahreskosten</translation>
+    </message>
+    <message>
+        <source>Not Defined</source>
+        <comment>NotDefinedLabel</comment>
+        <translation>Nicht definiert</translation>
+    </message>
+    <message>
+        <source>Drive Cost</source>
+        <comment>DriveCostLabel</comment>
+        <translation>FU-kosten</translation>
+    </message>
+    <message>
+        <source>Utility Incentive:</source>
+        <comment>IncentiveLabel</comment>
+        <translation>Energiesparprämie:</translation>
+    </message>
+    <message>
+        <source>Initial and Annual Cost Details</source>
+        <comment>LBL01</comment>
+        <translation>Details zu Anschaffungs- und Jahreskosten</translation>
+    </message>
+    <message>
+        <source>Initial and Annual Cost Details: Drive</source>
+        <comment>LBL02</comment>
+        <translation>Details zu Anschaffungs- und Jahreskosten: Frequenzumrichter</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <comment>T01</comment>
+        <translation>Summe:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <comment>T02</comment>
+        <translation>Summe:</translation>
+    </message>
+    <message>
+        <source>Initial and Annual Cost Details</source>
+        <comment>LBL03</comment>
+        <translation>Details zu Anschaffungs- und Jahreskosten</translation>
+    </message>
+    <message>
+        <source>Initial and Annual Cost Details: Drive</source>
+        <comment>LBL04</comment>
+        <translation>Details zu Anschaffungs- und Jahreskosten: Frequenzumrichter</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <comment>T03</comment>
+        <translation>Summe:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <comment>T04</comment>
+        <translation>Summe:</translation>
+    </message>
+    <message>
+        <source>Ampelon®</source>
+        <comment>Footer2</comment>
+        <translation>Ampelon®</translation>
+    </message>
+    <message>
+        <source>Ampelon®</source>
+        <comment>Footer3</comment>
+        <translation>Ampelon®</translation>
+    </message>
+</context>
+<context>
     <name>TTranslation_Form</name>
     <message>
         <source> out of range!</source>
@@ -1757,6 +2005,66 @@
     <message>
         <source>Currency Information is Missing or Incorrect! Unable to load this file.</source>
         <comment>IDS_14</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred during printing of the report!</source>
+        <comment>IDS_126</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your default printer might not be available at this time.</source>
+        <comment>IDS_127</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please install or select another printer inside the control panel.</source>
+        <comment>IDS_128</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Files (*.PDF)|*.PDF|)</source>
+        <comment>IDS_129</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Report to a PDF File</source>
+        <comment>IDS_130</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.pdf</source>
+        <comment>IDS_131</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.PDF</source>
+        <comment>IDS_132</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Extension specified does not match the export file extension, the program will automatically update the specified extension to correct export extension.</source>
+        <comment>IDS_133</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> already exists!</source>
+        <comment>IDS_135</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <comment>IDS_136</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred exporting the active report!</source>
+        <comment>IDS_137</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred printing or exporting the active report!</source>
+        <comment>IDS_221</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

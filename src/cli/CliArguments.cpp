@@ -103,6 +103,42 @@ CliCommandLine parseAnalyze(ArgumentReader& reader)
     return command;
 }
 
+CliCommandLine parseReport(ArgumentReader& reader)
+{
+    ReportCommandLine command;
+    bool optionsEnded = false;
+    while (!reader.atEnd()) {
+        const QString argument = reader.take();
+        if (optionsEnded || !isOption(argument)) {
+            command.files << argument;
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        const Option option = splitOption(argument);
+        if (option.name == QLatin1String("--output")) {
+            const std::optional<QString> value = reader.valueOf(option);
+            if (!value || value->isEmpty())
+                return missingValue(option.name);
+            command.output = *value;
+            continue;
+        }
+        bool table = false;
+        std::optional<UsageError> error;
+        if (!commonOption(option, reader, command.language, table, error) || table)
+            return UsageError { QStringLiteral("unknown option %1").arg(option.name) };
+        if (error)
+            return *error;
+    }
+    if (command.files.isEmpty())
+        return UsageError { QStringLiteral("report needs at least one analysis file") };
+    if (command.output.isEmpty())
+        return UsageError { QStringLiteral("report needs --output") };
+    return command;
+}
+
 // "NAME=TEXT" with a non-empty name.
 std::optional<std::pair<QString, QString>> assignment(const QString& text)
 {
@@ -204,6 +240,8 @@ CliCommandLine parseCliArguments(const QStringList& arguments)
         return parseAnalyze(reader);
     if (command == QLatin1String("new"))
         return parseNew(reader);
+    if (command == QLatin1String("report"))
+        return parseReport(reader);
     return UsageError { QStringLiteral("unknown command \"%1\"").arg(command) };
 }
 
@@ -213,6 +251,7 @@ QString cliUsage()
         "Usage: ampelon-cli analyze [--language en|de|ru] [--table] FILE...\n"
         "       ampelon-cli new fan|pump [--set FIELD=TEXT]... [--check NAME=0|1]...\n"
         "                       [--system 1|2|4|5] [--save FILE] [--language en|de|ru] [--table]\n"
+        "       ampelon-cli report [--language en|de|ru] FILE... --output OUT\n"
         "       ampelon-cli help\n"
         "\n"
         "Ampelon's headless companion: works on the program's analyses without\n"
@@ -230,6 +269,9 @@ QString cliUsage()
         "         2 cycling, 4 outlet dampers or throttling valve, 5 inlet guide\n"
         "         vanes), chooses the Energy Savings step, saves the analysis as\n"
         "         FILE (the extension becomes .DMC) and prints the results as JSON.\n"
+        "report   Opens each analysis as analyze does and writes its report as PDF:\n"
+        "         to OUT for one file (the extension becomes .pdf), into the folder\n"
+        "         OUT for several (named after each file), replacing older reports.\n"
         "help     Prints this text.\n"
         "\n"
         "Options:\n"
@@ -242,5 +284,5 @@ QString cliUsage()
         "The settings come from the program's per-user store. Every message the\n"
         "program shows is answered with its default button and printed to stderr.\n"
         "Exit status: 0 when every analysis reached the Energy Savings step (and was\n"
-        "saved when asked), 1 otherwise, 2 for a usage error.\n");
+        "saved or its report written when asked), 1 otherwise, 2 for a usage error.\n");
 }

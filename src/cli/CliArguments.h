@@ -40,12 +40,20 @@ struct NewCommandLine
     QString saveFile; // empty: not saved
 };
 
+struct ReportCommandLine
+{
+    std::optional<int> language;
+    QStringList files;
+    QString output; // the PDF for one file, a folder for several
+};
+
 struct UsageError
 {
     QString message; // empty when no command was given at all
 };
 
-using CliCommandLine = std::variant<HelpCommand, AnalyzeCommandLine, NewCommandLine, UsageError>;
+using CliCommandLine
+    = std::variant<HelpCommand, AnalyzeCommandLine, NewCommandLine, ReportCommandLine, UsageError>;
 
 // Reads the arguments that follow the program name.
 CliCommandLine parseCliArguments(const QStringList& arguments);

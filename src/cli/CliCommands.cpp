@@ -3,6 +3,7 @@
 #include "cli/AnalyzeCommand.h"
 #include "cli/CliArguments.h"
 #include "cli/NewCommand.h"
+#include "cli/ReportCommand.h"
 
 #include <QIODevice>
 
@@ -31,6 +32,8 @@ int runCli(const QStringList& arguments, QIODevice& out, QIODevice& err)
         return usageError(error->message, err);
     if (const auto* analyze = std::get_if<AnalyzeCommandLine>(&commandLine))
         return runAnalyze(*analyze, out);
+    if (const auto* report = std::get_if<ReportCommandLine>(&commandLine))
+        return runReport(*report, out);
 
     QString stepError;
     const int status = runNew(std::get<NewCommandLine>(commandLine), out, stepError);

@@ -3,11 +3,21 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
     installCliMessageFilter();
-    QCoreApplication application(argc, argv);
+    // Writing a report lays out texts, which needs the fonts of a GUI
+    // application; it draws offscreen, so no display is needed.
+    std::unique_ptr<QCoreApplication> application;
+    if (argc > 1 && qstrcmp(argv[1], "report") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("Ampelon"));
     QCoreApplication::setOrganizationName(QStringLiteral("VELMORA"));
 

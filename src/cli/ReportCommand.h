@@ -1,0 +1,12 @@
+#pragma once
+
+#include "cli/CliArguments.h"
+
+class QIODevice;
+
+// ampelon-cli report: each file opened as analyze opens it, the Energy
+// Savings step chosen, and the report written as PDF through the export's
+// own steps (the save dialog answered with the target). Each report written
+// is named on `out`, one line each. Returns the exit status: 0 when every
+// report was written, otherwise 1.
+int runReport(const ReportCommandLine& command, QIODevice& out);
