@@ -50,7 +50,8 @@ QList<Drawn> flatten(const ReportDocument& report, const QList<ReportPage>& page
     for (const ReportPage::Placed& placed : pages.at(page).bands)
         for (const ReportItem& item : report.bands.at(placed.band).items)
             if (item.enabled && (item.hasChart || !item.text().trimmed().isEmpty()))
-                drawn.append({ QPointF(ReportUnits::margin, ReportUnits::margin + placed.top), item });
+                drawn.append(
+                    { QPointF(ReportUnits::margin, ReportUnits::margin + placed.top), item });
     return drawn;
 }
 

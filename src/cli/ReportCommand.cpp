@@ -53,8 +53,8 @@ int runReport(const ReportCommandLine& command, QIODevice& out)
         const bool written = reportFile(fileName, target, command.language);
         allWritten = allWritten && written;
         if (written)
-            out.write((ReportOutput::exportName(target, PdfOutput).name + QLatin1Char('\n'))
-                    .toUtf8());
+            out.write(
+                (ReportOutput::exportName(target, PdfOutput).name + QLatin1Char('\n')).toUtf8());
     }
     return allWritten ? 0 : 1;
 }

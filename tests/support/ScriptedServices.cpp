@@ -136,7 +136,8 @@ void ScriptedServices::beep()
 int ScriptedServices::showProgramDialog(ProgramDialogKind dialog)
 {
     m_programDialogs.append(dialog);
-    return m_dialogResults.isEmpty() ? defaultProgramDialogResult(dialog) : m_dialogResults.dequeue();
+    return m_dialogResults.isEmpty() ? defaultProgramDialogResult(dialog)
+                                     : m_dialogResults.dequeue();
 }
 
 void ScriptedServices::terminate(int exitStatus)

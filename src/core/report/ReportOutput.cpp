@@ -94,8 +94,7 @@ ReportOutput::ExportName ReportOutput::exportName(const QString& typed, int type
     const QString fileName = QFileInfo(typed).fileName();
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot < 0 ? QString() : fileName.mid(dot);
-    const bool accepted = extension.isEmpty()
-        || extension == shared(format->lowerExtension)
+    const bool accepted = extension.isEmpty() || extension == shared(format->lowerExtension)
         || extension == shared(format->upperExtension);
     const QString stem = typed.left(typed.size() - extension.size());
     return { stem + QLatin1String(format->written), !accepted };

@@ -45,8 +45,8 @@ void drawLabel(QPainter& painter, const ReportItem& item)
 void drawMemo(QPainter& painter, const ReportItem& item)
 {
     const QFontMetricsF metrics(painter.font());
-    const int flags = int(item.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop
-        | Qt::TextWordWrap;
+    const int flags
+        = int(item.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap;
     double top = item.geometry.top();
     for (const QString& line : item.lines) {
         const QRectF room(item.geometry.left(), top, item.geometry.width(), 1e6);
@@ -144,8 +144,8 @@ bool ReportRenderer::writePdf(QIODevice& device) const
     writer.setTitle(m_report.title);
     writer.setCreator(m_report.title);
     writer.setResolution(600);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-        QMarginsF(0, 0, 0, 0)));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
@@ -160,8 +160,7 @@ bool ReportRenderer::writePdf(QIODevice& device) const
 QImage ReportRenderer::pageImage(int page, double dotsPerInch) const
 {
     const double scale = dotsPerInch / ReportUnits::perInch;
-    QImage image(QSizeF(ReportUnits::pageWidth * scale, ReportUnits::pageHeight * scale)
-                     .toSize(),
+    QImage image(QSizeF(ReportUnits::pageWidth * scale, ReportUnits::pageHeight * scale).toSize(),
         QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
     image.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));

@@ -216,27 +216,26 @@ void TOVRV::FillReportHeader()
 void TOVRV::fillSystemData()
 {
     // Names on the left, each field with its unit on the right.
-    const auto fill = [this](const char* names, const char* values,
-                          std::initializer_list<const char*> fields) {
-        QStringList& nameLines = item(names).lines;
-        QStringList& valueLines = item(values).lines;
-        nameLines.clear();
-        valueLines.clear();
-        for (const char* field : fields) {
-            const QString name = QLatin1String(field);
-            nameLines << m_form.text(name + QLatin1String("Label"));
-            valueLines << m_form.text(name) + QLatin1Char(' ')
-                    + m_form.text(name + QLatin1String("Ext"));
-        }
-    };
+    const auto fill
+        = [this](const char* names, const char* values, std::initializer_list<const char*> fields) {
+              QStringList& nameLines = item(names).lines;
+              QStringList& valueLines = item(values).lines;
+              nameLines.clear();
+              valueLines.clear();
+              for (const char* field : fields) {
+                  const QString name = QLatin1String(field);
+                  nameLines << m_form.text(name + QLatin1String("Label"));
+                  valueLines << m_form.text(name) + QLatin1Char(' ')
+                          + m_form.text(name + QLatin1String("Ext"));
+              }
+          };
     fill("DATATITLE", "DATATITLE2", { "A120", "A121", "A122", "A123" });
     fill("MOTORDATA", "MOTORDATA2", { "A105", "A106" });
     fill("DRIVEDATA", "DRIVEDATA2", { "A125", "A107" });
     const double driveCost = TextToReal(shown("A109")).value;
     if (driveCost > 0) {
         item("DRIVEDATA").lines << shown("A109Label");
-        item("DRIVEDATA2").lines << FormatGrouped(driveCost) + QLatin1Char(' ')
-                + shown("A109Ext");
+        item("DRIVEDATA2").lines << FormatGrouped(driveCost) + QLatin1Char(' ') + shown("A109Ext");
     }
     fill("ELECDATA", "ELECDATA2", { "A104", "A108" });
 }
@@ -265,8 +264,8 @@ void TOVRV::fillSavingsSection(bool withDriveCost)
     for (const SavingsMemo& memo : savingsMemos)
         item(memo.memo).lines.clear();
     if (!withDriveCost) {
-        blank({ "EnergyLabel01", "EnergyLabel02", "EnergyLabel03", "EnergyLabel04",
-            "EnergyLabel05", "EnergyLabel06", "EnergyLabel07", "CostSavings1" });
+        blank({ "EnergyLabel01", "EnergyLabel02", "EnergyLabel03", "EnergyLabel04", "EnergyLabel05",
+            "EnergyLabel06", "EnergyLabel07", "CostSavings1" });
         for (const SavingsMemo& memo : savingsMemos)
             item(memo.memo).blank();
         item("QRShape6").color = Qt::white;
@@ -299,9 +298,8 @@ void TOVRV::fillCostDetails(Application kind)
             if (amount == QLatin1String("0"))
                 continue;
             item(quadrant.names).lines << shown(line.name) + QLatin1Char(':');
-            amounts << (kind == Application::Fan
-                    ? amount + QLatin1Char(' ') + shown(line.currency)
-                    : shown(line.currency) + amount);
+            amounts << (kind == Application::Fan ? amount + QLatin1Char(' ') + shown(line.currency)
+                                                 : shown(line.currency) + amount);
         }
         item(quadrant.amounts).lines << amounts;
     }
@@ -342,11 +340,10 @@ void TOVRV::fillIncentive(Application kind)
     const QString perPower = QLatin1Char('/') + appState().PowerUnitText;
     item("IncentiveLabel").setText(shown("A108Label"));
     item("IncentiveLabel02").setText(shown("UTILITYINCENTIVE"));
-    item("IncentiveLabel03").setText(kind == Application::Fan
-            ? currency + QLatin1Char(' ') + shown("A108") + perPower
-            : shown("A108") + QLatin1Char(' ') + currency + perPower);
-    item("IncentiveLabel04").setText(
-        QLatin1Char('X') + shown("A105") + appState().PowerUnitText);
+    item("IncentiveLabel03")
+        .setText(kind == Application::Fan ? currency + QLatin1Char(' ') + shown("A108") + perPower
+                                          : shown("A108") + QLatin1Char(' ') + currency + perPower);
+    item("IncentiveLabel04").setText(QLatin1Char('X') + shown("A105") + appState().PowerUnitText);
 }
 
 void TOVRV::fillCharts(bool withDriveCost)
@@ -385,8 +382,9 @@ void TOVRV::FillAnalysisReport(Application kind)
     item("SAVINGSMONEY").setText(shown("ENERGYCOSTSAVINGS"));
     item("DUTYCYCLE").setText(shown("SYSTEMFLOWTOTAL"));
     const EnergyAndCosts& energy = m_analysis.engine().energy();
-    item("SAVINGSKWR").setText(FormatGrouped(
-        energy.selectedComparisonEnergy() - energy.profiles().Drive.TotalEnergy));
+    item("SAVINGSKWR")
+        .setText(
+            FormatGrouped(energy.selectedComparisonEnergy() - energy.profiles().Drive.TotalEnergy));
 
     const bool withDriveCost = TextToReal(shown("A109")).value > 0;
     fillSavingsSection(withDriveCost);
@@ -408,11 +406,13 @@ std::unique_ptr<TOVRV> BuildReport(const Analysis& analysis)
     report->item("DATATITLE2").lines.clear();
     const AnalysisState& state = analysis.state();
     if (state.FanActive) {
-        report->item("APPNAME").setText(analysis.form().text(QStringLiteral("Fan_Application_Name")));
+        report->item("APPNAME").setText(
+            analysis.form().text(QStringLiteral("Fan_Application_Name")));
         report->FillAnalysisReport(Application::Fan);
     }
     if (state.PumpActive) {
-        report->item("APPNAME").setText(analysis.form().text(QStringLiteral("Pump_Application_Name")));
+        report->item("APPNAME").setText(
+            analysis.form().text(QStringLiteral("Pump_Application_Name")));
         report->FillAnalysisReport(Application::Pump);
     }
     return report;

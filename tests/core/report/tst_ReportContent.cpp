@@ -1,5 +1,4 @@
 #include "ReportAnalysis.h"
-
 #include "core/engine/DutyCycle.h"
 #include "core/report/TOVRV.h"
 #include "core/text/NumberText.h"
@@ -42,13 +41,15 @@ private slots:
         QVERIFY(fan.ready());
         const AnalysisForm& form = fan.form();
         const auto report = BuildReport(fan.analysis());
-        const auto shown = [&form](const char* name) { return form.text(QLatin1String(name)); };
+        const auto shown = [&form](const char* name) {
+            return form.text(QLatin1String(name));
+        };
 
         QCOMPARE(text(*report, "APPNAME"), shown("Fan_Application_Name"));
         QCOMPARE(text(*report, "COMPLABEL"), shown("SystemName"));
         QCOMPARE(lines(*report, "DATATITLE"),
-            (QStringList { shown("A120Label"), shown("A121Label"), shown("A122Label"),
-                shown("A123Label") }));
+            (QStringList {
+                shown("A120Label"), shown("A121Label"), shown("A122Label"), shown("A123Label") }));
         QCOMPARE(lines(*report, "DATATITLE2").first(),
             shown("A120") + QLatin1Char(' ') + shown("A120Ext"));
         QCOMPARE(lines(*report, "MOTORDATA2").last(),
@@ -62,8 +63,7 @@ private slots:
         // The one figure the report computes: the annual energy saving.
         const EnergyAndCosts& energy = fan.analysis().engine().energy();
         QCOMPARE(text(*report, "SAVINGSKWR"),
-            FormatGrouped(
-                energy.selectedComparisonEnergy() - energy.profiles().Drive.TotalEnergy));
+            FormatGrouped(energy.selectedComparisonEnergy() - energy.profiles().Drive.TotalEnergy));
         QVERIFY(!text(*report, "SAVINGSKWR").isEmpty());
 
         // One duty row for each flow step with a share, from 100 % down.
@@ -125,8 +125,8 @@ private slots:
         QCOMPARE(block.last(), QStringLiteral("line 10 "));
         QCOMPARE(lines(*report, "QRCompanyInfo"), QStringList { QString() });
         QCOMPARE(lines(*report, "PrepBy"), (QStringList { u"A. Engineer"_s, u"Velmora"_s }));
-        QCOMPARE(text(*report, "PreparedByLabel"),
-            fan.form().text(QStringLiteral("Prepared_By_Label")));
+        QCOMPARE(
+            text(*report, "PreparedByLabel"), fan.form().text(QStringLiteral("Prepared_By_Label")));
         QCOMPARE(report->REP1().item(QStringLiteral("QRCompanyInfo"))->geometry.height(), 97.0);
         // No project: its caption and value are blank.
         QVERIFY(text(*report, "QRLabel23").isEmpty());
@@ -237,7 +237,8 @@ private slots:
         const auto report = BuildReport(fan.analysis());
         appState().LastExportType = 0;
         QCOMPARE(report->REP1().item(QStringLiteral("BoxShape"))->geometry.size(), QSizeF(0, 0));
-        QCOMPARE(BuildReport(fan.analysis())->REP1().item(QStringLiteral("BoxShape"))->geometry.width(),
+        QCOMPARE(
+            BuildReport(fan.analysis())->REP1().item(QStringLiteral("BoxShape"))->geometry.width(),
             720.0);
     }
 };

@@ -1,5 +1,4 @@
 #include "ReportAnalysis.h"
-
 #include "core/report/ReportOutput.h"
 
 #include <QFile>
@@ -162,8 +161,8 @@ private slots:
         services.setNextFileName(folder.filePath(QStringLiteral("plan.doc")));
         fan.form().click(QStringLiteral("BitBtn27"));
         QCOMPARE(services.fileDialogs().size(), 1);
-        QCOMPARE(services.fileDialogs().first().fileName,
-            QStringLiteral("supply-fan-outlet-dampers"));
+        QCOMPARE(
+            services.fileDialogs().first().fileName, QStringLiteral("supply-fan-outlet-dampers"));
         // The stored filter's stray ")" is left out of the dialog's filter.
         QVERIFY(services.fileDialogs().first().filter.endsWith(u" (*.PDF *.pdf)"_s));
         QVERIFY(!services.fileDialogs().first().filter.contains(QLatin1Char('|')));
@@ -224,8 +223,8 @@ private slots:
         for (const char* button : { "BitBtn17", "BitBtn19", "BitBtn20" })
             QVERIFY(form.click(QLatin1String(button)));
         QCOMPARE(services.messageKeys(),
-            (QStringList { u"IDS_30"_s, u"IDS_30"_s, u"IDS_30"_s, u"IDS_30"_s, u"IDS_31"_s, u"IDS_31"_s,
-                u"IDS_31"_s }));
+            (QStringList { u"IDS_30"_s, u"IDS_30"_s, u"IDS_30"_s, u"IDS_30"_s, u"IDS_31"_s,
+                u"IDS_31"_s, u"IDS_31"_s }));
         QCOMPARE(services.printedCharts().size(), 1);
     }
 };

@@ -33,12 +33,12 @@ private slots:
         QTest::addColumn<double>("costHeight");
         QTest::addColumn<bool>("charts");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("summary, costs, charts") << 723.0 << true
-                                                << QStringList { u"MainPageBand1"_s, u"CostBand"_s,
-                                                       u"ChartBand"_s };
+        QTest::newRow("summary, costs, charts")
+            << 723.0 << true << QStringList { u"MainPageBand1"_s, u"CostBand"_s, u"ChartBand"_s };
         QTest::newRow("no cost details")
             << 0.0 << true << QStringList { u"MainPageBand1"_s, u"ChartBand"_s };
-        QTest::newRow("no charts") << 723.0 << false << QStringList { u"MainPageBand1"_s, u"CostBand"_s };
+        QTest::newRow("no charts")
+            << 723.0 << false << QStringList { u"MainPageBand1"_s, u"CostBand"_s };
         QTest::newRow("summary only") << 0.0 << false << QStringList { u"MainPageBand1"_s };
     }
 
@@ -95,12 +95,13 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("en title") << int(EnglishLanguage) << u"ReportTitle"_s << u"Ampelon Report"_s;
-        QTest::newRow("de title") << int(GermanLanguage) << u"ReportTitle"_s << u"Ampelon Bericht"_s;
+        QTest::newRow("en title") << int(EnglishLanguage) << u"ReportTitle"_s
+                                  << u"Ampelon Report"_s;
+        QTest::newRow("de title") << int(GermanLanguage) << u"ReportTitle"_s
+                                  << u"Ampelon Bericht"_s;
         QTest::newRow("ru title") << int(RussianLanguage) << u"ReportTitle"_s << u"Отчет Ampelon"_s;
-        QTest::newRow("ru cost heading")
-            << int(RussianLanguage) << u"gtQRLabel18"_s
-            << u"Информация о первоначальных и годовых затратах"_s;
+        QTest::newRow("ru cost heading") << int(RussianLanguage) << u"gtQRLabel18"_s
+                                         << u"Информация о первоначальных и годовых затратах"_s;
         QTest::newRow("ru cost quadrant")
             << int(RussianLanguage) << u"LBL01"_s << u"Информация о разовых и годовых затратах"_s;
         QTest::newRow("de drive data") << int(GermanLanguage) << u"gtQRLabel8"_s << u"FU-daten:"_s;

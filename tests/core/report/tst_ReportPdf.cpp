@@ -1,6 +1,5 @@
 #include "PopplerTools.h"
 #include "ReportAnalysis.h"
-
 #include "core/report/ReportOutput.h"
 #include "core/report/ReportRenderer.h"
 
@@ -37,8 +36,8 @@ private:
         double top;
     };
 
-    static void checkPlaces(const QList<PopplerTools::Word>& words,
-        std::initializer_list<Expected> expected)
+    static void checkPlaces(
+        const QList<PopplerTools::Word>& words, std::initializer_list<Expected> expected)
     {
         constexpr double tolerance = 3; // points
         for (const Expected& place : expected) {
@@ -56,11 +55,11 @@ private:
             }
             QVERIFY2(found,
                 qPrintable(QStringLiteral("\"%1\" on page %2 expected at (%3, %4), seen at %5")
-                        .arg(word)
-                        .arg(place.page)
-                        .arg(points(place.x))
-                        .arg(points(place.top))
-                        .arg(seen.join(QLatin1Char(' ')))));
+                               .arg(word)
+                               .arg(place.page)
+                               .arg(points(place.x))
+                               .arg(points(place.top))
+                               .arg(seen.join(QLatin1Char(' ')))));
         }
     }
 
@@ -87,16 +86,17 @@ private slots:
         QTemporaryDir folder;
         const QString pdf = exported(fan, folder);
         QVERIFY(!pdf.isEmpty());
-        const QString info = QString::fromUtf8(PopplerTools::run(QStringLiteral("pdfinfo"), { pdf }));
+        const QString info
+            = QString::fromUtf8(PopplerTools::run(QStringLiteral("pdfinfo"), { pdf }));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 792 pts"))),
             qPrintable(info));
         QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\b"))));
         QVERIFY(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Ampelon®"))));
 
-        const QStringList fonts = QString::fromUtf8(
-            PopplerTools::run(QStringLiteral("pdffonts"), { pdf }))
-                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                      .mid(2);
+        const QStringList fonts
+            = QString::fromUtf8(PopplerTools::run(QStringLiteral("pdffonts"), { pdf }))
+                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                  .mid(2);
         QVERIFY(!fonts.isEmpty());
         QStringList families;
         for (const QString& font : fonts) {
@@ -139,7 +139,8 @@ private slots:
             = fan.form().text(QStringLiteral("PREPFORMEMO")).section(QLatin1Char(' '), 0, 0);
         if (!customer.isEmpty())
             checkPlaces(words, { { 1, qPrintable(customer), "left", 8, 211 } });
-        const QString payback = fan.form().text(QStringLiteral("Simple01")).section(QLatin1Char(' '), 0, 0);
+        const QString payback
+            = fan.form().text(QStringLiteral("Simple01")).section(QLatin1Char(' '), 0, 0);
         checkPlaces(words, { { 1, qPrintable(payback), "left", 323, 878 } });
     }
 
@@ -151,8 +152,9 @@ private slots:
         QTemporaryDir folder;
         const QString pdf = exported(pump, folder);
         const QList<PopplerTools::Word> words = PopplerTools::words(pdf);
-        const QString application
-            = pump.form().text(QStringLiteral("Pump_Application_Name")).section(QLatin1Char(' '), 0, 0);
+        const QString application = pump.form()
+                                        .text(QStringLiteral("Pump_Application_Name"))
+                                        .section(QLatin1Char(' '), 0, 0);
         checkPlaces(words,
             {
                 { 1, qPrintable(application), "left", 8, 363 },
