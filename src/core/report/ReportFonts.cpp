@@ -1,6 +1,7 @@
 #include "core/report/ReportFonts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QPaintDevice>
 #include <QPainter>
