@@ -13,9 +13,12 @@ packages=(
   qt6-qpa-plugins
   # benchmarks
   libbenchmark-dev
-  # fonts with Cyrillic glyphs, a display for screenshots
-  fonts-dejavu-core fonts-dejavu-extra
+  # fonts with Cyrillic glyphs (the report's Tahoma and Liberation Sans),
+  # a display for screenshots
+  fonts-dejavu-core fonts-dejavu-extra fonts-wine fonts-liberation2
   xvfb xauth x11-apps imagemagick
+  # readers of the exported reports in tests
+  poppler-utils
 )
 
 missing=()

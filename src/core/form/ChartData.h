@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 // What a chart of the analysis shows, without a widget: its title, two axes
 // and its series as points (line series) or values (bar series). The window
@@ -17,6 +19,8 @@ struct ChartAxis
     bool dynamicTicks = false;
     double tickAnchor = 0;
     double tickInterval = 0;
+    // The axis of a bar chart: one label per group of bars, in order.
+    QStringList categories;
 
     bool operator==(const ChartAxis&) const = default;
 };
@@ -32,6 +36,13 @@ struct ChartSeries
     QList<double> bars; // a bar series
     bool visible = true;
     Look look = Look::Normal;
+    // How the window draws it: the colour of the line or the bars (none: a
+    // colour of the chart's theme), the line's width in pixels, dashed or
+    // solid, and a dot at every point.
+    QColor colour;
+    double lineWidth = 2;
+    bool dashed = false;
+    bool pointsShown = false;
 
     bool operator==(const ChartSeries&) const = default;
 };
@@ -42,6 +53,8 @@ struct ChartData
     ChartAxis bottom;
     ChartAxis left;
     QList<ChartSeries> series;
+    // A legend names the series; a chart of one curve to read has none.
+    bool legendShown = true;
 
     // The series of the given name; nullptr when the chart has none.
     ChartSeries* find(const QString& name);

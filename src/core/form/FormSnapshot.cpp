@@ -29,6 +29,8 @@ QJsonObject axisJson(const ChartAxis& axis)
     put(json, "dynamicTicks", axis.dynamicTicks, unset.dynamicTicks);
     put(json, "tickAnchor", axis.tickAnchor, unset.tickAnchor);
     put(json, "tickInterval", axis.tickInterval, unset.tickInterval);
+    if (!axis.categories.isEmpty())
+        json.insert(QStringLiteral("categories"), QJsonArray::fromStringList(axis.categories));
     return json;
 }
 
@@ -42,6 +44,8 @@ ChartAxis readAxis(const QJsonObject& json)
     axis.dynamicTicks = json.value(QLatin1String("dynamicTicks")).toBool(axis.dynamicTicks);
     axis.tickAnchor = json.value(QLatin1String("tickAnchor")).toDouble(axis.tickAnchor);
     axis.tickInterval = json.value(QLatin1String("tickInterval")).toDouble(axis.tickInterval);
+    for (const QJsonValue category : json.value(QLatin1String("categories")).toArray())
+        axis.categories.append(category.toString());
     return axis;
 }
 
@@ -64,6 +68,11 @@ QJsonObject seriesJson(const ChartSeries& series)
     }
     put(json, "visible", series.visible, unset.visible);
     put(json, "look", int(series.look), int(unset.look));
+    if (series.colour.isValid())
+        json.insert(QStringLiteral("colour"), series.colour.name());
+    put(json, "lineWidth", series.lineWidth, unset.lineWidth);
+    put(json, "dashed", series.dashed, unset.dashed);
+    put(json, "pointsShown", series.pointsShown, unset.pointsShown);
     return json;
 }
 
@@ -78,6 +87,11 @@ ChartSeries readSeries(const QJsonObject& json)
         series.bars.append(bar.toDouble());
     series.visible = json.value(QLatin1String("visible")).toBool(series.visible);
     series.look = ChartSeries::Look(json.value(QLatin1String("look")).toInt(int(series.look)));
+    if (json.contains(QLatin1String("colour")))
+        series.colour = QColor(json.value(QLatin1String("colour")).toString());
+    series.lineWidth = json.value(QLatin1String("lineWidth")).toDouble(series.lineWidth);
+    series.dashed = json.value(QLatin1String("dashed")).toBool(series.dashed);
+    series.pointsShown = json.value(QLatin1String("pointsShown")).toBool(series.pointsShown);
     return series;
 }
 
@@ -91,6 +105,7 @@ QJsonObject chartJson(const ChartData& chart)
     for (const ChartSeries& one : chart.series)
         series.append(seriesJson(one));
     json.insert(QStringLiteral("series"), series);
+    put(json, "legendShown", chart.legendShown, true);
     return json;
 }
 
@@ -102,6 +117,7 @@ ChartData readChart(const QJsonObject& json)
     chart.left = readAxis(json.value(QLatin1String("left")).toObject());
     for (const QJsonValue one : json.value(QLatin1String("series")).toArray())
         chart.series.append(readSeries(one.toObject()));
+    chart.legendShown = json.value(QLatin1String("legendShown")).toBool(chart.legendShown);
     return chart;
 }
 

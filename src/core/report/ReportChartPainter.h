@@ -3,6 +3,7 @@
 #include "core/form/ChartData.h"
 
 #include <QRectF>
+#include <QStringList>
 
 class QPainter;
 
@@ -12,7 +13,12 @@ class QPainter;
 namespace ReportChartPainter {
 
 // Draws the chart into the rectangle, in the painter's units; `pointSize` is
-// the size of the tick labels (titles are drawn a little larger).
+// the size of the tick labels, the legend and the axis titles (bold); the
+// chart's title is a point larger and bold. Nothing is drawn outside the area.
 void draw(QPainter& painter, const QRectF& area, const ChartData& chart, double pointSize = 8);
+
+// The labels of a value axis' ticks from its minimum up: plain numbers ("."
+// and no grouping) with the decimals the ticks need and no more.
+QStringList tickLabels(const ChartAxis& axis);
 
 } // namespace ReportChartPainter

@@ -1,8 +1,10 @@
 #include "gui/charts/ChartDrawing.h"
 
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QLegend>
 #include <QLineSeries>
 #include <QValueAxis>
 
@@ -16,7 +18,7 @@ QAbstractAxis* axisOf(const QChart& chart, Qt::Orientation orientation)
     return axes.isEmpty() ? nullptr : axes.constFirst();
 }
 
-ChartAxis readAxis(const QAbstractAxis* axis)
+ChartAxis readAxis(QAbstractAxis* axis)
 {
     ChartAxis data;
     if (!axis)
@@ -29,6 +31,8 @@ ChartAxis readAxis(const QAbstractAxis* axis)
         data.dynamicTicks = values->tickType() == QValueAxis::TicksDynamic;
         data.tickAnchor = values->tickAnchor();
         data.tickInterval = values->tickInterval();
+    } else if (auto* groups = qobject_cast<QBarCategoryAxis*>(axis)) {
+        data.categories = groups->categories();
     }
     return data;
 }
@@ -84,19 +88,25 @@ ChartData read(const QChart& chart)
             one.legend = line->name();
             one.points = line->points();
             one.visible = line->isVisible();
+            one.colour = line->pen().color();
+            one.lineWidth = line->pen().widthF();
+            one.dashed = line->pen().style() != Qt::SolidLine;
+            one.pointsShown = line->pointsVisible();
             data.series.append(one);
         } else if (const auto* bars = qobject_cast<const QBarSeries*>(series)) {
-            for (const QBarSet* set : bars->barSets()) {
+            for (QBarSet* set : bars->barSets()) {
                 ChartSeries one;
                 one.name = set->objectName();
                 one.legend = set->label();
                 for (int i = 0; i < set->count(); ++i)
                     one.bars.append(set->at(i));
                 one.visible = bars->isVisible();
+                one.colour = set->color();
                 data.series.append(one);
             }
         }
     }
+    data.legendShown = chart.legend()->isVisible();
     return data;
 }
 

@@ -94,8 +94,11 @@ private slots:
     {
         AnalysisForm form;
         ChartData chart;
-        chart.series.append({ QStringLiteral("PointSeries1"), QStringLiteral("Control Curve"),
-            { QPointF(0, 0.8), QPointF(100, 4) }, {}, true, ChartSeries::Look::Normal });
+        ChartSeries control;
+        control.name = QStringLiteral("PointSeries1");
+        control.legend = QStringLiteral("Control Curve");
+        control.points = { QPointF(0, 0.8), QPointF(100, 4) };
+        chart.series.append(control);
         QSignalSpy spy(&form, &AnalysisForm::changed);
         form.setChart(QStringLiteral("CurveChart"), chart);
         form.setChart(QStringLiteral("CurveChart"), chart);
