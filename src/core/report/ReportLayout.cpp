@@ -281,7 +281,6 @@ ReportDocument designedReport(int languageNumber)
     ReportBand charts = band("ChartBand", 1000, chartPage, languageNumber);
     charts.startsNewPage = true;
     report.bands.append(charts);
-    report.item(QStringLiteral("PREPFOR2"))->grows = true;
-    report.item(QStringLiteral("QIMGBB"))->image = QImage(QStringLiteral(":/report/brand.png"));
+    report.item(QStringLiteral("QIMGBB"))->image = QImage(QStringLiteral(":/report/report-brand.png"));
     return report;
 }

@@ -46,8 +46,6 @@ struct ReportItem
     // A label as wide as its text: a left-aligned one keeps its left edge,
     // a right-aligned one its right edge.
     bool autoSize = false;
-    // A memo whose height follows its lines.
-    bool grows = false;
     QImage image; // stretched over the item
 
     ChartData chart;

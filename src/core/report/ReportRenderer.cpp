@@ -12,50 +12,75 @@
 
 namespace {
 
-// The rectangle a label's text takes: as designed, or as wide as the text
-// for an auto-sized label, which keeps the edge it is aligned to.
-QRectF labelBox(const ReportItem& item, const QFontMetricsF& metrics)
+// A line wider than its room is drawn condensed to fit, down to half its
+// width (then it runs over): a line never wraps, so names and values of
+// two memos side by side stay on the same rows.
+constexpr double narrowest = 0.5;
+
+void drawLine(QPainter& painter, const QRectF& room, Qt::Alignment alignment, const QString& line)
 {
-    QRectF box = item.geometry;
-    if (box.height() <= 0)
-        box.setHeight(metrics.height());
-    if (item.autoSize || box.width() <= 0) {
-        const double width = metrics.horizontalAdvance(item.text());
-        if (item.alignment & Qt::AlignRight)
-            box.setLeft(box.right() - width);
-        else
-            box.setWidth(width);
+    const double width = QFontMetricsF(painter.font()).horizontalAdvance(line);
+    const int flags = int(alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextDontClip;
+    if (width <= room.width() || room.width() <= 0) {
+        painter.drawText(room, flags, line);
+        return;
     }
-    return box;
+    const double factor = std::max(room.width() / width, narrowest);
+    double anchor = room.left();
+    if (alignment & Qt::AlignRight)
+        anchor = room.right();
+    else if (alignment & Qt::AlignHCenter)
+        anchor = room.center().x();
+    painter.save();
+    painter.translate(anchor, 0);
+    painter.scale(factor, 1);
+    painter.translate(-anchor, 0);
+    const double wide = room.width() / factor;
+    QRectF condensed(room.left(), room.top(), wide, room.height());
+    if (alignment & Qt::AlignRight)
+        condensed.moveRight(room.right());
+    else if (alignment & Qt::AlignHCenter)
+        condensed.moveCenter(room.center());
+    painter.drawText(condensed, flags, line);
+    painter.restore();
 }
 
+// A label: auto-sized ones as wide as their text, keeping the edge they are
+// aligned to; a label with room for two lines or more wraps its words, any
+// other keeps to one line.
 void drawLabel(QPainter& painter, const ReportItem& item)
 {
     const QString text = item.text();
     if (text.trimmed().isEmpty())
         return;
     const QFontMetricsF metrics(painter.font());
-    const QRectF box = labelBox(item, metrics);
-    const int flags = int(item.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop
-        | (item.autoSize ? 0 : int(Qt::TextWordWrap));
-    painter.drawText(box, flags, text);
+    QRectF box = item.geometry;
+    if (box.height() <= 0)
+        box.setHeight(metrics.height());
+    if (item.autoSize || box.width() <= 0) {
+        const double width = metrics.horizontalAdvance(text);
+        if (item.alignment & Qt::AlignRight)
+            box.setLeft(box.right() - width);
+        else
+            box.setWidth(width);
+    }
+    if (!item.autoSize && box.height() >= 2 * metrics.height())
+        painter.drawText(box,
+            int(item.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap, text);
+    else
+        drawLine(painter, box, item.alignment, text);
 }
 
-// A memo's lines one under the other, each wrapped at the memo's width.
+// A memo's lines one under the other.
 void drawMemo(QPainter& painter, const ReportItem& item)
 {
-    const QFontMetricsF metrics(painter.font());
-    const int flags
-        = int(item.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap;
+    const double lineHeight = QFontMetricsF(painter.font()).height();
     double top = item.geometry.top();
     for (const QString& line : item.lines) {
-        const QRectF room(item.geometry.left(), top, item.geometry.width(), 1e6);
-        const QRectF used = line.trimmed().isEmpty()
-            ? QRectF(room.topLeft(), QSizeF(room.width(), metrics.height()))
-            : painter.boundingRect(room, flags, line);
         if (!line.trimmed().isEmpty())
-            painter.drawText(room, flags, line);
-        top += std::max(used.height(), metrics.height());
+            drawLine(painter, QRectF(item.geometry.left(), top, item.geometry.width(), lineHeight),
+                item.alignment, line);
+        top += lineHeight;
     }
 }
 

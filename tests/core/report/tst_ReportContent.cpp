@@ -69,12 +69,21 @@ private slots:
         // One duty row for each flow step with a share, from 100 % down.
         const DutyCycle& duty = energy.dutyCycle();
         QStringList flows;
-        for (int step = DutyStepCount - 1; step >= 0; --step)
-            if (duty.percent[step] > 0)
-                flows << QStringLiteral("%1%").arg(dutyStepFlow(step));
+        QStringList shares;
+        QStringList driveEnergy;
+        for (int step = DutyStepCount - 1; step >= 0; --step) {
+            if (duty.percent[step] <= 0)
+                continue;
+            const int flow = dutyStepFlow(step);
+            flows << QStringLiteral("%1%").arg(flow);
+            shares << form.text(QStringLiteral("OT%1P").arg(flow));
+            driveEnergy << form.text(QStringLiteral("END%1").arg(flow))
+                    + form.text(QStringLiteral("SD%1").arg(flow, 3, 10, QLatin1Char('0')));
+        }
+        QVERIFY(flows.size() > 1);
         QCOMPARE(lines(*report, "FLOW"), flows);
-        QCOMPARE(lines(*report, "FLOWTIMEPERC").first(), shown("OT100P"));
-        QCOMPARE(lines(*report, "EnergyDriveMemo").first(), shown("END100") + shown("SD100"));
+        QCOMPARE(lines(*report, "FLOWTIMEPERC"), shares);
+        QCOMPARE(lines(*report, "EnergyDriveMemo"), driveEnergy);
 
         // Every chart chosen, in slot order, from the form's chart data.
         QCOMPARE(chartIn(*report, "Chart1"), form.chart(QStringLiteral("DutyChart3")));
@@ -158,6 +167,7 @@ private slots:
         form.setText(QStringLiteral("A133"), QStringLiteral("2500"));
         form.setText(QStringLiteral("A134"), QStringLiteral("0"));
         form.setText(QStringLiteral("A135"), QStringLiteral("0"));
+        form.setText(QStringLiteral("TOTAL_INI_COST_COMPARE"), QStringLiteral("2 500 $"));
         const auto report = BuildReport(fan.analysis());
         QCOMPARE(lines(*report, "InitialCostCurrent"),
             (QStringList { form.text(QStringLiteral("L2")) + QLatin1Char(':'),

@@ -20,8 +20,11 @@ private:
     // the top of the printable area) in PDF points from the page's top left.
     static double points(double layout) { return (48 + layout) * 0.75; }
 
+    // The report with a company and a prepared-by block, as PDF.
     static QString exported(ReportAnalysis& analysis, const QTemporaryDir& folder)
     {
+        appState().SettingsWindow.CompanyInfo = QStringLiteral("Velmora Engineering\nMoscow");
+        appState().SettingsWindow.PRBY = QStringLiteral("Ivan Petrov");
         const QString target = folder.filePath(QStringLiteral("report.pdf"));
         const auto report = BuildReport(analysis.analysis());
         return ExportToPdf(report->REP1(), target) ? target : QString();
@@ -68,13 +71,6 @@ private slots:
     {
         if (!PopplerTools::available())
             QSKIP("poppler-utils are not installed");
-    }
-
-    void init()
-    {
-        appState().SettingsWindow = SettingsWindowState {};
-        appState().SettingsWindow.CompanyInfo = QStringLiteral("Velmora Engineering\nMoscow");
-        appState().SettingsWindow.PRBY = QStringLiteral("Ivan Petrov");
     }
 
     // Letter pages (612 x 792 points), one for the summary, the costs and
@@ -126,7 +122,6 @@ private slots:
                 { 1, "Velmora", "left", 8, 92 }, // the company block
                 { 1, "Ivan", "left", 427, 211 }, // prepared by
                 { 1, "Данные", "left", 8, 390 }, // system data
-                { 1, "100%", "right", 369, 454 }, // the duty cycle table
                 { 1, "Итого:", "left", 328, 616 }, // its totals
                 { 1, "Экономия,", "left", 448, 640 }, // the savings
                 { 1, "Вычисления", "left", 19, 913 }, // the disclaimer
@@ -134,7 +129,12 @@ private slots:
                 { 2, "Ampelon®", "left", 299, 917 },
                 { 3, "Ampelon®", "left", 299, 941 }, // the charts page
             });
-        // The customer block and the payback, filled from the window.
+        // The first row of the duty cycle table (its first step with a share),
+        // the customer block and the payback, filled from the window.
+        const QString firstRow
+            = BuildReport(fan.analysis())->REP1().item(u"FLOW"_s)->lines.value(0);
+        QVERIFY(!firstRow.isEmpty());
+        checkPlaces(words, { { 1, qPrintable(firstRow), "right", 369, 454 } });
         const QString customer
             = fan.form().text(QStringLiteral("PREPFORMEMO")).section(QLatin1Char(' '), 0, 0);
         if (!customer.isEmpty())
@@ -174,22 +174,25 @@ private slots:
         const auto report = BuildReport(fan.analysis());
         const QString pdf = folder.filePath(QStringLiteral("charts.pdf"));
         QVERIFY(ExportToPdf(report->REP1(), pdf));
-        constexpr int dpi = 50;
+        constexpr int dpi = 100;
         const QImage viewed = PopplerTools::page(pdf, 3, dpi).convertToFormat(QImage::Format_RGB32);
         const QImage drawn = ReportRenderer(report->REP1()).pageImage(2, dpi);
         QCOMPARE(viewed.size(), drawn.size());
+        // Compared at a tenth of an inch a pixel: the two rasterizers smooth
+        // edges and glyphs differently; a chart missing or moved still shows.
+        const QSize coarse = drawn.size() / 10;
+        const QImage a = viewed.scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage b = drawn.scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         double difference = 0;
         qint64 inked = 0;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QRgb a = viewed.pixel(x, y);
-                const QRgb b = drawn.pixel(x, y);
-                difference += std::abs(qGray(a) - qGray(b));
-                inked += qGray(b) < 200;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x) {
+                difference += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+                inked += qGray(b.pixel(x, y)) < 235;
             }
-        const double mean = difference / (drawn.width() * drawn.height());
-        QVERIFY2(inked > drawn.width() * drawn.height() / 50, "the charts page is nearly empty");
-        QVERIFY2(mean < 6, qPrintable(QStringLiteral("mean difference %1").arg(mean)));
+        const double mean = difference / (b.width() * b.height());
+        QVERIFY2(inked > b.width() * b.height() / 10, "the charts page is nearly empty");
+        QVERIFY2(mean < 3, qPrintable(QStringLiteral("mean difference %1").arg(mean)));
     }
 };
 
