@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QIODevice>
 #include <QStringDecoder>
+#include <charconv>
 #include <optional>
 
 namespace {
@@ -62,6 +63,34 @@ std::optional<int> leadingInteger(QStringView line)
     bool ok = false;
     const int value = line.first(end).toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// The value of a parameter line ("-", "." and digits) as a double. The usual
+// form, digits with at most one point between digits, is converted directly
+// (correctly rounded, as QString's conversion rounds); any other goes through
+// QString's conversion, which decides what it accepts.
+std::optional<double> parameterValue(QStringView value)
+{
+    char digits[ValueEnd];
+    qsizetype point = value.size() <= ValueEnd ? -1 : value.size();
+    for (qsizetype i = 0; i < value.size() && i < ValueEnd; ++i) {
+        const QChar c = value[i];
+        if (c == QLatin1Char('.') && point < 0)
+            point = i;
+        else if (!isDigit(c) && !(c == QLatin1Char('-') && i == 0))
+            point = value.size(); // not the usual form
+        digits[i] = char(c.unicode());
+    }
+    const qsizetype first = value.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const bool usual = value.size() > first
+        && (point < 0 || (point > first && point + 1 < value.size()));
+    double converted = 0;
+    if (usual
+        && std::from_chars(digits, digits + value.size(), converted).ptr == digits + value.size())
+        return converted;
+    bool ok = false;
+    converted = value.toDouble(&ok);
+    return ok ? std::optional<double>(converted) : std::nullopt;
 }
 
 } // namespace
@@ -410,15 +439,14 @@ LineCode AnalysisFileReader::classifyParameter(QStringView line)
 
     // A value made of the allowed characters that is still no number ("1.2.3",
     // "--5", "-") is reported as a malformed line like any other bad value.
-    bool ok = false;
-    const double converted = value.toDouble(&ok);
-    if (!ok)
+    const std::optional<double> converted = parameterValue(value);
+    if (!converted)
         return LineMalformed;
 
     m_keyLetter = at(6);
     m_keyDigit = at(7);
     m_keyNumber = line.sliced(8, 2).toInt();
-    m_value = converted;
+    m_value = *converted;
     return LineParameter;
 }
 
