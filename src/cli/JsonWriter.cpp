@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -173,8 +174,10 @@ void JsonWriter::object(std::initializer_list<Member> members)
     QVarLengthArray<const Member*, 16> sorted;
     for (const Member& member : members)
         sorted.append(&member);
+    // Latin-1 bytes compared unsigned, as memcmp does, sort as their characters.
+    const auto bytes = [](QLatin1String key) { return std::string_view(key.data(), key.size()); };
     std::sort(sorted.begin(), sorted.end(),
-        [](const Member* a, const Member* b) { return a->first < b->first; });
+        [&bytes](const Member* a, const Member* b) { return bytes(a->first) < bytes(b->first); });
     beginObject();
     for (const Member* member : sorted) {
         key(member->first);
