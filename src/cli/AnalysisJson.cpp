@@ -135,16 +135,25 @@ QStringList sortedNames(QStringList names)
     return names;
 }
 
-// The texts of the components of `names` (sorted) that the form has.
-void writeTexts(JsonWriter& json, const AnalysisForm& form, const QStringList& names)
+// The components of `names` (sorted) that the form has, each with what
+// `write` writes of it.
+template<class Write>
+void writeComponents(
+    JsonWriter& json, const AnalysisForm& form, const QStringList& names, const Write& write)
 {
     json.beginObject();
     for (const QString& name : names)
         if (form.has(name)) {
             json.key(name);
-            json.string(form.text(name));
+            write(name);
         }
     json.endObject();
+}
+
+void writeTexts(JsonWriter& json, const AnalysisForm& form, const QStringList& names)
+{
+    writeComponents(
+        json, form, names, [&](const QString& name) { json.string(form.text(name)); });
 }
 
 // The fields A101..A159.
@@ -162,13 +171,8 @@ const QStringList& fieldNames()
 void writeChecks(JsonWriter& json, const AnalysisForm& form)
 {
     static const QStringList names = sortedNames(checkNames());
-    json.beginObject();
-    for (const QString& name : names)
-        if (form.has(name)) {
-            json.key(name);
-            json.boolean(form.checked(name));
-        }
-    json.endObject();
+    writeComponents(
+        json, form, names, [&](const QString& name) { json.boolean(form.checked(name)); });
 }
 
 void writeApplication(JsonWriter& json, const AnalysisState& state)
