@@ -6,7 +6,6 @@
 #include "core/engine/Engine.h"
 #include "core/engine/SystemProfile.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace AnalysisJson {
@@ -19,133 +18,192 @@ constexpr int LastField = 159;
 // The flow steps of the energy tables, from 100 % down to 10 %.
 constexpr int FlowSteps[] = { 100, 90, 80, 70, 60, 50, 40, 30, 20, 10 };
 
-template<class Container> QJsonArray numbers(const Container& values)
+// Room for one analysis, so that its text is not moved while it grows.
+constexpr qsizetype AnalysisTextSize = 64 * 1024;
+
+template<class Container> void numbers(JsonWriter& json, const Container& values)
 {
-    QJsonArray array;
+    json.beginArray();
     for (const auto value : values)
-        array.append(QJsonValue(static_cast<double>(value)));
-    return array;
+        json.number(static_cast<double>(value));
+    json.endArray();
 }
 
-template<class Container> QJsonArray flags(const Container& values)
+template<class Container> void flags(JsonWriter& json, const Container& values)
 {
-    QJsonArray array;
+    json.beginArray();
     for (const bool value : values)
-        array.append(value);
-    return array;
+        json.boolean(value);
+    json.endArray();
 }
 
-QJsonObject profileJson(const SystemProfile& profile)
+void writeProfile(JsonWriter& json, const SystemProfile& profile)
 {
-    return {
-        { QStringLiteral("inputPower"), numbers(profile.InputPower) },
-        { QStringLiteral("limitFlag"), flags(profile.LimitFlag) },
-        { QStringLiteral("annualEnergy"), numbers(profile.AnnualEnergy) },
-        { QStringLiteral("totalEnergy"), profile.TotalEnergy },
-        { QStringLiteral("energyCost"), profile.EnergyCost },
+    json.object({
+        { QLatin1String("inputPower"), [&] { numbers(json, profile.InputPower); } },
+        { QLatin1String("limitFlag"), [&] { flags(json, profile.LimitFlag); } },
+        { QLatin1String("annualEnergy"), [&] { numbers(json, profile.AnnualEnergy); } },
+        { QLatin1String("totalEnergy"), [&] { json.number(profile.TotalEnergy); } },
+        { QLatin1String("energyCost"), [&] { json.number(profile.EnergyCost); } },
+    });
+}
+
+void writeProfiles(JsonWriter& json, const SystemProfiles& profiles, bool pump)
+{
+    const auto profile = [&json](const SystemProfile& one) {
+        return [&json, &one] { writeProfile(json, one); };
     };
+    const SystemProfile& damper = profiles.damper(pump ? Application::Pump : Application::Fan);
+    if (pump) {
+        json.object({
+            { QLatin1String("drive"), profile(profiles.Drive) },
+            { QLatin1String("damper"), profile(damper) },
+            { QLatin1String("cycling"), profile(profiles.Cycling) },
+            { QLatin1String("constantVolume"), profile(profiles.ConstantVolume) },
+        });
+        return;
+    }
+    json.object({
+        { QLatin1String("drive"), profile(profiles.Drive) },
+        { QLatin1String("damper"), profile(damper) },
+        { QLatin1String("cycling"), profile(profiles.Cycling) },
+        { QLatin1String("constantVolume"), profile(profiles.ConstantVolume) },
+        { QLatin1String("guideVane"), profile(profiles.GuideVane) },
+    });
 }
 
-QJsonObject profilesJson(const SystemProfiles& profiles, bool pump)
+void writeSavings(JsonWriter& json, const Savings& savings)
 {
-    QJsonObject json {
-        { QStringLiteral("drive"), profileJson(profiles.Drive) },
-        { QStringLiteral("damper"),
-            profileJson(profiles.damper(pump ? Application::Pump : Application::Fan)) },
-        { QStringLiteral("cycling"), profileJson(profiles.Cycling) },
-        { QStringLiteral("constantVolume"), profileJson(profiles.ConstantVolume) },
-    };
-    if (!pump)
-        json.insert(QStringLiteral("guideVane"), profileJson(profiles.GuideVane));
-    return json;
+    json.object({
+        { QLatin1String("initialCostDifference"),
+            [&] { json.number(savings.initialCostDifference); } },
+        { QLatin1String("annualCostSavings"), [&] { json.number(savings.annualCostSavings); } },
+        { QLatin1String("energyCostSavings"), [&] { json.number(savings.energyCostSavings); } },
+        { QLatin1String("utilityIncentive"), [&] { json.number(savings.utilityIncentive); } },
+        { QLatin1String("paybackYears"), [&] { json.number(savings.payback.years); } },
+        { QLatin1String("paybackSeries"), [&] { numbers(json, savings.series); } },
+    });
 }
 
-QJsonObject savingsJson(const Savings& savings)
+void writeCurve(JsonWriter& json, const CurveModel& model)
 {
-    return {
-        { QStringLiteral("initialCostDifference"), savings.initialCostDifference },
-        { QStringLiteral("annualCostSavings"), savings.annualCostSavings },
-        { QStringLiteral("energyCostSavings"), savings.energyCostSavings },
-        { QStringLiteral("utilityIncentive"), savings.utilityIncentive },
-        { QStringLiteral("paybackYears"), savings.payback.years },
-        { QStringLiteral("paybackSeries"), numbers(savings.series) },
-    };
+    const auto number = [&json](double value) { return [&json, value] { json.number(value); }; };
+    json.object({
+        { QLatin1String("DesignFlow"), number(model.DesignFlow) },
+        { QLatin1String("DesignHead"), number(model.DesignHead) },
+        { QLatin1String("SetPointHead"), number(model.SetPointHead) },
+        { QLatin1String("RemovedDrop"), number(model.RemovedDrop) },
+        { QLatin1String("ShaftPower"), number(model.ShaftPower) },
+        { QLatin1String("DesignEfficiency"), number(model.DesignEfficiency) },
+        { QLatin1String("PeakEfficiency"), number(model.PeakEfficiency) },
+        { QLatin1String("AdditionalEfficiency"), number(model.AdditionalEfficiency) },
+        { QLatin1String("PeakEfficiencyFlow"), number(model.PeakEfficiencyFlow) },
+        { QLatin1String("AdditionalEfficiencyFlow"), number(model.AdditionalEfficiencyFlow) },
+        { QLatin1String("CurveCoefficients"), [&] { numbers(json, model.CurveCoefficients); } },
+        { QLatin1String("StartRatio"), number(model.StartRatio) },
+        { QLatin1String("EndRatio"), number(model.EndRatio) },
+        { QLatin1String("SurgeReferencePressure"), number(model.SurgeReferencePressure) },
+        { QLatin1String("EfficiencyWidth"), number(model.EfficiencyWidth) },
+    });
 }
 
-QJsonObject curveJson(const CurveModel& model)
+void writeMessages(JsonWriter& json, const QList<CliServices::Shown>& messages)
 {
-    return {
-        { QStringLiteral("DesignFlow"), model.DesignFlow },
-        { QStringLiteral("DesignHead"), model.DesignHead },
-        { QStringLiteral("SetPointHead"), model.SetPointHead },
-        { QStringLiteral("RemovedDrop"), model.RemovedDrop },
-        { QStringLiteral("ShaftPower"), model.ShaftPower },
-        { QStringLiteral("DesignEfficiency"), model.DesignEfficiency },
-        { QStringLiteral("PeakEfficiency"), model.PeakEfficiency },
-        { QStringLiteral("AdditionalEfficiency"), model.AdditionalEfficiency },
-        { QStringLiteral("PeakEfficiencyFlow"), model.PeakEfficiencyFlow },
-        { QStringLiteral("AdditionalEfficiencyFlow"), model.AdditionalEfficiencyFlow },
-        { QStringLiteral("CurveCoefficients"), numbers(model.CurveCoefficients) },
-        { QStringLiteral("StartRatio"), model.StartRatio },
-        { QStringLiteral("EndRatio"), model.EndRatio },
-        { QStringLiteral("SurgeReferencePressure"), model.SurgeReferencePressure },
-        { QStringLiteral("EfficiencyWidth"), model.EfficiencyWidth },
-    };
-}
-
-QJsonArray messagesJson(const QList<CliServices::Shown>& messages)
-{
-    QJsonArray array;
+    json.beginArray();
     for (const CliServices::Shown& message : messages) {
-        QJsonObject shown {
-            { QStringLiteral("key"), message.key },
-            { QStringLiteral("text"), message.text },
-        };
+        // In the order of the keys: key, note, text.
+        json.beginObject();
+        json.key(QLatin1String("key"));
+        json.string(message.key);
         // A note stands in the window beside the data; it needs no answer.
-        if (message.note)
-            shown.insert(QStringLiteral("note"), true);
-        array.append(shown);
+        if (message.note) {
+            json.key(QLatin1String("note"));
+            json.boolean(true);
+        }
+        json.key(QLatin1String("text"));
+        json.string(message.text);
+        json.endObject();
     }
-    return array;
+    json.endArray();
 }
 
-// The texts of the fields A101..A159.
-QJsonObject fieldsJson(const AnalysisForm& form)
+// The names in the order of the JSON keys, each once.
+QStringList sortedNames(QStringList names)
 {
-    QJsonObject json;
-    for (int number = FirstField; number <= LastField; ++number) {
-        const QString name = QStringLiteral("A%1").arg(number);
-        if (form.has(name))
-            json.insert(name, form.text(name));
-    }
-    return json;
+    names.sort();
+    names.removeDuplicates();
+    return names;
 }
 
-QJsonObject checksJson(const AnalysisForm& form)
+// The components of `names` (sorted) that the form has, each with what
+// `write` writes of it.
+template<class Write>
+void writeComponents(
+    JsonWriter& json, const AnalysisForm& form, const QStringList& names, const Write& write)
 {
-    QJsonObject json;
-    for (const QString& name : checkNames())
-        if (form.has(name))
-            json.insert(name, form.checked(name));
-    return json;
+    json.beginObject();
+    for (const QString& name : names)
+        if (form.has(name)) {
+            json.key(name);
+            write(name);
+        }
+    json.endObject();
 }
 
-QJsonObject captionsJson(const AnalysisForm& form)
+void writeTexts(JsonWriter& json, const AnalysisForm& form, const QStringList& names)
 {
-    QJsonObject json;
-    for (const QString& name : captionNames())
-        if (form.has(name))
-            json.insert(name, form.text(name));
-    return json;
+    writeComponents(
+        json, form, names, [&](const QString& name) { json.string(form.text(name)); });
 }
 
-QJsonValue applicationJson(const AnalysisState& state)
+// The fields A101..A159.
+const QStringList& fieldNames()
+{
+    static const QStringList names = [] {
+        QStringList fields;
+        for (int number = FirstField; number <= LastField; ++number)
+            fields << QStringLiteral("A%1").arg(number);
+        return sortedNames(fields);
+    }();
+    return names;
+}
+
+void writeChecks(JsonWriter& json, const AnalysisForm& form)
+{
+    static const QStringList names = sortedNames(checkNames());
+    writeComponents(
+        json, form, names, [&](const QString& name) { json.boolean(form.checked(name)); });
+}
+
+void writeApplication(JsonWriter& json, const AnalysisState& state)
 {
     if (state.FanActive && !state.PumpActive)
-        return QStringLiteral("fan");
-    if (state.PumpActive && !state.FanActive)
-        return QStringLiteral("pump");
-    return QJsonValue::Null;
+        json.string(u"fan");
+    else if (state.PumpActive && !state.FanActive)
+        json.string(u"pump");
+    else
+        json.null();
+}
+
+// Writes element `index` of `count` of an array as QJsonDocument lays the
+// array out: "[" before the first, each indented by four spaces and followed
+// by "," but the last, "]" after it; one analysis alone is the object itself.
+template<class Write> QByteArray element(qsizetype index, qsizetype count, const Write& write)
+{
+    QByteArray text;
+    text.reserve(AnalysisTextSize);
+    if (count == 1) {
+        JsonWriter json(text);
+        write(json);
+        return text;
+    }
+    if (index == 0)
+        text += "[\n";
+    text += "    ";
+    JsonWriter json(text, 1);
+    write(json);
+    text += index + 1 < count ? ",\n" : "\n]\n";
+    return text;
 }
 
 } // namespace
@@ -215,31 +273,46 @@ bool reachedEnergySavings(const AnalysisForm& form)
     return shownPage(form) == EnergySavingsPage;
 }
 
-QJsonObject gather(
-    Analysis& analysis, const QJsonValue& file, const QList<CliServices::Shown>& messages)
+void write(JsonWriter& json, Analysis& analysis, const QJsonValue& file,
+    const QList<CliServices::Shown>& messages)
 {
     const AnalysisState& state = analysis.state();
     const AnalysisForm& form = analysis.form();
     const Engine& engine = analysis.engine();
     const EnergyAndCosts& energy = engine.energy();
     const int page = shownPage(form);
-    return {
-        { QStringLiteral("file"), file },
-        { QStringLiteral("ok"), page == EnergySavingsPage },
-        { QStringLiteral("application"), applicationJson(state) },
-        { QStringLiteral("page"), page < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(page) },
-        { QStringLiteral("systemDataInvalid"), state.SystemDataInvalid },
-        { QStringLiteral("messages"), messagesJson(messages) },
-        { QStringLiteral("fields"), fieldsJson(form) },
-        { QStringLiteral("checks"), checksJson(form) },
-        { QStringLiteral("captions"), captionsJson(form) },
-        { QStringLiteral("profiles"),
-            profilesJson(energy.profiles(), state.PumpActive && !state.FanActive) },
-        { QStringLiteral("savings"), savingsJson(energy.savings()) },
-        { QStringLiteral("operatingHours"), energy.operatingHoursPerYear() },
-        { QStringLiteral("dutyPercent"), numbers(energy.dutyCycle().percent) },
-        { QStringLiteral("curve"), curveJson(engine.curveModel()) },
-    };
+    static const QStringList captions = sortedNames(captionNames());
+    json.object({
+        { QLatin1String("file"), [&] { json.value(file); } },
+        { QLatin1String("ok"), [&] { json.boolean(page == EnergySavingsPage); } },
+        { QLatin1String("application"), [&] { writeApplication(json, state); } },
+        { QLatin1String("page"),
+            [&] {
+                if (page < 0)
+                    json.null();
+                else
+                    json.number(page);
+            } },
+        { QLatin1String("systemDataInvalid"), [&] { json.boolean(state.SystemDataInvalid); } },
+        { QLatin1String("messages"), [&] { writeMessages(json, messages); } },
+        { QLatin1String("fields"), [&] { writeTexts(json, form, fieldNames()); } },
+        { QLatin1String("checks"), [&] { writeChecks(json, form); } },
+        { QLatin1String("captions"), [&] { writeTexts(json, form, captions); } },
+        { QLatin1String("profiles"),
+            [&] {
+                writeProfiles(json, energy.profiles(), state.PumpActive && !state.FanActive);
+            } },
+        { QLatin1String("savings"), [&] { writeSavings(json, energy.savings()); } },
+        { QLatin1String("operatingHours"), [&] { json.number(energy.operatingHoursPerYear()); } },
+        { QLatin1String("dutyPercent"), [&] { numbers(json, energy.dutyCycle().percent); } },
+        { QLatin1String("curve"), [&] { writeCurve(json, engine.curveModel()); } },
+    });
+}
+
+QJsonObject gather(
+    Analysis& analysis, const QJsonValue& file, const QList<CliServices::Shown>& messages)
+{
+    return QJsonDocument::fromJson(arrayElement(analysis, file, messages, 0, 1)).object();
 }
 
 QByteArray toText(const QList<QJsonObject>& analyses)
@@ -250,28 +323,16 @@ QByteArray toText(const QList<QJsonObject>& analyses)
     return text;
 }
 
-// An array is written as QJsonDocument writes it indented: "[", each object
-// indented by four spaces and followed by "," but the last, "]".
 QByteArray arrayElement(const QJsonObject& analysis, qsizetype index, qsizetype count)
 {
-    const QByteArray object = QJsonDocument(analysis).toJson(QJsonDocument::Indented);
-    if (count == 1)
-        return object;
-    const QByteArrayView lines = QByteArrayView(object).chopped(1); // without the last "\n"
-    QByteArray text;
-    text.reserve(object.size() + 4 * object.count('\n') + 8);
-    if (index == 0)
-        text += "[\n";
-    qsizetype start = 0;
-    while (start < lines.size()) {
-        qsizetype end = lines.indexOf('\n', start);
-        end = end < 0 ? lines.size() : end + 1;
-        text += "    ";
-        text += lines.sliced(start, end - start);
-        start = end;
-    }
-    text += index + 1 < count ? ",\n" : "\n]\n";
-    return text;
+    return element(index, count, [&analysis](JsonWriter& json) { json.value(analysis); });
+}
+
+QByteArray arrayElement(Analysis& analysis, const QJsonValue& file,
+    const QList<CliServices::Shown>& messages, qsizetype index, qsizetype count)
+{
+    return element(index, count,
+        [&](JsonWriter& json) { write(json, analysis, file, messages); });
 }
 
 } // namespace AnalysisJson

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CliServices.h"
+#include "cli/JsonWriter.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -37,15 +38,24 @@ int shownPage(const AnalysisForm& form);
 // True when the wizard shows Energy Savings.
 bool reachedEnergySavings(const AnalysisForm& form);
 
-// `file` is written as given (null when it is null); `messages` in the order shown.
+// Writes the analysis as one object. `file` is written as given (null when
+// it is null); `messages` in the order shown.
+void write(JsonWriter& json, Analysis& analysis, const QJsonValue& file,
+    const QList<CliServices::Shown>& messages);
+
+// The same as an object.
 QJsonObject gather(Analysis& analysis, const QJsonValue& file,
     const QList<CliServices::Shown>& messages);
 
-// The JSON text of one object, or of an array of several.
+// The JSON text of one object, or of an array of several, as QJsonDocument
+// writes it indented.
 QByteArray toText(const QList<QJsonObject>& analyses);
 
 // The part of that text that analysis `index` of `count` adds, so that many
 // analyses can be written one after another without keeping them all.
 QByteArray arrayElement(const QJsonObject& analysis, qsizetype index, qsizetype count);
+// The same, written straight from the analysis.
+QByteArray arrayElement(Analysis& analysis, const QJsonValue& file,
+    const QList<CliServices::Shown>& messages, qsizetype index, qsizetype count);
 
 } // namespace AnalysisJson

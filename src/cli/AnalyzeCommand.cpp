@@ -8,14 +8,11 @@
 #include <QFileInfo>
 #include <QIODevice>
 
-QJsonObject analyzeFile(const QString& fileName, std::optional<int> language)
+void analyzeFile(CliProgram& program, const QString& fileName)
 {
-    CliProgram program(language);
-    Analysis& analysis = program.analysis();
     if (program.created()
-        && analysis.fileCommands().OpenAnalysis(QFileInfo(fileName).absoluteFilePath()))
+        && program.analysis().fileCommands().OpenAnalysis(QFileInfo(fileName).absoluteFilePath()))
         program.chooseEnergySavings();
-    return AnalysisJson::gather(analysis, fileName, program.services().shown());
 }
 
 // Each file's JSON is written as soon as it is gathered, so that memory does
@@ -26,12 +23,16 @@ int runAnalyze(const AnalyzeCommandLine& command, QIODevice& out)
     bool allReached = true;
     const qsizetype count = command.files.size();
     for (qsizetype i = 0; i < count; ++i) {
-        const QJsonObject analysis = analyzeFile(command.files.at(i), command.language);
-        allReached = allReached && analysis.value(QStringLiteral("ok")).toBool();
+        const QString& fileName = command.files.at(i);
+        CliProgram program(command.language);
+        analyzeFile(program, fileName);
+        Analysis& analysis = program.analysis();
+        allReached = allReached && AnalysisJson::reachedEnergySavings(analysis.form());
+        const QList<CliServices::Shown>& shown = program.services().shown();
         if (command.table)
-            rows.append(analysisRow(analysis));
+            rows.append(analysisRow(AnalysisJson::gather(analysis, fileName, shown)));
         else
-            out.write(AnalysisJson::arrayElement(analysis, i, count));
+            out.write(AnalysisJson::arrayElement(analysis, fileName, shown, i, count));
     }
     if (command.table)
         out.write(analysisTable(rows).toUtf8());

@@ -87,32 +87,51 @@ private slots:
         QCOMPARE(drive.value(QStringLiteral("inputPower")).toArray().size(), 101);
     }
 
-    // Written one by one, the analyses make the text QJsonDocument writes for
-    // the whole array (one analysis: the object alone).
+    // Written one by one straight from the analyses, they make the text
+    // QJsonDocument writes for the whole array of their objects (one
+    // analysis: the object alone): the same layout, keys in the same order,
+    // numbers in the same form. A fresh program, and one that opened an example.
     void analysesWrittenOneByOneMakeTheWholeDocument_data()
     {
         QTest::addColumn<int>("count");
-        QTest::newRow("one") << 1;
-        QTest::newRow("two") << 2;
-        QTest::newRow("three") << 3;
+        QTest::addColumn<QString>("example");
+        const QString example = qEnvironmentVariable("AMPELON_SOURCE_DIR")
+            + QStringLiteral("/resources/examples/return-fan-inlet-guide-vanes.DMC");
+        const QString pump = qEnvironmentVariable("AMPELON_TEST_DATA")
+            + QStringLiteral("/files/pump.DMC");
+        QTest::newRow("one, fresh") << 1 << QString();
+        QTest::newRow("two, fresh") << 2 << QString();
+        QTest::newRow("three, fresh") << 3 << QString();
+        QTest::newRow("one fan example") << 1 << example;
+        QTest::newRow("two fan examples") << 2 << example;
+        QTest::newRow("one pump") << 1 << pump;
     }
 
     void analysesWrittenOneByOneMakeTheWholeDocument()
     {
         QFETCH(int, count);
+        QFETCH(QString, example);
         TemporarySettings settings;
         CliProgram program(0);
+        if (!example.isEmpty()) {
+            QVERIFY(program.analysis().fileCommands().OpenAnalysis(example));
+            program.chooseEnergySavings();
+            QVERIFY(AnalysisJson::reachedEnergySavings(program.analysis().form()));
+        }
+        QList<CliServices::Shown> shown;
+        shown.append({ QStringLiteral("IDS_8"), QStringLiteral("Line \"5\"\n\u00e9\u20ac"), true });
         QJsonArray whole;
         QByteArray written;
         for (int i = 0; i < count; ++i) {
-            const QJsonObject analysis = AnalysisJson::gather(
-                program.analysis(), QStringLiteral("%1.DMC").arg(i), {});
-            whole.append(analysis);
-            written += AnalysisJson::arrayElement(analysis, i, count);
+            const QString file = QStringLiteral("%1.DMC").arg(i);
+            whole.append(AnalysisJson::gather(program.analysis(), file, shown));
+            written += AnalysisJson::arrayElement(program.analysis(), file, shown, i, count);
         }
         const QJsonDocument expected = count == 1 ? QJsonDocument(whole.first().toObject())
                                                   : QJsonDocument(whole);
         QCOMPARE(written, expected.toJson(QJsonDocument::Indented));
+        QCOMPARE(AnalysisJson::toText({ whole.first().toObject() }),
+            QJsonDocument(whole.first().toObject()).toJson(QJsonDocument::Indented));
     }
 
     void messagesKeepTheirOrderKeysAndTexts()

@@ -9,6 +9,7 @@
 #include "core/text/NumberText.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -23,9 +24,22 @@ bool hasField(int number)
     return number >= 1 && number <= LastField && number != UnboundField;
 }
 
-QString fieldName(int number)
+QString nameOfField(int number)
 {
     return QStringLiteral("A1%1").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+// The names of the fields are made once: every analysis goes through all of
+// them several times.
+QString fieldName(int number)
+{
+    static const std::array<QString, LastField + 1> names = [] {
+        std::array<QString, LastField + 1> all;
+        for (int n = 0; n <= LastField; ++n)
+            all[std::size_t(n)] = nameOfField(n);
+        return all;
+    }();
+    return number >= 0 && number <= LastField ? names[std::size_t(number)] : nameOfField(number);
 }
 
 // The parameter number in a field name: "A120" and the duty-cycle copy "A101A" give 20 and 1.

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QIODevice>
 #include <QStringDecoder>
+#include <charconv>
 #include <optional>
 
 namespace {
@@ -29,7 +30,7 @@ QString text(const char* key)
 
 // The line without leading and trailing spaces; only the space character
 // counts, tabs and other blanks stay.
-QString trimSpaces(const QString& line)
+QStringView trimSpaces(QStringView line)
 {
     qsizetype first = 0;
     qsizetype last = line.size();
@@ -37,7 +38,7 @@ QString trimSpaces(const QString& line)
         ++first;
     while (last > first && line[last - 1] == QLatin1Char(' '))
         --last;
-    return line.mid(first, last - first);
+    return line.sliced(first, last - first);
 }
 
 bool isDigit(QChar c)
@@ -46,7 +47,7 @@ bool isDigit(QChar c)
 }
 
 // The first character of a settings line lies in first..last.
-bool startsWithin(const QString& line, char first, char last)
+bool startsWithin(QStringView line, char first, char last)
 {
     return !line.isEmpty() && line[0] >= QLatin1Char(first) && line[0] <= QLatin1Char(last);
 }
@@ -54,14 +55,42 @@ bool startsWithin(const QString& line, char first, char last)
 // The decimal integer a settings line starts with. The program writes the bare
 // number; characters after the leading digits are not part of it. Nullopt when
 // the number does not fit an int.
-std::optional<int> leadingInteger(const QString& line)
+std::optional<int> leadingInteger(QStringView line)
 {
     qsizetype end = 0;
     while (end < line.size() && isDigit(line[end]))
         ++end;
     bool ok = false;
-    const int value = line.left(end).toInt(&ok);
+    const int value = line.first(end).toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// The value of a parameter line ("-", "." and digits) as a double. The usual
+// form, digits with at most one point between digits, is converted directly
+// (correctly rounded, as QString's conversion rounds); any other goes through
+// QString's conversion, which decides what it accepts.
+std::optional<double> parameterValue(QStringView value)
+{
+    char digits[ValueEnd];
+    qsizetype point = value.size() <= ValueEnd ? -1 : value.size();
+    for (qsizetype i = 0; i < value.size() && i < ValueEnd; ++i) {
+        const QChar c = value[i];
+        if (c == QLatin1Char('.') && point < 0)
+            point = i;
+        else if (!isDigit(c) && !(c == QLatin1Char('-') && i == 0))
+            point = value.size(); // not the usual form
+        digits[i] = char(c.unicode());
+    }
+    const qsizetype first = value.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const bool usual = value.size() > first
+        && (point < 0 || (point > first && point + 1 < value.size()));
+    double converted = 0;
+    if (usual
+        && std::from_chars(digits, digits + value.size(), converted).ptr == digits + value.size())
+        return converted;
+    bool ok = false;
+    converted = value.toDouble(&ok);
+    return ok ? std::optional<double>(converted) : std::nullopt;
 }
 
 } // namespace
@@ -135,27 +164,47 @@ bool AnalysisFileReader::read(
 bool AnalysisFileReader::readLines(
     QIODevice& device, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs)
 {
-    QStringDecoder decoder("windows-1251");
-    int lineCount = 0;
-    while (!device.atEnd()) {
-        if (m_abort)
-            return false;
-        QByteArray bytes = device.readLine();
-        if (bytes.isEmpty()) {
-            if (device.atEnd())
-                break;
-            showFileError(dialogs);
-            return false;
-        }
-        // A line ends at LF or at CR LF; a lone CR stays in the line.
-        if (bytes.endsWith('\n'))
-            bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);
-        ++lineCount;
-        const QString line = decoder.decode(bytes);
-        act(ClassifyFileLine(line), lineCount, table, mode, dialogs);
+    const QByteArray bytes = device.readAll();
+    if (bytes.isEmpty() && !device.atEnd()) {
+        showFileError(dialogs);
+        return false;
     }
+    // One byte is one character in the code page, so the whole file is
+    // decoded at once and then split into lines.
+    const QString text = QStringDecoder("windows-1251").decode(bytes);
+    if (mode == ReadMode::ApplyValues)
+        indexRecords(table);
+    int lineCount = 0;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        if (m_abort)
+            break;
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        const qsizetype next = end < 0 ? text.size() : end + 1;
+        // A line ends at LF or at CR LF; a lone CR stays in the line.
+        if (end < 0)
+            end = text.size();
+        else if (end > start && text[end - 1] == QLatin1Char('\r'))
+            --end;
+        ++lineCount;
+        act(ClassifyFileLine(QStringView(text).sliced(start, end - start)), lineCount, table,
+            mode, dialogs);
+        start = next;
+    }
+    m_recordsOfKey = {};
     // A question answered on the last line stops the read as well.
     return !m_abort;
+}
+
+void AnalysisFileReader::indexRecords(ParameterTable& table)
+{
+    m_recordsOfKey = {};
+    for (int number = 1; number <= ParameterTable::Capacity; ++number) {
+        ParameterRecord* record = table.record(number);
+        if (record && record->FieldLetter == QLatin1Char('A')
+            && record->FieldDigit == QLatin1Char('1') && record->FieldNumber < KeyNumbers)
+            m_recordsOfKey[record->FieldNumber].append(record);
+    }
 }
 
 bool AnalysisFileReader::finishRead(
@@ -175,9 +224,9 @@ bool AnalysisFileReader::finishRead(
     return true;
 }
 
-LineCode AnalysisFileReader::ClassifyFileLine(const QString& raw)
+LineCode AnalysisFileReader::ClassifyFileLine(QStringView raw)
 {
-    const QString line = trimSpaces(raw);
+    const QStringView line = trimSpaces(raw);
     if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
         const LineCode code = classifyHeader(line);
         if (code != LineIgnored)
@@ -186,7 +235,7 @@ LineCode AnalysisFileReader::ClassifyFileLine(const QString& raw)
     return classifyValue(raw, line);
 }
 
-LineCode AnalysisFileReader::classifyHeader(const QString& header)
+LineCode AnalysisFileReader::classifyHeader(QStringView header)
 {
     struct Header
     {
@@ -232,7 +281,7 @@ LineCode AnalysisFileReader::classifyHeader(const QString& header)
     return LineIgnored;
 }
 
-LineCode AnalysisFileReader::classifyValue(const QString& raw, const QString& line)
+LineCode AnalysisFileReader::classifyValue(QStringView raw, QStringView line)
 {
     // The sections that decide their own value lines, in the order they are
     // tested. An open [COST INFO] decides only when none of them is current.
@@ -298,7 +347,7 @@ LineCode AnalysisFileReader::classifyValue(const QString& raw, const QString& li
         return LineIgnored;
     case CurrencySymbol:
         if (!line.isEmpty()) {
-            m_currencySymbol = line.left(4);
+            m_currencySymbol = line.left(4).toString();
             return LineCurrencySymbol;
         }
         return LineIgnored;
@@ -312,7 +361,7 @@ LineCode AnalysisFileReader::classifyValue(const QString& raw, const QString& li
         return LineIgnored;
     case ProjectName:
         if (!line.isEmpty()) {
-            m_projectName = line;
+            m_projectName = line.toString();
             return LineProjectName;
         }
         return LineIgnored;
@@ -322,7 +371,7 @@ LineCode AnalysisFileReader::classifyValue(const QString& raw, const QString& li
         return classifyParameter(line);
     case CustomerInfo:
         if (m_customerCount < CustomerLinesTaken) {
-            m_customer[std::size_t(m_customerCount)] = raw.left(CustomerLineLength);
+            m_customer[std::size_t(m_customerCount)] = raw.left(CustomerLineLength).toString();
             ++m_customerCount;
             return LineCustomer;
         }
@@ -333,7 +382,7 @@ LineCode AnalysisFileReader::classifyValue(const QString& raw, const QString& li
         // Where no other section decides, an open [COST INFO] takes the line;
         // [INFO] lines are otherwise ignored.
         if (m_costInfoActive && m_costCount < CostSlots) {
-            m_cost[std::size_t(m_costCount)] = raw.left(CostLineLength);
+            m_cost[std::size_t(m_costCount)] = raw.left(CostLineLength).toString();
             ++m_costCount;
             return LineCost;
         }
@@ -344,7 +393,7 @@ LineCode AnalysisFileReader::classifyValue(const QString& raw, const QString& li
     return LineIgnored;
 }
 
-LineCode AnalysisFileReader::classifyParameter(const QString& line)
+LineCode AnalysisFileReader::classifyParameter(QStringView line)
 {
     // Positions below count from 1, so line[n - 1] is position n.
     auto at = [&line](int position) {
@@ -357,7 +406,6 @@ LineCode AnalysisFileReader::classifyParameter(const QString& line)
         return LineSkipped;
 
     // Line number: digits in positions 2..5, ended by ",", ":" or "=".
-    QString number;
     int position = 2;
     for (;; ++position) {
         if (position > 5)
@@ -367,24 +415,23 @@ LineCode AnalysisFileReader::classifyParameter(const QString& line)
             break;
         if (!isDigit(c))
             return LineMalformed;
-        number += c;
     }
+    const QStringView number = line.sliced(1, position - 2);
     // A separator with no digit before it carries no number.
     if (number.isEmpty())
         return LineMalformed;
 
     // Value: "-", "." and digits from position 12 up to a ";" by position 30.
-    QString value;
     for (position = ValueStart;; ++position) {
         if (position > ValueEnd || position > line.size())
             return LineMalformed;
         const QChar c = at(position);
-        if (c == QLatin1Char(';') && !value.isEmpty())
+        if (c == QLatin1Char(';') && position > ValueStart)
             break;
         if (c != QLatin1Char('-') && c != QLatin1Char('.') && !isDigit(c))
             return LineMalformed;
-        value += c;
     }
+    const QStringView value = line.sliced(ValueStart - 1, position - ValueStart);
 
     m_lineNumber = number.toInt();
     if (m_lineNumber == 0)
@@ -392,15 +439,14 @@ LineCode AnalysisFileReader::classifyParameter(const QString& line)
 
     // A value made of the allowed characters that is still no number ("1.2.3",
     // "--5", "-") is reported as a malformed line like any other bad value.
-    bool ok = false;
-    const double converted = value.toDouble(&ok);
-    if (!ok)
+    const std::optional<double> converted = parameterValue(value);
+    if (!converted)
         return LineMalformed;
 
     m_keyLetter = at(6);
     m_keyDigit = at(7);
-    m_keyNumber = line.mid(8, 2).toInt();
-    m_value = converted;
+    m_keyNumber = line.sliced(8, 2).toInt();
+    m_value = *converted;
     return LineParameter;
 }
 
@@ -478,11 +524,9 @@ void AnalysisFileReader::ApplyParameterLine(ParameterTable& table, AnalysisFileD
 
     // The key finds the records; the line number plays no part.
     bool found = false;
-    for (int number = 1; number <= ParameterTable::Capacity && !m_abort; ++number) {
-        ParameterRecord* record = table.record(number);
-        if (!record || record->FieldLetter != m_keyLetter || record->FieldDigit != m_keyDigit
-            || record->FieldNumber != m_keyNumber)
-            continue;
+    for (ParameterRecord* record : std::as_const(m_recordsOfKey[std::size_t(m_keyNumber)])) {
+        if (m_abort)
+            break;
         found = true;
         // Compared at the table's precision, so that a limit written out and
         // read back (0.2 as "0.2") is still inside; up to one unit above the

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QVarLengthArray>
 #include <array>
 #include <optional>
 
 class AnalysisFileDialogs;
 class ParameterTable;
 class QIODevice;
+struct ParameterRecord;
 
 // How a file is read: the settings only (into the shadow table, nothing
 // applied) or with every parameter value applied to the table.
@@ -64,7 +66,7 @@ public:
         QIODevice& device, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs);
 
     // Classifies one line and updates the section state (exposed for tests).
-    LineCode ClassifyFileLine(const QString& line);
+    LineCode ClassifyFileLine(QStringView line);
 
     // Forgets everything, as at the start of the program.
     void reset();
@@ -117,9 +119,10 @@ private:
     bool readLines(
         QIODevice& device, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs);
     bool finishRead(ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs);
-    LineCode classifyHeader(const QString& header);
-    LineCode classifyValue(const QString& raw, const QString& line);
-    LineCode classifyParameter(const QString& line);
+    void indexRecords(ParameterTable& table);
+    LineCode classifyHeader(QStringView header);
+    LineCode classifyValue(QStringView raw, QStringView line);
+    LineCode classifyParameter(QStringView line);
     void act(LineCode code, int lineCount, ParameterTable& table, ReadMode mode,
         AnalysisFileDialogs& dialogs);
     void ApplyParameterLine(ParameterTable& table, AnalysisFileDialogs& dialogs);
@@ -167,5 +170,11 @@ private:
     QChar m_keyDigit;
     int m_keyNumber = 0;
     double m_value = 0;
+
+    // While values are applied: the records of the table under each key
+    // "A1-nn" (nn = 0..99, the only keys a parameter line can have), in the
+    // order of their slots.
+    static constexpr int KeyNumbers = 100;
+    std::array<QVarLengthArray<ParameterRecord*, 2>, KeyNumbers> m_recordsOfKey;
 };
 

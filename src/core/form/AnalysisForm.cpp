@@ -57,8 +57,14 @@ QString AnalysisForm::text(const QString& name) const
 
 void AnalysisForm::setText(const QString& name, const QString& text)
 {
-    const int limit = traits(name).maxLength;
-    assign(name, &Component::text, limit > 0 ? text.left(limit) : text, Aspect::Text);
+    // One look-up: texts are set thousands of times for each analysis.
+    Component& target = component(name);
+    const int limit = target.traits.maxLength;
+    const QString value = limit > 0 ? text.left(limit) : text;
+    if (target.text == value)
+        return;
+    target.text = value;
+    emit changed(name, Aspect::Text);
 }
 
 bool AnalysisForm::checked(const QString& name) const

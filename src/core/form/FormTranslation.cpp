@@ -28,9 +28,8 @@ void FormTranslation::add(const QString& component, Part part, const QString& en
 
 void FormTranslation::takeEnglishTexts()
 {
-    QStringList names = m_form.names();
-    names.sort();
-    for (const QString& name : std::as_const(names)) {
+    const QStringList names = m_form.names();
+    for (const QString& name : names) {
         if (m_form.traits(name).translated)
             add(name, Part::Caption, m_form.text(name));
         const ChartData& chart = m_form.chart(name);
@@ -42,6 +41,10 @@ void FormTranslation::takeEnglishTexts()
         for (int i = 0; i < chart.series.size(); ++i)
             add(name, Part::Legend, chart.series.at(i).legend, i);
     }
+    // Switched in the order of the component names; sorting the entries
+    // rather than every name keeps the parts of a chart in their order.
+    std::stable_sort(m_entries.begin(), m_entries.end(),
+        [](const Entry& a, const Entry& b) { return a.component < b.component; });
     m_taken = true;
 }
 

@@ -1,8 +1,10 @@
 #include "core/text/TranslationTable.h"
 
+#include <QHash>
 #include <QTranslator>
 #include <array>
 #include <memory>
+#include <vector>
 
 int languageNumberFor(int language)
 {
@@ -58,10 +60,34 @@ void TranslationTable::setLanguage(int languageNumber)
     m_language = (languageNumber >= 1 && languageNumber <= 10) ? languageNumber : EnglishLanguage;
 }
 
+// The entries of component texts of one context in one language, each looked
+// up once per run: a form switches all its texts at every start, and
+// ampelon-cli starts afresh for every file. The compiled files never change
+// while the program runs.
+static QHash<QString, QString>& componentEntries(const char* context, int languageNumber)
+{
+    struct Entries
+    {
+        QByteArray context;
+        int languageNumber;
+        QHash<QString, QString> texts;
+    };
+    static std::vector<Entries> cache;
+    for (Entries& entries : cache)
+        if (entries.languageNumber == languageNumber && entries.context == context)
+            return entries.texts;
+    return cache.emplace_back(Entries { context, languageNumber, {} }).texts;
+}
+
 QString TranslationTable::entryFor(const QString& english) const
 {
+    QHash<QString, QString>& entries = componentEntries(m_context, m_language);
+    const auto found = entries.constFind(english);
+    if (found != entries.cend())
+        return found.value();
     const QByteArray source = english.toUtf8();
-    return translatedEntry(m_language, m_context, source.constData());
+    return entries.insert(english, translatedEntry(m_language, m_context, source.constData()))
+        .value();
 }
 
 QString TranslationTable::text(const char* english) const

@@ -301,6 +301,9 @@ void tst_AnalysisFileReader::parameterLine_data()
     QTest::newRow("decimals") << u"P001=A1-04=0.125;"_s << 4 << 0.125f << none;
     QTest::newRow("line number plays no part") << u"P059=A1-01=12;"_s << 1 << 12.0f << none;
     QTest::newRow("; at position 30") << u"P001=A1-01=000000000000000012;"_s << 1 << 12.0f << none;
+    QTest::newRow("leading zeros and decimals") << u"P001=A1-04=0012.50;"_s << 4 << 12.5f << none;
+    QTest::newRow("point last") << u"P001=A1-01=12.;"_s << 1 << 12.0f << none;
+    QTest::newRow("point first") << u"P001=A1-04=.5;"_s << 4 << 0.5f << none;
 
     QTest::newRow("no ;") << u"P001=A1-01=12"_s << 1 << 24.0f << badLine;
     QTest::newRow("space for the first =") << u"P001 A1-01=12;"_s << 1 << 24.0f << badLine;

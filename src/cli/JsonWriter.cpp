@@ -1,0 +1,255 @@
+#include "cli/JsonWriter.h"
+
+#include <QCborValue>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+char hexDigit(unsigned digit)
+{
+    return char(digit < 10 ? '0' + digit : 'a' + digit - 10);
+}
+
+void appendEscape(QByteArray& out, char16_t c)
+{
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out += hexDigit((c >> shift) & 0xf);
+}
+
+// The text between the quotes: '"', '\' and control characters escaped,
+// everything else as UTF-8; a surrogate without its partner as "\uXXXX".
+void appendEscaped(QByteArray& out, QStringView text)
+{
+    const char16_t* c = text.utf16();
+    const char16_t* const end = c + text.size();
+    while (c != end) {
+        const char16_t u = *c++;
+        if (u >= 0x20 && u < 0x80 && u != '"' && u != '\\') {
+            out += char(u);
+            continue;
+        }
+        switch (u) {
+        case '"':
+            out += "\\\"";
+            continue;
+        case '\\':
+            out += "\\\\";
+            continue;
+        case '\b':
+            out += "\\b";
+            continue;
+        case '\f':
+            out += "\\f";
+            continue;
+        case '\n':
+            out += "\\n";
+            continue;
+        case '\r':
+            out += "\\r";
+            continue;
+        case '\t':
+            out += "\\t";
+            continue;
+        default:
+            break;
+        }
+        if (u < 0x20) {
+            out += "\\u00";
+            out += hexDigit(u >> 4);
+            out += hexDigit(u & 0xf);
+        } else if (u < 0x800) {
+            out += char(0xc0 | (u >> 6));
+            out += char(0x80 | (u & 0x3f));
+        } else if (!QChar::isSurrogate(u)) {
+            out += char(0xe0 | (u >> 12));
+            out += char(0x80 | ((u >> 6) & 0x3f));
+            out += char(0x80 | (u & 0x3f));
+        } else if (QChar::isHighSurrogate(u) && c != end && QChar::isLowSurrogate(*c)) {
+            const char32_t point = QChar::surrogateToUcs4(u, *c++);
+            out += char(0xf0 | (point >> 18));
+            out += char(0x80 | ((point >> 12) & 0x3f));
+            out += char(0x80 | ((point >> 6) & 0x3f));
+            out += char(0x80 | (point & 0x3f));
+        } else {
+            appendEscape(out, u);
+        }
+    }
+}
+
+} // namespace
+
+JsonWriter::JsonWriter(QByteArray& out, int level)
+    : m_out(out)
+    , m_level(level)
+{
+}
+
+void JsonWriter::indent(int level)
+{
+    m_out.append(4 * level, ' ');
+}
+
+// Inside a container, a value follows a key, or it opens a new element.
+void JsonWriter::beginValue()
+{
+    if (m_afterKey || m_filled.isEmpty()) {
+        m_afterKey = false;
+        return;
+    }
+    if (m_filled.last())
+        m_out += ",\n";
+    m_filled.last() = true;
+    indent(m_level);
+}
+
+void JsonWriter::key(QStringView name)
+{
+    beginValue();
+    m_out += '"';
+    appendEscaped(m_out, name);
+    m_out += "\": ";
+    m_afterKey = true;
+}
+
+void JsonWriter::key(QLatin1String name)
+{
+    beginValue();
+    m_out += '"';
+    m_out += QByteArrayView(name.data(), name.size());
+    m_out += "\": ";
+    m_afterKey = true;
+}
+
+void JsonWriter::begin(char bracket)
+{
+    beginValue();
+    m_out += bracket;
+    m_out += '\n';
+    m_filled.append(false);
+    ++m_level;
+}
+
+void JsonWriter::end(char bracket)
+{
+    if (m_filled.last())
+        m_out += '\n';
+    m_filled.removeLast();
+    --m_level;
+    indent(m_level);
+    m_out += bracket;
+    // The document ends its outermost value with a line end.
+    if (m_filled.isEmpty() && m_level == 0)
+        m_out += '\n';
+}
+
+void JsonWriter::beginObject()
+{
+    begin('{');
+}
+
+void JsonWriter::endObject()
+{
+    end('}');
+}
+
+void JsonWriter::beginArray()
+{
+    begin('[');
+}
+
+void JsonWriter::endArray()
+{
+    end(']');
+}
+
+void JsonWriter::object(std::initializer_list<Member> members)
+{
+    QVarLengthArray<const Member*, 16> sorted;
+    for (const Member& member : members)
+        sorted.append(&member);
+    // Latin-1 bytes compared unsigned, as memcmp does, sort as their characters.
+    const auto bytes = [](QLatin1String key) { return std::string_view(key.data(), key.size()); };
+    std::sort(sorted.begin(), sorted.end(),
+        [&bytes](const Member* a, const Member* b) { return bytes(a->first) < bytes(b->first); });
+    beginObject();
+    for (const Member* member : sorted) {
+        key(member->first);
+        member->second();
+    }
+    endObject();
+}
+
+void JsonWriter::null()
+{
+    beginValue();
+    m_out += "null";
+}
+
+void JsonWriter::boolean(bool value)
+{
+    beginValue();
+    m_out += value ? "true" : "false";
+}
+
+void JsonWriter::number(double value)
+{
+    beginValue();
+    // QJsonValue decides which numbers it keeps as integers.
+    const QCborValue kept = QCborValue::fromJsonValue(QJsonValue(value));
+    if (kept.isInteger())
+        m_out += QByteArray::number(kept.toInteger());
+    else if (std::isfinite(value))
+        m_out += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+    else
+        m_out += "null";
+}
+
+void JsonWriter::string(QStringView text)
+{
+    beginValue();
+    m_out += '"';
+    appendEscaped(m_out, text);
+    m_out += '"';
+}
+
+void JsonWriter::value(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        boolean(value.toBool());
+        break;
+    case QJsonValue::Double:
+        number(value.toDouble());
+        break;
+    case QJsonValue::String:
+        string(value.toString());
+        break;
+    case QJsonValue::Array:
+        beginArray();
+        for (const QJsonValue element : value.toArray())
+            this->value(element);
+        endArray();
+        break;
+    case QJsonValue::Object: {
+        const QJsonObject object = value.toObject();
+        beginObject();
+        for (auto member = object.begin(); member != object.end(); ++member) {
+            key(member.key());
+            this->value(member.value());
+        }
+        endObject();
+        break;
+    }
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        null();
+        break;
+    }
+}
