@@ -118,6 +118,15 @@ const ChartChoice chartChoices[] = {
 
 const char* const chartSlots[] = { "Chart1", "CHART2", "CHART3", "CHART4", "CHART5" };
 
+// A total of nothing as the window shows money: "0", a space and the
+// currency symbol (at most 12 characters); without a symbol, "0" alone, as
+// the window writes it then.
+QString zeroAmount()
+{
+    const QString symbol = appState().CurrencySymbol;
+    return symbol.isEmpty() ? QStringLiteral("0") : (QStringLiteral("0 ") + symbol).left(12);
+}
+
 QStringList nonEmptyLines(const QString& text)
 {
     QStringList lines;
@@ -308,7 +317,7 @@ void TOVRV::fillCostDetails(Application kind)
 void TOVRV::fillQuadrantTotals()
 {
     item("NotDefinedLabel").setText(QStringLiteral("Not Defined"));
-    const QString zero = (QStringLiteral("0 ") + appState().CurrencySymbol).left(12);
+    const QString zero = zeroAmount();
     for (const CostQuadrant& quadrant : costQuadrants) {
         const QString total = shown(quadrant.windowTotal);
         if (total != zero) {
@@ -330,8 +339,7 @@ void TOVRV::fillQuadrantTotals()
 
 void TOVRV::fillIncentive(Application kind)
 {
-    const QString zero = (QStringLiteral("0 ") + appState().CurrencySymbol).left(12);
-    if (shown("UTILITYINCENTIVE") == zero) {
+    if (shown("UTILITYINCENTIVE") == zeroAmount()) {
         blank({ "IncentiveLabel", "IncentiveLabel02", "IncentiveLabel03", "IncentiveLabel04",
             "LN05" });
         return;

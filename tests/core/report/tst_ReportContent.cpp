@@ -214,20 +214,34 @@ private slots:
         QCOMPARE(report->REP1().band(QStringLiteral("ChartBand"))->height, 0.0);
     }
 
-    // Quadrant totals of "0 <currency>" blank their quadrant; all four leave
+    // Quadrant totals of nothing ("0 <currency>", or "0" as the window shows
+    // money without a currency symbol) blank their quadrant; all four leave
     // the cost details out.
+    void zeroTotalsLeaveTheCostDetailsOut_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("zero");
+        QTest::newRow("dollar") << u"$"_s << u"0 $"_s;
+        QTest::newRow("no symbol") << QString() << u"0"_s;
+    }
+
     void zeroTotalsLeaveTheCostDetailsOut()
     {
+        QFETCH(QString, symbol);
+        QFETCH(QString, zero);
         ReportAnalysis fan(QStringLiteral("supply-fan-outlet-dampers.DMC"));
         QVERIFY(fan.ready());
+        appState().CurrencySymbol = symbol;
         AnalysisForm& form = fan.form();
-        const QString zero = QStringLiteral("0 ") + appState().CurrencySymbol;
         form.setText(QStringLiteral("TOTAL_INI_COST_COMPARE"), zero);
+        form.setText(QStringLiteral("TOTAL_INI_COST_DRIVE"), u"3 100"_s);
+        form.setText(QStringLiteral("UTILITYINCENTIVE"), zero);
         auto report = BuildReport(fan.analysis());
         QVERIFY(text(*report, "TOTAL01").isEmpty());
         QVERIFY(text(*report, "LBL01").isEmpty());
         QCOMPARE(lines(*report, "InitialCostCurrent"), QStringList { QStringLiteral(" ") });
-        QCOMPARE(text(*report, "TOTAL02"), form.text(QStringLiteral("TOTAL_INI_COST_DRIVE")));
+        QCOMPARE(text(*report, "TOTAL02"), u"3 100"_s);
+        QVERIFY(text(*report, "IncentiveLabel03").isEmpty());
         QCOMPARE(report->REP1().band(QStringLiteral("CostBand"))->height, 723.0);
 
         for (const char* total :
