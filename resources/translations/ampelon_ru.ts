@@ -9,6 +9,77 @@
     </message>
 </context>
 <context>
+    <name>ReportPreview</name>
+    <message>
+        <source>Zoom to fit</source>
+        <translation>По размеру страницы</translation>
+    </message>
+    <message>
+        <source>Show the whole page</source>
+        <translation>Показать страницу целиком</translation>
+    </message>
+    <message>
+        <source>Zoom to width</source>
+        <translation>По ширине</translation>
+    </message>
+    <message>
+        <source>Show the page as wide as the window</source>
+        <translation>Показать страницу по ширине окна</translation>
+    </message>
+    <message>
+        <source>Show the page at its real size</source>
+        <translation>Показать страницу в натуральную величину</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Первая страница</translation>
+    </message>
+    <message>
+        <source>First page (Home)</source>
+        <translation>Первая страница (Home)</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>Previous page (Page Up)</source>
+        <translation>Предыдущая страница (Page Up)</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Next page (Page Down)</source>
+        <translation>Следующая страница (Page Down)</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Последняя страница</translation>
+    </message>
+    <message>
+        <source>Last page (End)</source>
+        <translation>Последняя страница (End)</translation>
+    </message>
+    <message>
+        <source>Close preview</source>
+        <translation>Закрыть просмотр</translation>
+    </message>
+    <message>
+        <source>Close the preview (Esc)</source>
+        <translation>Закрыть предварительный просмотр (Esc)</translation>
+    </message>
+    <message>
+        <source>Page(s)</source>
+        <translation>Страницы</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+</context>
+<context>
     <name>TAPPSEL2</name>
     <message>
         <source>Select Application</source>
@@ -184,6 +255,82 @@
     <message>
         <source>Export Report</source>
         <translation>Экспорт отчёта</translation>
+    </message>
+    <message>
+        <source>Select format and press continue.</source>
+        <translation>Выберите формат и нажмите «Продолжить».</translation>
+    </message>
+    <message>
+        <source>PDF File (Adobe Acrobat Reader)</source>
+        <translation>Файл PDF (Adobe Acrobat Reader)</translation>
+    </message>
+    <message>
+        <source>RTF File (MS-Word)</source>
+        <translation>Файл RTF (MS Word)</translation>
+    </message>
+    <message>
+        <source>XLS File (MS-Excel)</source>
+        <translation>Файл XLS (MS Excel)</translation>
+    </message>
+    <message>
+        <source>Includes charts</source>
+        <translation>С графиками</translation>
+    </message>
+    <message>
+        <source>Text File (Notepad, MS-Word)</source>
+        <translation>Текстовый файл (Блокнот, MS Word)</translation>
+    </message>
+    <message>
+        <source>GIF File (Graphics Program)</source>
+        <translation>Файл GIF (графический редактор)</translation>
+    </message>
+    <message>
+        <source>BMP File (Graphics Program)</source>
+        <translation>Файл BMP (графический редактор)</translation>
+    </message>
+    <message>
+        <source>EMF File (Graphics Program)</source>
+        <translation>Файл EMF (графический редактор)</translation>
+    </message>
+    <message>
+        <source>WMF File (Graphics Program)</source>
+        <translation>Файл WMF (графический редактор)</translation>
+    </message>
+    <message>
+        <source>JPG File (Graphics Program)</source>
+        <translation>Файл JPG (графический редактор)</translation>
+    </message>
+    <message>
+        <source>Check to customize export options</source>
+        <translation>Отметьте, чтобы настроить параметры экспорта</translation>
+    </message>
+    <message>
+        <source>Export Options (Customize the export output file)</source>
+        <translation>Параметры экспорта (настройка выходного файла)</translation>
+    </message>
+    <message>
+        <source>Start Export Procedure</source>
+        <translation>Начать экспорт</translation>
+    </message>
+    <message>
+        <source>&amp;Proceed</source>
+        <translation>&amp;Продолжить</translation>
+    </message>
+    <message>
+        <source>Go Back to Main Menu</source>
+        <translation>Вернуться в главное меню</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>Get Help!</source>
+        <translation>Получить справку!</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
     </message>
 </context>
 <context>
@@ -1455,6 +1602,40 @@
         <comment>IDS_LOGO</comment>
         <translation>Неверный формат рисунка, логотип компании не загружен!</translation>
     </message>
+    <message>
+        <source>The printer you are trying to use is currently not available. Use &quot;Printer Setup&quot; to select a different printer.</source>
+        <comment>IDS_30</comment>
+        <translation>Принтер, который вы пытаетесь использовать, сейчас недоступен. Выберите другой принтер командой «Настройка принтера».</translation>
+    </message>
+    <message>
+        <source>Your default printer is currently unavailable. Please install or select another printer inside the Windows control panel.</source>
+        <comment>IDS_31</comment>
+        <translation>Принтер по умолчанию сейчас недоступен. Установите или выберите другой принтер в панели управления Windows.</translation>
+    </message>
+    <message>
+        <source>An error occurred while printing.</source>
+        <comment>IDS_34</comment>
+        <translation>При печати произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>An error occurred while previewing.</source>
+        <comment>IDS_35</comment>
+        <translation>При предварительном просмотре произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>An error occurred while exporting.</source>
+        <comment>IDS_36</comment>
+        <translation>При экспорте произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>An error occurred while e-mailing.</source>
+        <comment>IDS_37</comment>
+        <translation>При отправке по электронной почте произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Print the fan and control curve graph of step 2</source>
+        <translation>Печать графика кривых вентилятора и регулирования шага 2</translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>
@@ -1758,6 +1939,66 @@
         <source>Currency Information is Missing or Incorrect! Unable to load this file.</source>
         <comment>IDS_14</comment>
         <translation>Сведения о валюте отсутствуют или неверны! Загрузить этот файл невозможно.</translation>
+    </message>
+    <message>
+        <source>An error occurred during printing of the report!</source>
+        <comment>IDS_126</comment>
+        <translation>При печати отчёта произошла ошибка!</translation>
+    </message>
+    <message>
+        <source>Your default printer might not be available at this time.</source>
+        <comment>IDS_127</comment>
+        <translation>Возможно, принтер по умолчанию сейчас недоступен.</translation>
+    </message>
+    <message>
+        <source>Please install or select another printer inside the control panel.</source>
+        <comment>IDS_128</comment>
+        <translation>Установите или выберите другой принтер в панели управления.</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.PDF)|*.PDF|)</source>
+        <comment>IDS_129</comment>
+        <translation>Файлы PDF (*.PDF)|*.PDF|)</translation>
+    </message>
+    <message>
+        <source>Export Report to a PDF File</source>
+        <comment>IDS_130</comment>
+        <translation>Экспорт отчёта в файл PDF</translation>
+    </message>
+    <message>
+        <source>.pdf</source>
+        <comment>IDS_131</comment>
+        <translation>.pdf</translation>
+    </message>
+    <message>
+        <source>.PDF</source>
+        <comment>IDS_132</comment>
+        <translation>.PDF</translation>
+    </message>
+    <message>
+        <source>The Extension specified does not match the export file extension, the program will automatically update the specified extension to correct export extension.</source>
+        <comment>IDS_133</comment>
+        <translation>Указанное расширение не соответствует формату экспорта; программа автоматически заменит его на правильное расширение.</translation>
+    </message>
+    <message>
+        <source> already exists!</source>
+        <comment>IDS_135</comment>
+        <translation> уже существует!</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <comment>IDS_136</comment>
+        <translation>Заменить его?</translation>
+    </message>
+    <message>
+        <source>An error occurred exporting the active report!</source>
+        <comment>IDS_137</comment>
+        <translation>При экспорте отчёта произошла ошибка!</translation>
+    </message>
+    <message>
+        <source>An error occurred printing or exporting the active report!</source>
+        <comment>IDS_221</comment>
+        <translation>При печати или экспорте отчёта произошла ошибка!</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,77 @@
     </message>
 </context>
 <context>
+    <name>ReportPreview</name>
+    <message>
+        <source>Zoom to fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the whole page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom to width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the page as wide as the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the page at its real size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First page (Home)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous page (Page Up)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page (Page Down)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last page (End)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the preview (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TAPPSEL2</name>
     <message>
         <source>Select Application</source>
@@ -183,6 +254,82 @@
     <name>TExportForm</name>
     <message>
         <source>Export Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select format and press continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF File (Adobe Acrobat Reader)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTF File (MS-Word)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XLS File (MS-Excel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Includes charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text File (Notepad, MS-Word)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIF File (Graphics Program)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMP File (Graphics Program)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EMF File (Graphics Program)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WMF File (Graphics Program)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPG File (Graphics Program)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check to customize export options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Options (Customize the export output file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Export Procedure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Proceed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go Back to Main Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Help!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1455,6 +1602,40 @@
         <comment>IDS_LOGO</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The printer you are trying to use is currently not available. Use &quot;Printer Setup&quot; to select a different printer.</source>
+        <comment>IDS_30</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your default printer is currently unavailable. Please install or select another printer inside the Windows control panel.</source>
+        <comment>IDS_31</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while printing.</source>
+        <comment>IDS_34</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while previewing.</source>
+        <comment>IDS_35</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while exporting.</source>
+        <comment>IDS_36</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while e-mailing.</source>
+        <comment>IDS_37</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the fan and control curve graph of step 2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>
@@ -1757,6 +1938,66 @@
     <message>
         <source>Currency Information is Missing or Incorrect! Unable to load this file.</source>
         <comment>IDS_14</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred during printing of the report!</source>
+        <comment>IDS_126</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your default printer might not be available at this time.</source>
+        <comment>IDS_127</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please install or select another printer inside the control panel.</source>
+        <comment>IDS_128</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Files (*.PDF)|*.PDF|)</source>
+        <comment>IDS_129</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Report to a PDF File</source>
+        <comment>IDS_130</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.pdf</source>
+        <comment>IDS_131</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.PDF</source>
+        <comment>IDS_132</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Extension specified does not match the export file extension, the program will automatically update the specified extension to correct export extension.</source>
+        <comment>IDS_133</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> already exists!</source>
+        <comment>IDS_135</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <comment>IDS_136</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred exporting the active report!</source>
+        <comment>IDS_137</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred printing or exporting the active report!</source>
+        <comment>IDS_221</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
