@@ -9,6 +9,7 @@
 #include "gui/dialogs/TEngForm.h"
 #include "gui/dialogs/TMULTIP.h"
 #include "gui/services/RealServices.h"
+#include "support/Component.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowLayout.h"
 
@@ -33,10 +34,7 @@ private:
 
     template<class T = QWidget> static T* get(QWidget* window, const char* name)
     {
-        T* widget = window->findChild<T*>(QLatin1String(name));
-        if (!widget)
-            qFatal("no component %s", name);
-        return widget;
+        return component<T>(window, name);
     }
     // A click as the user's: also on a page not shown yet, which has no
     // layout for a mouse position.

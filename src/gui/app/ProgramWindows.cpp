@@ -25,7 +25,8 @@ ProgramWindows::ProgramWindows(Services& services)
     m_translations = std::make_unique<TTranslation_Form>();
     m_settings = std::make_unique<TMULTIP>(services);
     m_logo = std::make_unique<TCLG>(services);
-    m_export = std::make_unique<TExportForm>();
+    // Centred on the main window, as the report step that opens it.
+    m_export = std::make_unique<TExportForm>(services, m_main.get());
 }
 
 void ProgramWindows::installDialogs(RealServices& services)
@@ -36,6 +37,7 @@ void ProgramWindows::installDialogs(RealServices& services)
     services.setProgramDialog(ProgramDialogKind::Settings, m_settings.get());
     services.setProgramDialog(ProgramDialogKind::CompanyLogo, m_logo.get());
     services.setProgramDialog(ProgramDialogKind::About, m_about.get());
+    services.setProgramDialog(ProgramDialogKind::ExportReport, m_export.get());
 }
 
 ProgramWindows::~ProgramWindows() = default;

@@ -1,9 +1,77 @@
 #include "gui/dialogs/TExportForm.h"
 
-TExportForm::TExportForm(QWidget* parent)
+#include "core/app/AppState.h"
+#include "core/services/Services.h"
+#include "core/settings/ProgramSettings.h"
+#include "ui_TExportForm.h"
+
+TExportForm::TExportForm(Services& services, QWidget* parent)
     : ProgramDialog("TExportForm", parent)
+    , m_ui(std::make_unique<Ui::TExportForm>())
+    , m_services(services)
 {
-    setObjectName(QStringLiteral("ExportIt"));
-    setWindowTitle(tr("Export Report"));
+    m_ui->setupUi(this);
+    // No border icons: a title bar alone.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    connect(m_ui->GoExport, &QPushButton::clicked, this, &TExportForm::GoExportClick);
+    connect(m_ui->ESCCANCEL, &QPushButton::clicked, this, &TExportForm::reject);
+    connect(m_ui->HelpNow, &QPushButton::clicked, this, &TExportForm::HelpNowClick);
     finishCreation();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TExportForm::~TExportForm() = default;
+
+QList<TExportForm::Choice> TExportForm::choices() const
+{
+    return {
+        { m_ui->PDFFILE, 2 },
+        { m_ui->TEXTFILE, 3 },
+        { m_ui->RTFFILE, 4 },
+        { m_ui->XLSFILE, 6 },
+        { m_ui->GIFFILE, 7 },
+        { m_ui->BMPFILE, 8 },
+        { m_ui->EMFFILE, 9 },
+        { m_ui->WMFFILE, 10 },
+        { m_ui->JPGFILE, 11 },
+    };
+}
+
+void TExportForm::showEvent(QShowEvent* event)
+{
+    FormShow();
+    ProgramDialog::showEvent(event);
+}
+
+void TExportForm::FormShow()
+{
+    translation().setLanguage(languageNumberFor(appState().Language));
+    setResult(0);
+    m_ui->ExportOptions->setChecked(false);
+    m_ui->Label2->clear();
+    m_ui->PDFFILE->setEnabled(true);
+    // The RTF and spreadsheet writers are not there yet: offered, not chosen.
+    m_ui->RTFFILE->setEnabled(false);
+    m_ui->XLSFILE->setEnabled(false);
+    m_ui->GIFFILE->setVisible(false);
+    for (QRadioButton* picture : { m_ui->BMPFILE, m_ui->EMFFILE, m_ui->WMFFILE, m_ui->JPGFILE })
+        picture->setEnabled(false);
+    if (!m_ui->ExportFormats->checkedButton() || !m_ui->ExportFormats->checkedButton()->isEnabled())
+        m_ui->PDFFILE->setChecked(true);
+    m_ui->Label1->setVisible(true);
+}
+
+// Closes with the chosen format's type; the main window then produces the export.
+void TExportForm::GoExportClick()
+{
+    int type = 0;
+    for (const Choice& choice : choices())
+        if (choice.button->isChecked())
+            type = choice.type;
+    done(type);
+}
+
+void TExportForm::HelpNowClick()
+{
+    m_services.showHelp(helpFilePath(), QStringLiteral("S7"));
 }

@@ -2,11 +2,41 @@
 
 #include "gui/dialogs/ProgramDialog.h"
 
-// Chooses the format the analysis report is exported to.
+#include <memory>
+
+class QRadioButton;
+class Services;
+namespace Ui {
+class TExportForm;
+}
+
+// Chooses the format the analysis report is exported to. exec() returns the
+// output type of the chosen format (ProduceReport's argument), 0 when the
+// dialog is cancelled.
 class TExportForm : public ProgramDialog
 {
     Q_OBJECT
 
 public:
-    explicit TExportForm(QWidget* parent = nullptr);
+    explicit TExportForm(Services& services, QWidget* parent = nullptr);
+    ~TExportForm() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+    void GoExportClick();
+    void HelpNowClick();
+
+    // The choices with the output type of each, in the order they are asked.
+    struct Choice
+    {
+        QRadioButton* button;
+        int type;
+    };
+    QList<Choice> choices() const;
+
+    std::unique_ptr<Ui::TExportForm> m_ui;
+    Services& m_services;
 };

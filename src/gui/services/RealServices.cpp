@@ -1,6 +1,10 @@
 #include "gui/services/RealServices.h"
 
+#include "core/app/AppState.h"
+#include "gui/app/Printers.h"
+#include "gui/preview/ReportPreview.h"
 #include "gui/services/HelpBrowser.h"
+#include "gui/services/ReportPrinting.h"
 #include "gui/text/LocalizedDialog.h"
 
 #include <QApplication>
@@ -54,10 +58,54 @@ QString RealServices::saveFileName(const FileDialogRequest& request)
         request.filter, nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
-bool RealServices::setupPrinter(QPrinter& printer)
+void RealServices::previewReport(const ReportDocument& report)
+{
+    ReportPreview preview(report, appState().ShowPreviewThumbnails, dialogParent());
+    preview.exec();
+}
+
+bool RealServices::confirmPrinter(QPrinter& printer)
 {
     QPrintDialog dialog(&printer, dialogParent());
     return dialog.exec() == QDialog::Accepted;
+}
+
+QPrinter& RealServices::reportPrinter()
+{
+    if (!m_reportPrinter)
+        m_reportPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_reportPrinter;
+}
+
+QPrinter& RealServices::chartPrinter()
+{
+    if (!m_chartPrinter) {
+        m_chartPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // A chart is wider than high: it fills a landscape page best.
+        m_chartPrinter->setPageOrientation(QPageLayout::Landscape);
+    }
+    return *m_chartPrinter;
+}
+
+bool RealServices::choosePrinter()
+{
+    return confirmPrinter(reportPrinter());
+}
+
+bool RealServices::printReport(const ReportDocument& report)
+{
+    return ReportPrinting::printReport(reportPrinter(), report);
+}
+
+bool RealServices::printerReady()
+{
+    return PrinterReady();
+}
+
+bool RealServices::printChart(const ChartData& chart)
+{
+    QPrinter& printer = chartPrinter();
+    return confirmPrinter(printer) && ReportPrinting::printChart(printer, chart);
 }
 
 void RealServices::showHelp(const QString& helpFile, const QString& topic)

@@ -5,8 +5,10 @@
 #include <QDialog>
 #include <QPointer>
 #include <map>
+#include <memory>
 
 class HelpBrowser;
+class QPrinter;
 
 // The services of the running program: real dialogs, the help browser, the
 // system's calculator, browser and mail client.
@@ -20,7 +22,11 @@ public:
     void showMessageBox(const QString& key, const QString& text) override;
     QString openFileName(const FileDialogRequest& request) override;
     QString saveFileName(const FileDialogRequest& request) override;
-    bool setupPrinter(QPrinter& printer) override;
+    void previewReport(const ReportDocument& report) override;
+    bool choosePrinter() override;
+    bool printReport(const ReportDocument& report) override;
+    bool printerReady() override;
+    bool printChart(const ChartData& chart) override;
     void showHelp(const QString& helpFile, const QString& topic) override;
     bool startCalculator() override;
     bool openUrl(const QUrl& url) override;
@@ -36,6 +42,16 @@ public:
 
 private:
     QWidget* dialogParent() const { return m_dialogParent; }
+    // Shows the print dialog on a printer; true when confirmed.
+    bool confirmPrinter(QPrinter& printer);
+
+    // The printer of the report (PrintDialog1) and the one of the charts
+    // (PrinterSetupDialog1), made when first asked for and kept with the
+    // user's choices for the run.
+    QPrinter& reportPrinter();
+    QPrinter& chartPrinter();
+    std::unique_ptr<QPrinter> m_reportPrinter;
+    std::unique_ptr<QPrinter> m_chartPrinter;
 
     QPointer<HelpBrowser> m_help;
     QPointer<QWidget> m_dialogParent;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -231,11 +232,15 @@ QWidget* buildFanAdvancedView(QWidget* parent)
         TFANFORM::tr("Flow") + QStringLiteral(" (cfm)"));
     chart->setToolTip(TFANFORM::tr("Click to enlarge the graph"));
     chart->setCursor(Qt::PointingHandCursor);
+    // On the chart: the curve graph of step 2; below it: this one.
+    SystemDataCharts::cornerPrintButton(chart, "BitBtn20")
+        ->setToolTip(TFANFORM::tr("Print the fan and control curve graph of step 2"));
     graph->addWidget(chart, 1);
     auto* zoom = new QHBoxLayout;
     zoom->setSpacing(6);
     zoom->addStretch();
     zoom->addWidget(FormBuilder::button(view, "BitBtn37", TFANFORM::tr("Zoom Graph")));
+    zoom->addWidget(FormBuilder::button(view, "BitBtn26", TFANFORM::tr("Print Graph")));
     graph->addLayout(zoom);
     graph->addWidget(checkNote(view));
     body->addLayout(graph, 1);
@@ -273,6 +278,7 @@ QWidget* buildAdvancedGraphView(QWidget* parent)
         1);
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(FormBuilder::button(view, "BitBtn35", TFANFORM::tr("Print Graph")));
     buttons->addStretch();
     buttons->addWidget(
         FormBuilder::button(view, "BitBtn36", TFANFORM::tr("&Go Back to Advanced Mode")));

@@ -8,8 +8,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
+#include <QHBoxLayout>
 #include <QLegend>
 #include <QLineSeries>
+#include <QToolButton>
 #include <QValueAxis>
 
 namespace SystemDataCharts {
@@ -152,6 +154,24 @@ QChartView* dutyChart(QWidget* parent, const char* name, Size size, const char* 
     if (size == Size::Small)
         view->setMinimumWidth(410);
     return view;
+}
+
+QToolButton* cornerPrintButton(QChartView* view, const char* name)
+{
+    auto* button = new QToolButton(view->viewport());
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(QIcon(QStringLiteral(":/images/print.svg")));
+    button->setIconSize(QSize(16, 16));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::ArrowCursor);
+    button->setToolTip(TFANFORM::tr("Print Graph"));
+    // The viewport's own layout keeps the button in its corner at any size.
+    auto* corner = new QHBoxLayout(view->viewport());
+    corner->setContentsMargins(2, 2, 2, 2);
+    corner->addStretch();
+    corner->addWidget(button, 0, Qt::AlignBottom);
+    return button;
 }
 
 } // namespace SystemDataCharts

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QChartView;
+class QToolButton;
 class QWidget;
 
 // The charts of the System Data page, built empty: the engine fills their
@@ -28,5 +29,9 @@ QChartView* curveChart(QWidget* parent, const char* name, Size size, const QStri
 
 // A duty cycle chart: one bar series with eleven categories 0 .. 100 % flow.
 QChartView* dutyChart(QWidget* parent, const char* name, Size size, const char* series);
+
+// A small "Print Graph" button with a printer icon on the chart's bottom right
+// corner, over the chart's margin.
+QToolButton* cornerPrintButton(QChartView* view, const char* name);
 
 } // namespace SystemDataCharts

@@ -87,6 +87,10 @@ QWidget* buildDutyCycleView(QWidget* parent)
     right->addWidget(SystemDataCharts::dutyChart(
                          view, "DutyCycleChart", SystemDataCharts::Size::Large, "DutySeries2"),
         1);
+    auto* print = new QHBoxLayout;
+    print->addStretch();
+    print->addWidget(FormBuilder::button(view, "BitBtn18", TFANFORM::tr("Print Graph")));
+    right->addLayout(print);
     body->addLayout(right, 1);
     column->addLayout(body, 1);
 

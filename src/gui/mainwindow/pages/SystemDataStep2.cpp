@@ -104,6 +104,7 @@ QWidget* buildStep2View(QWidget* parent)
         "PointSeries2", "SurgeSeries3", TFANFORM::tr("Flow (%)"));
     curve->setToolTip(TFANFORM::tr("Click to enter the fan and control curve data"));
     curve->setCursor(Qt::PointingHandCursor);
+    SystemDataCharts::cornerPrintButton(curve, "BitBtn19");
     charts->addWidget(curve, 3);
     QChartView* duty = SystemDataCharts::dutyChart(
         view, "DutyChart", SystemDataCharts::Size::Small, "DutySeries1");
@@ -118,6 +119,7 @@ QWidget* buildStep2View(QWidget* parent)
     draw->hide();
     commands->addWidget(draw);
     commands->addStretch();
+    commands->addWidget(FormBuilder::button(view, "BitBtn17", TFANFORM::tr("Print Graph")));
     charts->addLayout(commands);
     column->addLayout(charts, 1);
 
