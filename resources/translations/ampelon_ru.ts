@@ -9,6 +9,77 @@
     </message>
 </context>
 <context>
+    <name>ReportPreview</name>
+    <message>
+        <source>Zoom to fit</source>
+        <translation>По размеру страницы</translation>
+    </message>
+    <message>
+        <source>Show the whole page</source>
+        <translation>Показать страницу целиком</translation>
+    </message>
+    <message>
+        <source>Zoom to width</source>
+        <translation>По ширине</translation>
+    </message>
+    <message>
+        <source>Show the page as wide as the window</source>
+        <translation>Показать страницу по ширине окна</translation>
+    </message>
+    <message>
+        <source>Show the page at its real size</source>
+        <translation>Показать страницу в натуральную величину</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Первая страница</translation>
+    </message>
+    <message>
+        <source>First page (Home)</source>
+        <translation>Первая страница (Home)</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>Previous page (Page Up)</source>
+        <translation>Предыдущая страница (Page Up)</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Next page (Page Down)</source>
+        <translation>Следующая страница (Page Down)</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Последняя страница</translation>
+    </message>
+    <message>
+        <source>Last page (End)</source>
+        <translation>Последняя страница (End)</translation>
+    </message>
+    <message>
+        <source>Close preview</source>
+        <translation>Закрыть просмотр</translation>
+    </message>
+    <message>
+        <source>Close the preview (Esc)</source>
+        <translation>Закрыть предварительный просмотр (Esc)</translation>
+    </message>
+    <message>
+        <source>Page(s)</source>
+        <translation>Страницы</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+</context>
+<context>
     <name>TAPPSEL2</name>
     <message>
         <source>Select Application</source>
@@ -184,6 +255,82 @@
     <message>
         <source>Export Report</source>
         <translation>Экспорт отчёта</translation>
+    </message>
+    <message>
+        <source>Select format and press continue.</source>
+        <translation>Выберите формат и нажмите «Продолжить».</translation>
+    </message>
+    <message>
+        <source>PDF File (Adobe Acrobat Reader)</source>
+        <translation>Файл PDF (Adobe Acrobat Reader)</translation>
+    </message>
+    <message>
+        <source>RTF File (MS-Word)</source>
+        <translation>Файл RTF (MS Word)</translation>
+    </message>
+    <message>
+        <source>XLS File (MS-Excel)</source>
+        <translation>Файл XLS (MS Excel)</translation>
+    </message>
+    <message>
+        <source>Includes charts</source>
+        <translation>С графиками</translation>
+    </message>
+    <message>
+        <source>Text File (Notepad, MS-Word)</source>
+        <translation>Текстовый файл (Блокнот, MS Word)</translation>
+    </message>
+    <message>
+        <source>GIF File (Graphics Program)</source>
+        <translation>Файл GIF (графический редактор)</translation>
+    </message>
+    <message>
+        <source>BMP File (Graphics Program)</source>
+        <translation>Файл BMP (графический редактор)</translation>
+    </message>
+    <message>
+        <source>EMF File (Graphics Program)</source>
+        <translation>Файл EMF (графический редактор)</translation>
+    </message>
+    <message>
+        <source>WMF File (Graphics Program)</source>
+        <translation>Файл WMF (графический редактор)</translation>
+    </message>
+    <message>
+        <source>JPG File (Graphics Program)</source>
+        <translation>Файл JPG (графический редактор)</translation>
+    </message>
+    <message>
+        <source>Check to customize export options</source>
+        <translation>Отметьте, чтобы настроить параметры экспорта</translation>
+    </message>
+    <message>
+        <source>Export Options (Customize the export output file)</source>
+        <translation>Параметры экспорта (настройка выходного файла)</translation>
+    </message>
+    <message>
+        <source>Start Export Procedure</source>
+        <translation>Начать экспорт</translation>
+    </message>
+    <message>
+        <source>&amp;Proceed</source>
+        <translation>&amp;Продолжить</translation>
+    </message>
+    <message>
+        <source>Go Back to Main Menu</source>
+        <translation>Вернуться в главное меню</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>Get Help!</source>
+        <translation>Получить справку!</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
     </message>
 </context>
 <context>
@@ -1484,6 +1631,10 @@
         <source>An error occurred while e-mailing.</source>
         <comment>IDS_37</comment>
         <translation>При отправке по электронной почте произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Print the fan and control curve graph of step 2</source>
+        <translation>Печать графика кривых вентилятора и регулирования шага 2</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,77 @@
     </message>
 </context>
 <context>
+    <name>ReportPreview</name>
+    <message>
+        <source>Zoom to fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the whole page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom to width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the page as wide as the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the page at its real size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First page (Home)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous page (Page Up)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page (Page Down)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last page (End)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the preview (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TAPPSEL2</name>
     <message>
         <source>Select Application</source>
@@ -183,6 +254,82 @@
     <name>TExportForm</name>
     <message>
         <source>Export Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select format and press continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF File (Adobe Acrobat Reader)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTF File (MS-Word)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XLS File (MS-Excel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Includes charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text File (Notepad, MS-Word)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIF File (Graphics Program)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMP File (Graphics Program)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EMF File (Graphics Program)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WMF File (Graphics Program)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPG File (Graphics Program)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check to customize export options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Options (Customize the export output file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Export Procedure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Proceed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go Back to Main Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Help!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1483,6 +1630,10 @@
     <message>
         <source>An error occurred while e-mailing.</source>
         <comment>IDS_37</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the fan and control curve graph of step 2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
