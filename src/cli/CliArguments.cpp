@@ -77,27 +77,43 @@ bool commonOption(const Option& option, ArgumentReader& reader, std::optional<in
     return false;
 }
 
-CliCommandLine parseAnalyze(ArgumentReader& reader)
+// The files of a command and its options, in any order; "--" ends the
+// options. Each option goes to `option`, which takes its value from the
+// reader and returns a usage error, or false for an option it does not know.
+template<class OptionReader>
+std::optional<UsageError> readFilesAndOptions(
+    ArgumentReader& reader, QStringList& files, OptionReader option)
 {
-    AnalyzeCommandLine command;
     bool optionsEnded = false;
     while (!reader.atEnd()) {
         const QString argument = reader.take();
         if (optionsEnded || !isOption(argument)) {
-            command.files << argument;
+            files << argument;
             continue;
         }
         if (argument == QLatin1String("--")) {
             optionsEnded = true;
             continue;
         }
-        const Option option = splitOption(argument);
+        const Option read = splitOption(argument);
         std::optional<UsageError> error;
-        if (!commonOption(option, reader, command.language, command.table, error))
-            return UsageError { QStringLiteral("unknown option %1").arg(option.name) };
+        if (!option(read, error))
+            return UsageError { QStringLiteral("unknown option %1").arg(read.name) };
         if (error)
-            return *error;
+            return error;
     }
+    return std::nullopt;
+}
+
+CliCommandLine parseAnalyze(ArgumentReader& reader)
+{
+    AnalyzeCommandLine command;
+    const std::optional<UsageError> error = readFilesAndOptions(
+        reader, command.files, [&](const Option& option, std::optional<UsageError>& problem) {
+            return commonOption(option, reader, command.language, command.table, problem);
+        });
+    if (error)
+        return *error;
     if (command.files.isEmpty())
         return UsageError { QStringLiteral("analyze needs at least one analysis file") };
     return command;
@@ -106,32 +122,21 @@ CliCommandLine parseAnalyze(ArgumentReader& reader)
 CliCommandLine parseReport(ArgumentReader& reader)
 {
     ReportCommandLine command;
-    bool optionsEnded = false;
-    while (!reader.atEnd()) {
-        const QString argument = reader.take();
-        if (optionsEnded || !isOption(argument)) {
-            command.files << argument;
-            continue;
-        }
-        if (argument == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        const Option option = splitOption(argument);
-        if (option.name == QLatin1String("--output")) {
-            const std::optional<QString> value = reader.valueOf(option);
-            if (!value || value->isEmpty())
-                return missingValue(option.name);
-            command.output = *value;
-            continue;
-        }
-        bool table = false;
-        std::optional<UsageError> error;
-        if (!commonOption(option, reader, command.language, table, error) || table)
-            return UsageError { QStringLiteral("unknown option %1").arg(option.name) };
-        if (error)
-            return *error;
-    }
+    const std::optional<UsageError> error = readFilesAndOptions(
+        reader, command.files, [&](const Option& option, std::optional<UsageError>& problem) {
+            if (option.name == QLatin1String("--output")) {
+                const std::optional<QString> value = reader.valueOf(option);
+                if (!value || value->isEmpty())
+                    problem = missingValue(option.name);
+                else
+                    command.output = *value;
+                return true;
+            }
+            bool table = false;
+            return commonOption(option, reader, command.language, table, problem) && !table;
+        });
+    if (error)
+        return *error;
     if (command.files.isEmpty())
         return UsageError { QStringLiteral("report needs at least one analysis file") };
     if (command.output.isEmpty())
