@@ -1,12 +1,12 @@
 #include "cli/JsonWriter.h"
 
-#include <QCborValue>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QLocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace {
@@ -81,6 +81,58 @@ void appendEscaped(QByteArray& out, QStringView text)
             appendEscape(out, u);
         }
     }
+}
+
+// A finite double as QByteArray::number(value, 'g', QLocale::FloatingPointShortest)
+// writes it: the shortest digits that read back as the same double, in
+// decimal notation unless the exponent form ("d.ddde+XX", two exponent digits
+// at least) is shorter.
+void appendShortest(QByteArray& out, double value)
+{
+    char text[32];
+    const char* const end
+        = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+    const char* c = text;
+    if (*c == '-')
+        out += *c++;
+    char digits[20];
+    int count = 0;
+    for (; *c != 'e'; ++c) {
+        if (*c != '.')
+            digits[count++] = *c;
+    }
+    int exponent = 0;
+    std::from_chars(c + (c[1] == '+' ? 2 : 1), end, exponent);
+    // The digits stand before the point, or after it when not positive.
+    const int point = exponent + 1;
+    const int magnitude = std::abs(exponent);
+    const int exponentLength = count + (count > 1) + 2 + (magnitude < 100 ? 2 : 3);
+    const int decimalLength = point <= 0 ? 2 - point + count : point < count ? count + 1 : point;
+    if (decimalLength <= exponentLength) {
+        if (point <= 0) {
+            out += "0.";
+            out.append(-point, '0');
+            out.append(digits, count);
+        } else if (point >= count) {
+            out.append(digits, count);
+            out.append(point - count, '0');
+        } else {
+            out.append(digits, point);
+            out += '.';
+            out.append(digits + point, count - point);
+        }
+        return;
+    }
+    out += digits[0];
+    if (count > 1) {
+        out += '.';
+        out.append(digits + 1, count - 1);
+    }
+    out += exponent < 0 ? "e-" : "e+";
+    if (magnitude < 10)
+        out += '0';
+    const char* const exponentEnd = std::to_chars(text, text + sizeof text, magnitude).ptr;
+    out.append(text, exponentEnd - text);
 }
 
 } // namespace
@@ -201,14 +253,18 @@ void JsonWriter::boolean(bool value)
 void JsonWriter::number(double value)
 {
     beginValue();
-    // QJsonValue decides which numbers it keeps as integers.
-    const QCborValue kept = QCborValue::fromJsonValue(QJsonValue(value));
-    if (kept.isInteger())
-        m_out += QByteArray::number(kept.toInteger());
-    else if (std::isfinite(value))
-        m_out += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
-    else
+    // QJsonValue keeps the whole numbers a double holds exactly as integers.
+    constexpr double exactLimit = 9007199254740992.0; // 2^53
+    if (!std::isfinite(value)) {
         m_out += "null";
+    } else if (std::abs(value) <= exactLimit && value == std::trunc(value)) {
+        char text[24];
+        const char* const end
+            = std::to_chars(text, text + sizeof text, static_cast<std::int64_t>(value)).ptr;
+        m_out.append(text, end - text);
+    } else {
+        appendShortest(m_out, value);
+    }
 }
 
 void JsonWriter::string(QStringView text)
