@@ -86,15 +86,16 @@ void appendEscaped(QByteArray& out, QStringView text)
 // A finite double as QByteArray::number(value, 'g', QLocale::FloatingPointShortest)
 // writes it: the shortest digits that read back as the same double, in
 // decimal notation unless the exponent form ("d.ddde+XX", two exponent digits
-// at least) is shorter.
-void appendShortest(QByteArray& out, double value)
+// at least) is shorter. Written into `out`, which has room for 32 characters;
+// returns the end of the text.
+char* shortest(char* out, double value)
 {
     char text[32];
     const char* const end
         = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
     const char* c = text;
     if (*c == '-')
-        out += *c++;
+        *out++ = *c++;
     char digits[20];
     int count = 0;
     for (; *c != 'e'; ++c) {
@@ -110,29 +111,27 @@ void appendShortest(QByteArray& out, double value)
     const int decimalLength = point <= 0 ? 2 - point + count : point < count ? count + 1 : point;
     if (decimalLength <= exponentLength) {
         if (point <= 0) {
-            out += "0.";
-            out.append(-point, '0');
-            out.append(digits, count);
-        } else if (point >= count) {
-            out.append(digits, count);
-            out.append(point - count, '0');
-        } else {
-            out.append(digits, point);
-            out += '.';
-            out.append(digits + point, count - point);
+            *out++ = '0';
+            *out++ = '.';
+            out = std::fill_n(out, -point, '0');
+            return std::copy_n(digits, count, out);
         }
-        return;
+        if (point >= count)
+            return std::fill_n(std::copy_n(digits, count, out), point - count, '0');
+        out = std::copy_n(digits, point, out);
+        *out++ = '.';
+        return std::copy_n(digits + point, count - point, out);
     }
-    out += digits[0];
+    *out++ = digits[0];
     if (count > 1) {
-        out += '.';
-        out.append(digits + 1, count - 1);
+        *out++ = '.';
+        out = std::copy_n(digits + 1, count - 1, out);
     }
-    out += exponent < 0 ? "e-" : "e+";
+    *out++ = 'e';
+    *out++ = exponent < 0 ? '-' : '+';
     if (magnitude < 10)
-        out += '0';
-    const char* const exponentEnd = std::to_chars(text, text + sizeof text, magnitude).ptr;
-    out.append(text, exponentEnd - text);
+        *out++ = '0';
+    return std::to_chars(out, out + 4, magnitude).ptr;
 }
 
 } // namespace
@@ -257,14 +256,13 @@ void JsonWriter::number(double value)
     constexpr double exactLimit = 9007199254740992.0; // 2^53
     if (!std::isfinite(value)) {
         m_out += "null";
-    } else if (std::abs(value) <= exactLimit && value == std::trunc(value)) {
-        char text[24];
-        const char* const end
-            = std::to_chars(text, text + sizeof text, static_cast<std::int64_t>(value)).ptr;
-        m_out.append(text, end - text);
-    } else {
-        appendShortest(m_out, value);
+        return;
     }
+    char text[32];
+    const char* const end = std::abs(value) <= exactLimit && value == std::trunc(value)
+        ? std::to_chars(text, text + sizeof text, static_cast<std::int64_t>(value)).ptr
+        : shortest(text, value);
+    m_out.append(text, end - text);
 }
 
 void JsonWriter::string(QStringView text)
