@@ -84,7 +84,7 @@ void appendEscaped(QByteArray& out, QStringView text)
 }
 
 // A finite double as QByteArray::number(value, 'g', QLocale::FloatingPointShortest)
-// writes it: the shortest digits that read back as the same double, in
+// writes it (std::to_chars writes all digits of a large number in decimal form): the shortest digits that read back as the same double, in
 // decimal notation unless the exponent form ("d.ddde+XX", two exponent digits
 // at least) is shorter. Written into `out`, which has room for 32 characters;
 // returns the end of the text.
@@ -142,9 +142,19 @@ JsonWriter::JsonWriter(QByteArray& out, int level)
 {
 }
 
-void JsonWriter::indent(int level)
+void JsonWriter::newLine(std::string_view lead, int level)
 {
-    m_out.append(4 * level, ' ');
+    // Lead and indentation appended in one piece, as far as a line has room.
+    constexpr int roomLevels = 16;
+    if (level > roomLevels) {
+        m_out.append(lead.data(), lead.size());
+        m_out.append(4 * level, ' ');
+        return;
+    }
+    char line[2 + 4 * roomLevels];
+    std::copy(lead.begin(), lead.end(), line);
+    std::fill_n(line + lead.size(), 4 * level, ' ');
+    m_out.append(line, lead.size() + 4 * level);
 }
 
 // Inside a container, a value follows a key, or it opens a new element.
@@ -154,10 +164,8 @@ void JsonWriter::beginValue()
         m_afterKey = false;
         return;
     }
-    if (m_filled.last())
-        m_out += ",\n";
+    newLine(m_filled.last() ? ",\n" : "", m_level);
     m_filled.last() = true;
-    indent(m_level);
 }
 
 void JsonWriter::key(QStringView name)
@@ -189,11 +197,10 @@ void JsonWriter::begin(char bracket)
 
 void JsonWriter::end(char bracket)
 {
-    if (m_filled.last())
-        m_out += '\n';
+    const std::string_view lead = m_filled.last() ? "\n" : "";
     m_filled.removeLast();
     --m_level;
-    indent(m_level);
+    newLine(lead, m_level);
     m_out += bracket;
     // The document ends its outermost value with a line end.
     if (m_filled.isEmpty() && m_level == 0)
@@ -259,9 +266,15 @@ void JsonWriter::number(double value)
         return;
     }
     char text[32];
-    const char* const end = std::abs(value) <= exactLimit && value == std::trunc(value)
-        ? std::to_chars(text, text + sizeof text, static_cast<std::int64_t>(value)).ptr
-        : shortest(text, value);
+    const char* end;
+    if (std::abs(value) <= exactLimit && value == std::trunc(value))
+        end = std::to_chars(text, text + sizeof text, static_cast<std::int64_t>(value)).ptr;
+    else if (std::abs(value) < exactLimit)
+        // Below 2^53 the shortest digits in decimal or exponent form, the
+        // shorter of the two, are QLocale's form too.
+        end = std::to_chars(text, text + sizeof text, value).ptr;
+    else
+        end = shortest(text, value);
     m_out.append(text, end - text);
 }
 

@@ -52,6 +52,10 @@ private slots:
                                         QStringLiteral("\U0001F600"), QString(QChar(0xd800)),
                                         QString(QChar(0xdc00)) + QLatin1Char('x'),
                                         QString(QChar(0xd800)) + QLatin1Char('x') });
+        QJsonValue deep = QJsonArray { 1, QJsonObject { { QStringLiteral("k"), 2 } } };
+        for (int level = 0; level < 20; ++level)
+            deep = QJsonArray { level, deep, QJsonArray() };
+        QTest::newRow("twenty levels deep") << deep;
         QTest::newRow("nested, keys out of order")
             << QJsonValue(QJsonObject { { QStringLiteral("b"), QJsonArray { QJsonObject() } },
                    { QStringLiteral("a"),
