@@ -1,12 +1,12 @@
 #include "cli/JsonWriter.h"
 
-#include <QCborValue>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QLocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace {
@@ -83,6 +83,57 @@ void appendEscaped(QByteArray& out, QStringView text)
     }
 }
 
+// A finite double as QByteArray::number(value, 'g', QLocale::FloatingPointShortest)
+// writes it (std::to_chars writes all digits of a large number in decimal form): the shortest digits that read back as the same double, in
+// decimal notation unless the exponent form ("d.ddde+XX", two exponent digits
+// at least) is shorter. Written into `out`, which has room for 32 characters;
+// returns the end of the text.
+char* shortest(char* out, double value)
+{
+    char text[32];
+    const char* const end
+        = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+    const char* c = text;
+    if (*c == '-')
+        *out++ = *c++;
+    char digits[20];
+    int count = 0;
+    for (; *c != 'e'; ++c) {
+        if (*c != '.')
+            digits[count++] = *c;
+    }
+    int exponent = 0;
+    std::from_chars(c + (c[1] == '+' ? 2 : 1), end, exponent);
+    // The digits stand before the point, or after it when not positive.
+    const int point = exponent + 1;
+    const int magnitude = std::abs(exponent);
+    const int exponentLength = count + (count > 1) + 2 + (magnitude < 100 ? 2 : 3);
+    const int decimalLength = point <= 0 ? 2 - point + count : point < count ? count + 1 : point;
+    if (decimalLength <= exponentLength) {
+        if (point <= 0) {
+            *out++ = '0';
+            *out++ = '.';
+            out = std::fill_n(out, -point, '0');
+            return std::copy_n(digits, count, out);
+        }
+        if (point >= count)
+            return std::fill_n(std::copy_n(digits, count, out), point - count, '0');
+        out = std::copy_n(digits, point, out);
+        *out++ = '.';
+        return std::copy_n(digits + point, count - point, out);
+    }
+    *out++ = digits[0];
+    if (count > 1) {
+        *out++ = '.';
+        out = std::copy_n(digits + 1, count - 1, out);
+    }
+    *out++ = 'e';
+    *out++ = exponent < 0 ? '-' : '+';
+    if (magnitude < 10)
+        *out++ = '0';
+    return std::to_chars(out, out + 4, magnitude).ptr;
+}
+
 } // namespace
 
 JsonWriter::JsonWriter(QByteArray& out, int level)
@@ -91,9 +142,19 @@ JsonWriter::JsonWriter(QByteArray& out, int level)
 {
 }
 
-void JsonWriter::indent(int level)
+void JsonWriter::newLine(std::string_view lead, int level)
 {
-    m_out.append(4 * level, ' ');
+    // Lead and indentation appended in one piece, as far as a line has room.
+    constexpr int roomLevels = 16;
+    if (level > roomLevels) {
+        m_out.append(lead.data(), lead.size());
+        m_out.append(4 * level, ' ');
+        return;
+    }
+    char line[2 + 4 * roomLevels];
+    std::copy(lead.begin(), lead.end(), line);
+    std::fill_n(line + lead.size(), 4 * level, ' ');
+    m_out.append(line, lead.size() + 4 * level);
 }
 
 // Inside a container, a value follows a key, or it opens a new element.
@@ -103,10 +164,8 @@ void JsonWriter::beginValue()
         m_afterKey = false;
         return;
     }
-    if (m_filled.last())
-        m_out += ",\n";
+    newLine(m_filled.last() ? ",\n" : "", m_level);
     m_filled.last() = true;
-    indent(m_level);
 }
 
 void JsonWriter::key(QStringView name)
@@ -138,11 +197,10 @@ void JsonWriter::begin(char bracket)
 
 void JsonWriter::end(char bracket)
 {
-    if (m_filled.last())
-        m_out += '\n';
+    const std::string_view lead = m_filled.last() ? "\n" : "";
     m_filled.removeLast();
     --m_level;
-    indent(m_level);
+    newLine(lead, m_level);
     m_out += bracket;
     // The document ends its outermost value with a line end.
     if (m_filled.isEmpty() && m_level == 0)
@@ -201,14 +259,23 @@ void JsonWriter::boolean(bool value)
 void JsonWriter::number(double value)
 {
     beginValue();
-    // QJsonValue decides which numbers it keeps as integers.
-    const QCborValue kept = QCborValue::fromJsonValue(QJsonValue(value));
-    if (kept.isInteger())
-        m_out += QByteArray::number(kept.toInteger());
-    else if (std::isfinite(value))
-        m_out += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
-    else
+    // QJsonValue keeps the whole numbers a double holds exactly as integers.
+    constexpr double exactLimit = 9007199254740992.0; // 2^53
+    if (!std::isfinite(value)) {
         m_out += "null";
+        return;
+    }
+    char text[32];
+    const char* end;
+    if (std::abs(value) <= exactLimit && value == std::trunc(value))
+        end = std::to_chars(text, text + sizeof text, static_cast<std::int64_t>(value)).ptr;
+    else if (std::abs(value) < exactLimit)
+        // Below 2^53 the shortest digits in decimal or exponent form, the
+        // shorter of the two, are QLocale's form too.
+        end = std::to_chars(text, text + sizeof text, value).ptr;
+    else
+        end = shortest(text, value);
+    m_out.append(text, end - text);
 }
 
 void JsonWriter::string(QStringView text)

@@ -6,6 +6,7 @@
 #include <QVarLengthArray>
 #include <functional>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 class QJsonValue;
@@ -51,7 +52,8 @@ private:
     void beginValue();
     void begin(char bracket);
     void end(char bracket);
-    void indent(int level);
+    // `lead` ("\n", ",\n" or nothing), then the indentation of `level`.
+    void newLine(std::string_view lead, int level);
 
     QByteArray& m_out;
     int m_level;

@@ -3,8 +3,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QTest>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 // The JSON writer against QJsonDocument's indented text: every value, number
@@ -50,6 +52,10 @@ private slots:
                                         QStringLiteral("\U0001F600"), QString(QChar(0xd800)),
                                         QString(QChar(0xdc00)) + QLatin1Char('x'),
                                         QString(QChar(0xd800)) + QLatin1Char('x') });
+        QJsonValue deep = QJsonArray { 1, QJsonObject { { QStringLiteral("k"), 2 } } };
+        for (int level = 0; level < 20; ++level)
+            deep = QJsonArray { level, deep, QJsonArray() };
+        QTest::newRow("twenty levels deep") << deep;
         QTest::newRow("nested, keys out of order")
             << QJsonValue(QJsonObject { { QStringLiteral("b"), QJsonArray { QJsonObject() } },
                    { QStringLiteral("a"),
@@ -62,6 +68,46 @@ private slots:
     {
         QFETCH(QJsonValue, value);
         QCOMPARE(written(value), expected(value));
+    }
+
+    // Numbers of every kind, drawn from a fixed seed, each written as
+    // QJsonDocument writes it: any bit pattern, binary fractions of every
+    // size, decimal fractions as the analysis makes them, whole numbers near
+    // the largest that a double holds exactly, powers of ten.
+    void drawnNumbersAreWrittenAsQJsonDocumentWritesThem()
+    {
+        QRandomGenerator random(20250101);
+        QJsonArray numbers;
+        for (int i = 0; i < 300000; ++i) {
+            double value = 0;
+            switch (i % 5) {
+            case 0: {
+                const quint64 bits = random.generate64();
+                std::memcpy(&value, &bits, sizeof value);
+                break;
+            }
+            case 1:
+                value = std::ldexp(random.generateDouble(), random.bounded(-80, 80));
+                break;
+            case 2:
+                value = std::round(random.generateDouble() * 1e7) / std::pow(10.0, random.bounded(0, 9));
+                break;
+            case 3:
+                value = 9007199254740992.0 + 2.0 * random.bounded(-50, 50);
+                break;
+            default:
+                value = std::pow(10.0, random.bounded(-30, 30)) * (1 + random.bounded(9));
+                break;
+            }
+            numbers.append(random.bounded(2) ? value : -value);
+        }
+        const QList<QByteArray> ours = written(numbers).split('\n');
+        const QList<QByteArray> theirs = expected(numbers).split('\n');
+        QCOMPARE(ours.size(), theirs.size());
+        for (qsizetype line = 0; line < ours.size(); ++line) {
+            if (ours[line] != theirs[line])
+                QCOMPARE(ours[line], theirs[line]);
+        }
     }
 
     // The members of object() come out sorted by key, whatever order they are given in.

@@ -49,6 +49,13 @@ QStringList AnalysisForm::names() const
     return m_components.keys();
 }
 
+void AnalysisForm::forEachComponent(const std::function<void(const QString& name,
+        const Traits& traits, const QString& text, const ChartData& chart)>& visit) const
+{
+    for (auto entry = m_components.cbegin(); entry != m_components.cend(); ++entry)
+        visit(entry.key(), entry->traits, entry->text, entry->chart);
+}
+
 QString AnalysisForm::text(const QString& name) const
 {
     const Component* found = find(name);

@@ -60,6 +60,10 @@ public:
 
     bool has(const QString& name) const;
     QStringList names() const;
+    // Calls `visit` with the name, traits, text and chart of every component,
+    // in the order of names(), without a look-up per name.
+    void forEachComponent(const std::function<void(const QString& name, const Traits& traits,
+            const QString& text, const ChartData& chart)>& visit) const;
 
     QString text(const QString& name) const;
     void setText(const QString& name, const QString& text);

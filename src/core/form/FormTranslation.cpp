@@ -28,19 +28,20 @@ void FormTranslation::add(const QString& component, Part part, const QString& en
 
 void FormTranslation::takeEnglishTexts()
 {
-    const QStringList names = m_form.names();
-    for (const QString& name : names) {
-        if (m_form.traits(name).translated)
-            add(name, Part::Caption, m_form.text(name));
-        const ChartData& chart = m_form.chart(name);
-        if (chart == ChartData())
-            continue;
+    const ChartData noChart;
+    m_form.forEachComponent([this, &noChart](const QString& name,
+                                const AnalysisForm::Traits& traits, const QString& text,
+                                const ChartData& chart) {
+        if (traits.translated)
+            add(name, Part::Caption, text);
+        if (chart == noChart)
+            return;
         add(name, Part::ChartTitle, chart.title);
         add(name, Part::BottomTitle, chart.bottom.title);
         add(name, Part::LeftTitle, chart.left.title);
         for (int i = 0; i < chart.series.size(); ++i)
             add(name, Part::Legend, chart.series.at(i).legend, i);
-    }
+    });
     // Switched in the order of the component names; sorting the entries
     // rather than every name keeps the parts of a chart in their order.
     std::stable_sort(m_entries.begin(), m_entries.end(),
