@@ -47,10 +47,9 @@ struct ReportItem
     // a right-aligned one its right edge.
     bool autoSize = false;
     QImage image; // stretched over the item
-
-    ChartData chart;
+    ChartData chart; // drawn in the item when hasChart
     bool hasChart = false;
-    bool enabled = true;
+    bool enabled = true; // a disabled item prints nothing
 
     // A label's text; a memo's lines joined by line breaks.
     QString text() const;
