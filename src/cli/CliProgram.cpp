@@ -16,20 +16,11 @@ CliProgram::CliProgram(std::optional<int> language)
     sharedStringTable().setLanguage(RussianLanguage);
 
     m_analysis = std::make_unique<Analysis>(m_services);
-    m_analysis->defineComponents();
-    m_created = m_analysis->create();
+    m_created = m_analysis->startWithoutWindow();
     if (!m_created)
         return;
-    // Nobody is there to answer the first-start prompt; a run without a
-    // display is not the desktop program's first start.
-    m_analysis->start(Analysis::FirstStart::Leave);
 
-    // Nobody reads the introduction or the setup overview either; the stored
-    // options stay as they are.
     AppState& state = appState();
-    state.ShowIntroScreen = false;
-    state.ShowSetupOverview = false;
-
     if (language) {
         state.Language = *language;
         state.HelpFileName = helpFileFor(*language);

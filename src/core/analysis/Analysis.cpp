@@ -54,6 +54,17 @@ void Analysis::defineComponents()
     FormSnapshot::defineMainWindow(m_form);
 }
 
+bool Analysis::startWithoutWindow()
+{
+    defineComponents();
+    if (!create())
+        return false;
+    start(FirstStart::Leave);
+    appState().ShowIntroScreen = false;
+    appState().ShowSetupOverview = false;
+    return true;
+}
+
 bool Analysis::create()
 {
     m_inputFields.defineFields();
@@ -68,8 +79,7 @@ bool Analysis::create()
     m_form.setCommand({ "BitBtn13" }, [this] { m_inputFields.BitBtn13Click(); });
 
     appState().CurrencySymbol = QStringLiteral("$");
-    if (!registerParameterTable(*this, false)
-        || !m_inputFields.BindParameterFields())
+    if (!registerParameterTable(*this, false) || !m_inputFields.BindParameterFields())
         return false;
     appState().MainFormReady = true;
     chooseLanguage(EnglishLanguage);

@@ -74,6 +74,13 @@ public:
     enum class FirstStart { MarkDone, Leave };
     bool start(FirstStart firstStart = FirstStart::MarkDone);
 
+    // Readies and starts an analysis that no window shows and no person
+    // answers (ampelon-cli, tests, benchmarks): the main window's components
+    // defined, created, started leaving the first start to the desktop
+    // program, and neither the introduction nor the setup overview waiting
+    // (the stored options stay as they are). False when it was not created.
+    bool startWithoutWindow();
+
     // A person changed a component: an edit of what the analysis file keeps
     // marks an active analysis as modified.
     void edited(const QString& name);

@@ -222,7 +222,7 @@ void TOVRV::FillReportHeader()
     }
 }
 
-void TOVRV::fillSystemData()
+void TOVRV::fillSystemData(double driveCost)
 {
     // Names on the left, each field with its unit on the right.
     const auto fill
@@ -241,7 +241,6 @@ void TOVRV::fillSystemData()
     fill("DATATITLE", "DATATITLE2", { "A120", "A121", "A122", "A123" });
     fill("MOTORDATA", "MOTORDATA2", { "A105", "A106" });
     fill("DRIVEDATA", "DRIVEDATA2", { "A125", "A107" });
-    const double driveCost = TextToReal(shown("A109")).value;
     if (driveCost > 0) {
         item("DRIVEDATA").lines << shown("A109Label");
         item("DRIVEDATA2").lines << FormatGrouped(driveCost) + QLatin1Char(' ') + shown("A109Ext");
@@ -381,7 +380,9 @@ void TOVRV::FillAnalysisReport(Application kind)
     if (!shown("SurgeLabel2").isEmpty())
         item("SURGELABELREP").setText(shown("SurgeLabel2"));
 
-    fillSystemData();
+    const double driveCost = TextToReal(shown("A109")).value;
+    const bool withDriveCost = driveCost > 0;
+    fillSystemData(driveCost);
     item("COMPLABEL").setText(shown("SystemName"));
     fillDutyCycleRows();
 
@@ -394,7 +395,6 @@ void TOVRV::FillAnalysisReport(Application kind)
         .setText(
             FormatGrouped(energy.selectedComparisonEnergy() - energy.profiles().Drive.TotalEnergy));
 
-    const bool withDriveCost = TextToReal(shown("A109")).value > 0;
     fillSavingsSection(withDriveCost);
     fillCostDetails(kind);
     fillQuadrantTotals();

@@ -32,7 +32,7 @@ public:
     ReportItem& item(const char* name);
 
 private:
-    void fillSystemData();
+    void fillSystemData(double driveCost);
     void fillDutyCycleRows();
     void fillSavingsSection(bool withDriveCost);
     void fillCostDetails(Application kind);

@@ -22,13 +22,9 @@ public:
         resetGlobalState();
         sharedStringTable().setLanguage(RussianLanguage);
         m_analysis = std::make_unique<Analysis>(m_services);
-        m_analysis->defineComponents();
-        m_created = m_analysis->create();
+        m_created = m_analysis->startWithoutWindow();
         if (!m_created)
             return;
-        m_analysis->start(Analysis::FirstStart::Leave);
-        appState().ShowIntroScreen = false;
-        appState().ShowSetupOverview = false;
         m_opened = m_analysis->fileCommands().OpenAnalysis(examplePath(example));
         m_analysis->form().setIndex(QStringLiteral("CalcPanel"), EnergySavingsStep);
         m_services.clearRecords();
