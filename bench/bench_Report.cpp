@@ -9,6 +9,7 @@
 #include "core/report/ReportFonts.h"
 #include "core/report/ReportRenderer.h"
 #include "core/report/TOVRV.h"
+#include "core/report/export/ExportSettings.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -70,7 +71,8 @@ static void ReportToPdf(benchmark::State& state)
         const auto report = BuildReport(example.program.analysis());
         QBuffer pdf;
         pdf.open(QIODevice::WriteOnly);
-        ReportRenderer(report->REP1()).writePdf(pdf);
+        const ReportRenderer renderer(report->REP1());
+        renderer.writePdf(pdf, ExportSettings().pages(renderer.pageCount()));
         bytes = pdf.size();
     }
     state.counters["PDF bytes"] = double(bytes);

@@ -2,14 +2,13 @@
 
 #include "core/analysis/Analysis.h"
 #include "core/app/AppState.h"
-#include "core/report/ReportRenderer.h"
+#include "core/report/export/PdfExport.h"
 #include "core/services/Services.h"
 #include "core/text/SharedStringTable.h"
 #include "core/text/TranslationTable.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <exception>
 
 namespace {
@@ -24,7 +23,7 @@ struct ExportFormat
     const char* lowerExtension;
     const char* upperExtension;
     const char* written;
-    bool (*write)(const ReportDocument&, const QString&);
+    bool (*write)(const ReportDocument&, const QString&, const ExportSettings&);
 };
 
 const ExportFormat exportFormats[] = {
@@ -150,7 +149,7 @@ void ReportOutput::exportSteps(const ReportDocument& report, int type)
         question.table = &sharedStringTable();
         write = m_services.showMessageDialog(question) == ResultYes;
     }
-    if (write && !format.write(report, name.name))
+    if (write && !format.write(report, name.name, ExportSettings()))
         askMessage(m_services, sharedStringTable(), QStringLiteral("IDS_137"), DialogKind::Error,
             DialogButton::Ok);
 }
@@ -201,17 +200,4 @@ void ReportOutput::BitBtn33Click()
         appState().ReportWithoutPrinter = true;
         m_services.showProgramDialog(ProgramDialogKind::MailReport);
     });
-}
-
-bool ExportToPdf(const ReportDocument& report, const QString& fileName)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const ReportRenderer renderer(report);
-    if (!renderer.writePdf(file)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }

@@ -67,8 +67,3 @@ private:
     Services& m_services;
     Builder m_build;
 };
-
-// Writes the report as a PDF through a temporary file renamed over the
-// target, so that a failure never leaves a broken file nor damages the file
-// that was there. False when it could not be written.
-bool ExportToPdf(const ReportDocument& report, const QString& fileName);

@@ -163,7 +163,7 @@ void ReportRenderer::drawItem(QPainter& painter, const ReportItem& item, QPointF
     painter.restore();
 }
 
-bool ReportRenderer::writePdf(QIODevice& device) const
+bool ReportRenderer::writePdf(QIODevice& device, const QList<int>& pages) const
 {
     QPdfWriter writer(&device);
     writer.setTitle(m_report.title);
@@ -174,10 +174,10 @@ bool ReportRenderer::writePdf(QIODevice& device) const
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    for (int page = 0; page < pageCount(); ++page) {
-        if (page > 0 && !writer.newPage())
+    for (int page : pages) {
+        if (page != pages.first() && !writer.newPage())
             return false;
-        drawPage(painter, page);
+        drawPage(painter, page - 1);
     }
     return painter.end();
 }

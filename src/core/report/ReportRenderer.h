@@ -26,9 +26,9 @@ public:
     // sheet's top left corner at 0, 0.
     void drawPageInLayoutUnits(QPainter& painter, int page) const;
 
-    // Every page as a PDF on US Letter, fonts embedded; false with the
-    // device's error when it cannot be written.
-    bool writePdf(QIODevice& device) const;
+    // The given pages (numbered from 1) as a PDF on US Letter, fonts
+    // embedded; false when the device cannot be written.
+    bool writePdf(QIODevice& device, const QList<int>& pages) const;
 
     // One page as a picture at the given resolution, white behind.
     QImage pageImage(int page, double dotsPerInch) const;

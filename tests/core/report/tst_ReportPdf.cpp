@@ -1,6 +1,7 @@
 #include "PopplerTools.h"
 #include "ReportAnalysis.h"
 #include "core/report/ReportOutput.h"
+#include "core/report/export/PdfExport.h"
 #include "core/report/ReportRenderer.h"
 
 #include <QTemporaryDir>
