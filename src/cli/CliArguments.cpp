@@ -1,5 +1,7 @@
 #include "cli/CliArguments.h"
 
+#include "core/report/ReportOutput.h"
+
 namespace {
 
 // Splits "--name=value" into its name and value; other arguments stay whole.
@@ -119,19 +121,74 @@ CliCommandLine parseAnalyze(ArgumentReader& reader)
     return command;
 }
 
+// A whole number from `lowest` to `highest`.
+std::optional<int> numberIn(const QString& text, int lowest, int highest)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    return ok && number >= lowest && number <= highest ? std::optional(number) : std::nullopt;
+}
+
+// "N" or "N-M": the pages of a report export, from 1.
+bool readPages(const QString& text, ExportSettings& settings)
+{
+    const QStringList bounds = text.split(QLatin1Char('-'));
+    const std::optional<int> first = numberIn(bounds.first(), 1, 9999);
+    const std::optional<int> last = numberIn(bounds.last(), 1, 9999);
+    if (bounds.size() > 2 || !first || !last || *last < *first)
+        return false;
+    settings.firstPage = *first;
+    settings.lastPage = *last;
+    return true;
+}
+
+// The report's options with a value: --output, --format, --pages, --dpi, --quality.
+bool reportOption(const Option& option, ArgumentReader& reader, ReportCommandLine& command,
+    std::optional<UsageError>& error)
+{
+    static const QStringList names { QStringLiteral("--output"), QStringLiteral("--format"),
+        QStringLiteral("--pages"), QStringLiteral("--dpi"), QStringLiteral("--quality") };
+    if (!names.contains(option.name))
+        return false;
+    const std::optional<QString> value = reader.valueOf(option);
+    if (!value || value->isEmpty()) {
+        error = missingValue(option.name);
+        return true;
+    }
+    const auto invalid = [&](const char* expected) {
+        error = UsageError { QStringLiteral("%1 needs %2, not \"%3\"")
+                                 .arg(option.name, QLatin1String(expected), *value) };
+    };
+    if (option.name == QLatin1String("--output")) {
+        command.output = *value;
+    } else if (option.name == QLatin1String("--format")) {
+        if (const std::optional<int> type = exportTypeForFormat(*value))
+            command.type = *type;
+        else
+            invalid("pdf, rtf, xls, txt, gif, bmp, emf, wmf or jpg");
+    } else if (option.name == QLatin1String("--pages")) {
+        if (!readPages(*value, command.settings))
+            invalid("a page or a range of pages such as 2 or 1-3");
+    } else if (option.name == QLatin1String("--dpi")) {
+        if (const std::optional<int> dpi = numberIn(*value, 72, 600))
+            command.settings.dotsPerInch = *dpi;
+        else
+            invalid("a resolution from 72 to 600");
+    } else if (const std::optional<int> quality = numberIn(*value, 1, 100)) {
+        command.settings.jpegQuality = *quality;
+    } else {
+        invalid("a quality from 1 to 100");
+    }
+    return true;
+}
+
 CliCommandLine parseReport(ArgumentReader& reader)
 {
     ReportCommandLine command;
     const std::optional<UsageError> error = readFilesAndOptions(
         reader, command.files, [&](const Option& option, std::optional<UsageError>& problem) {
-            if (option.name == QLatin1String("--output")) {
-                const std::optional<QString> value = reader.valueOf(option);
-                if (!value || value->isEmpty())
-                    problem = missingValue(option.name);
-                else
-                    command.output = *value;
+            if (reportOption(option, reader, command, problem))
                 return true;
-            }
             bool table = false;
             return commonOption(option, reader, command.language, table, problem) && !table;
         });
@@ -250,13 +307,25 @@ CliCommandLine parseCliArguments(const QStringList& arguments)
     return UsageError { QStringLiteral("unknown command \"%1\"").arg(command) };
 }
 
+std::optional<int> exportTypeForFormat(const QString& format)
+{
+    static const std::pair<const char*, int> formats[] = { { "pdf", PdfOutput },
+        { "txt", TextOutput }, { "rtf", RtfOutput }, { "xls", XlsOutput }, { "gif", GifOutput },
+        { "bmp", BmpOutput }, { "emf", EmfOutput }, { "wmf", WmfOutput }, { "jpg", JpgOutput } };
+    for (const auto& [name, type] : formats)
+        if (format == QLatin1String(name))
+            return type;
+    return std::nullopt;
+}
+
 QString cliUsage()
 {
     return QStringLiteral(
         "Usage: ampelon-cli analyze [--language en|de|ru] [--table] FILE...\n"
         "       ampelon-cli new fan|pump [--set FIELD=TEXT]... [--check NAME=0|1]...\n"
         "                       [--system 1|2|4|5] [--save FILE] [--language en|de|ru] [--table]\n"
-        "       ampelon-cli report [--language en|de|ru] FILE... --output OUT\n"
+        "       ampelon-cli report [--format FORMAT] [--pages N[-M]] [--dpi N] [--quality N]\n"
+        "                          [--language en|de|ru] FILE... --output OUT\n"
         "       ampelon-cli help\n"
         "\n"
         "Ampelon's headless companion: works on the program's analyses without\n"
@@ -274,9 +343,12 @@ QString cliUsage()
         "         2 cycling, 4 outlet dampers or throttling valve, 5 inlet guide\n"
         "         vanes), chooses the Energy Savings step, saves the analysis as\n"
         "         FILE (the extension becomes .DMC) and prints the results as JSON.\n"
-        "report   Opens each analysis as analyze does and writes its report as PDF:\n"
-        "         to OUT for one file (the extension becomes .pdf), into the folder\n"
-        "         OUT for several (named after each file), replacing older reports.\n"
+        "report   Opens each analysis as analyze does and writes its report in the\n"
+        "         FORMAT (pdf, rtf, xls, txt, gif, bmp, emf, wmf or jpg; default pdf):\n"
+        "         to OUT for one file (the extension becomes the format's), into the\n"
+        "         folder OUT for several (named after each file), replacing older\n"
+        "         reports; the pictures (gif, bmp, emf, wmf, jpg) one file per page,\n"
+        "         OUT, OUT_2, ... Prints the name of every file written.\n"
         "help     Prints this text.\n"
         "\n"
         "Options:\n"
@@ -285,6 +357,10 @@ QString cliUsage()
         "  --table              prints a short table (file, application, comparison\n"
         "                       system, drive and comparison kWh per year, energy cost\n"
         "                       savings, payback) instead of JSON\n"
+        "  --pages N[-M]        report: only these pages (pdf and the pictures)\n"
+        "  --dpi N              report: the resolution of gif, bmp and jpg pages\n"
+        "                       (72 to 600, default 150)\n"
+        "  --quality N          report: the quality of jpg pages (1 to 100, default 90)\n"
         "\n"
         "The settings come from the program's per-user store. Every message the\n"
         "program shows is answered with its default button and printed to stderr.\n"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/report/export/ExportSettings.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -44,7 +46,9 @@ struct ReportCommandLine
 {
     std::optional<int> language;
     QStringList files;
-    QString output; // the PDF for one file, a folder for several
+    QString output; // the report for one file, a folder for several
+    int type = 2; // the output type of the format (--format): PDF unless chosen
+    ExportSettings settings; // --pages, --dpi, --quality
 };
 
 struct UsageError
@@ -60,6 +64,10 @@ CliCommandLine parseCliArguments(const QStringList& arguments);
 
 // The program's Language for a code: "en" 0, "de" 1, "ru" 2; nothing for another code.
 std::optional<int> languageForCode(const QString& code);
+
+// The output type of a report format named on the command line (pdf, rtf,
+// xls, txt, gif, bmp, emf, wmf, jpg); nothing for another name.
+std::optional<int> exportTypeForFormat(const QString& format);
 
 // The usage text that help prints and every usage error ends with.
 QString cliUsage();

@@ -71,6 +71,17 @@ bool CliServices::openUrl(const QUrl&)
     return false;
 }
 
+ExportChoice CliServices::chooseExport()
+{
+    return {};
+}
+
+bool CliServices::chooseExportSettings(ExportOptions, int, ExportSettings& settings)
+{
+    settings = m_exportSettings;
+    return true;
+}
+
 int CliServices::sendMail(const MailMessage&)
 {
     return -1;

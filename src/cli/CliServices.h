@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/report/export/ExportSettings.h"
 #include "core/services/Services.h"
 
 #include <QList>
@@ -8,7 +9,8 @@
 // The services of ampelon-cli, where nobody answers: every message dialog is
 // answered by its default button, every message and note is written to
 // stderr and kept for the JSON, the save dialog answers with the file named
-// on the command line, and nothing else (help, calculator, browser, mail,
+// on the command line, an export's options are the command line's, and
+// nothing else (help, calculator, browser, mail,
 // printer, preview, the program's dialogs) is available.
 class CliServices : public Services
 {
@@ -26,6 +28,8 @@ public:
 
     // What the next save dialog answers with; empty: the dialog is cancelled.
     void setSaveFileName(const QString& fileName) { m_saveFileName = fileName; }
+    // What an export's options dialog answers with: the command line's options.
+    void setExportSettings(const ExportSettings& settings) { m_exportSettings = settings; }
 
     int showMessageDialog(const MessageRequest& request) override;
     void showMessageBox(const QString& key, const QString& text) override;
@@ -40,6 +44,8 @@ public:
     void showHelp(const QString& helpFile, const QString& topic) override;
     bool startCalculator() override;
     bool openUrl(const QUrl& url) override;
+    ExportChoice chooseExport() override;
+    bool chooseExportSettings(ExportOptions offered, int pageCount, ExportSettings& settings) override;
     int sendMail(const MailMessage& message) override;
     void beep() override;
     int showProgramDialog(ProgramDialogKind dialog) override;
@@ -50,4 +56,5 @@ private:
 
     QList<Shown> m_shown;
     QString m_saveFileName;
+    ExportSettings m_exportSettings;
 };

@@ -11,20 +11,13 @@
 
 namespace {
 
-// True when the export told of no failure.
-bool exported(const CliServices& services)
+// The report of one analysis written to `target`, the files written named
+// on `out`; false when the analysis did not reach Energy Savings or the
+// report could not be written.
+bool reportFile(const ReportCommandLine& command, const QString& fileName, const QString& target,
+    QIODevice& out)
 {
-    for (const CliServices::Shown& shown : services.shown())
-        if (shown.key == QLatin1String("IDS_137") || shown.key == QLatin1String("IDS_221"))
-            return false;
-    return true;
-}
-
-// The report of one analysis written to `target`; false when the analysis
-// did not reach Energy Savings or the report could not be written.
-bool reportFile(const QString& fileName, const QString& target, std::optional<int> language)
-{
-    CliProgram program(language);
+    CliProgram program(command.language);
     Analysis& analysis = program.analysis();
     if (!program.created()
         || !analysis.fileCommands().OpenAnalysis(QFileInfo(fileName).absoluteFilePath()))
@@ -34,8 +27,12 @@ bool reportFile(const QString& fileName, const QString& target, std::optional<in
         return false;
     program.services().clearRecords();
     program.services().setSaveFileName(target);
-    analysis.reportOutput().ProduceReport(PdfOutput);
-    return exported(program.services());
+    program.services().setExportSettings(command.settings);
+    ReportOutput& output = analysis.reportOutput();
+    output.ProduceReport(command.type, true);
+    for (const QString& written : output.exportedFiles())
+        out.write((written + QLatin1Char('\n')).toUtf8());
+    return !output.exportedFiles().isEmpty();
 }
 
 } // namespace
@@ -50,11 +47,7 @@ int runReport(const ReportCommandLine& command, QIODevice& out)
         const QString target = intoFolder
             ? QDir(command.output).filePath(ReportOutput::proposedExportName(fileName))
             : command.output;
-        const bool written = reportFile(fileName, target, command.language);
-        allWritten = allWritten && written;
-        if (written)
-            out.write(
-                (ReportOutput::exportName(target, PdfOutput).name + QLatin1Char('\n')).toUtf8());
+        allWritten = reportFile(command, fileName, target, out) && allWritten;
     }
     return allWritten ? 0 : 1;
 }

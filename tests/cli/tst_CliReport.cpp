@@ -55,6 +55,23 @@ private slots:
         QCOMPARE(run.out.count(QLatin1Char('\n')), expected.size());
     }
 
+    // The pages chosen on the command line reach the export: the PDF holds
+    // only those.
+    void chosenPages()
+    {
+        QTemporaryDir folder;
+        const QString fan = exampleFiles().filter(u"supply-fan-outlet-dampers"_s).value(0);
+        const CliRun run = runCli({ u"report"_s, u"--format=pdf"_s, u"--pages"_s, u"2-3"_s, fan,
+            u"--output"_s, folder.filePath(u"fan"_s) });
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, folder.filePath(u"fan.pdf"_s) + QLatin1Char('\n'));
+        QFile pdf(folder.filePath(u"fan.pdf"_s));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        // Qt's PDF writer names every page object once.
+        const QByteArray contents = pdf.readAll();
+        QCOMPARE(contents.count("/Type /Page\n"), 2);
+    }
+
     void usageErrors_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -62,6 +79,16 @@ private slots:
         QTest::newRow("no file") << QStringList { u"report"_s, u"--output"_s, u"x.pdf"_s };
         QTest::newRow("table") << QStringList { u"report"_s, u"--table"_s, u"a.DMC"_s,
             u"--output"_s, u"x.pdf"_s };
+        const QStringList oneFile { u"report"_s, u"a.DMC"_s, u"--output"_s, u"x"_s };
+        QTest::newRow("unknown format") << oneFile + QStringList { u"--format"_s, u"html"_s };
+        QTest::newRow("format in capitals") << oneFile + QStringList { u"--format=PDF"_s };
+        QTest::newRow("no format") << oneFile + QStringList { u"--format"_s };
+        QTest::newRow("pages backwards") << oneFile + QStringList { u"--pages"_s, u"3-1"_s };
+        QTest::newRow("page 0") << oneFile + QStringList { u"--pages=0"_s };
+        QTest::newRow("pages not a number") << oneFile + QStringList { u"--pages=all"_s };
+        QTest::newRow("three bounds") << oneFile + QStringList { u"--pages=1-2-3"_s };
+        QTest::newRow("dpi too low") << oneFile + QStringList { u"--dpi=20"_s };
+        QTest::newRow("quality too high") << oneFile + QStringList { u"--quality=101"_s };
     }
 
     void usageErrors()

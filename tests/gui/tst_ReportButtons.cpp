@@ -5,6 +5,8 @@
 // as export-dialog.png.
 #include "core/app/AppState.h"
 #include "core/settings/ProgramSettings.h"
+#include "core/report/export/ExportSettings.h"
+#include "gui/dialogs/ExportOptionsDialog.h"
 #include "gui/dialogs/TExportForm.h"
 #include "support/Component.h"
 #include "support/MainWindowFixture.h"
@@ -14,7 +16,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -54,7 +58,7 @@ private slots:
         QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
         QVERIFY(!component<QCheckBox>(&dialog, "ExportOptions")->isChecked());
-        QVERIFY(!component(&dialog, "ExportOptions")->isVisibleTo(&dialog));
+        QVERIFY(component(&dialog, "ExportOptions")->isVisibleTo(&dialog));
         QVERIFY(component<QLabel>(&dialog, "Label2")->text().isEmpty());
         QVERIFY(component(&dialog, "Label1")->isVisibleTo(&dialog));
         QCOMPARE(
@@ -75,45 +79,98 @@ private slots:
         QVERIFY(!component(&dialog, "TEXTFILE")->isVisibleTo(&dialog));
     }
 
-    // Proceed closes with the chosen format's output type, Cancel and Esc with 0.
+    // Proceed closes with the chosen format's output type and whether its
+    // options are asked; Cancel and Esc with 0.
     void exportDialogReturnsTheChosenType_data()
     {
         QTest::addColumn<QString>("choice");
+        QTest::addColumn<bool>("options");
         QTest::addColumn<QString>("press"); // a button, or Esc
         QTest::addColumn<int>("type");
-        QTest::newRow("PDF") << u"PDFFILE"_s << u"GoExport"_s << 2;
-        QTest::newRow("text") << u"TEXTFILE"_s << u"GoExport"_s << 3;
-        QTest::newRow("RTF") << u"RTFFILE"_s << u"GoExport"_s << 4;
-        QTest::newRow("XLS") << u"XLSFILE"_s << u"GoExport"_s << 6;
-        QTest::newRow("GIF") << u"GIFFILE"_s << u"GoExport"_s << 7;
-        QTest::newRow("BMP") << u"BMPFILE"_s << u"GoExport"_s << 8;
-        QTest::newRow("EMF") << u"EMFFILE"_s << u"GoExport"_s << 9;
-        QTest::newRow("WMF") << u"WMFFILE"_s << u"GoExport"_s << 10;
-        QTest::newRow("JPG") << u"JPGFILE"_s << u"GoExport"_s << 11;
-        QTest::newRow("cancelled") << u"PDFFILE"_s << u"ESCCANCEL"_s << 0;
-        QTest::newRow("Esc") << u"PDFFILE"_s << u"Esc"_s << 0;
+        QTest::newRow("PDF") << u"PDFFILE"_s << false << u"GoExport"_s << 2;
+        QTest::newRow("PDF with options") << u"PDFFILE"_s << true << u"GoExport"_s << 2;
+        QTest::newRow("text") << u"TEXTFILE"_s << false << u"GoExport"_s << 3;
+        QTest::newRow("RTF") << u"RTFFILE"_s << false << u"GoExport"_s << 4;
+        QTest::newRow("XLS") << u"XLSFILE"_s << false << u"GoExport"_s << 6;
+        QTest::newRow("GIF") << u"GIFFILE"_s << true << u"GoExport"_s << 7;
+        QTest::newRow("BMP") << u"BMPFILE"_s << false << u"GoExport"_s << 8;
+        QTest::newRow("EMF") << u"EMFFILE"_s << false << u"GoExport"_s << 9;
+        QTest::newRow("WMF") << u"WMFFILE"_s << false << u"GoExport"_s << 10;
+        QTest::newRow("JPG") << u"JPGFILE"_s << true << u"GoExport"_s << 11;
+        QTest::newRow("cancelled") << u"PDFFILE"_s << true << u"ESCCANCEL"_s << 0;
+        QTest::newRow("Esc") << u"PDFFILE"_s << false << u"Esc"_s << 0;
     }
 
     void exportDialogReturnsTheChosenType()
     {
         QFETCH(QString, choice);
+        QFETCH(bool, options);
         QFETCH(QString, press);
         QFETCH(int, type);
         TExportForm dialog(m_program.services());
-        show(dialog);
-        // The choices not offered are set as a future version of the form would.
-        component<QRadioButton>(&dialog, qPrintable(choice))->setChecked(true);
-        if (press == u"Esc"_s)
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-        else
-            QTest::mouseClick(component(&dialog, qPrintable(press)), Qt::LeftButton);
-        QVERIFY(dialog.isHidden());
-        QCOMPARE(dialog.result(), type);
-        // Only one format is ever chosen.
         int chosen = 0;
-        for (QRadioButton* button : dialog.findChildren<QRadioButton*>())
-            chosen += button->isChecked();
+        QTimer::singleShot(0, &dialog, [&] {
+            // The choices not offered are set as a future version of the form would.
+            component<QRadioButton>(&dialog, qPrintable(choice))->setChecked(true);
+            component<QCheckBox>(&dialog, "ExportOptions")->setChecked(options);
+            // Only one format is ever chosen.
+            for (QRadioButton* button : dialog.findChildren<QRadioButton*>())
+                chosen += button->isChecked();
+            if (press == u"Esc"_s)
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            else
+                QTest::mouseClick(component(&dialog, qPrintable(press)), Qt::LeftButton);
+        });
+        const ExportChoice answer = dialog.choose();
+        QVERIFY(dialog.isHidden());
         QCOMPARE(chosen, 1);
+        QCOMPARE(answer.type, type);
+        QCOMPARE(answer.showOptions, type != 0 && options);
+    }
+
+    // The options dialog shows what the format offers, keeps the first page
+    // before the last, and gives what was chosen; cancelled, it changes nothing.
+    void exportOptionsDialog()
+    {
+        appState().Language = 2;
+        ExportOptionsDialog dialog;
+        ExportSettings settings;
+        QStringList clipped;
+        QTimer::singleShot(0, &dialog, [&] {
+            QVERIFY(component(&dialog, "FirstPage")->isVisible());
+            QVERIFY(component(&dialog, "Resolution")->isVisible());
+            QVERIFY(!component(&dialog, "Quality")->isVisible());
+            auto* first = component<QSpinBox>(&dialog, "FirstPage");
+            auto* last = component<QSpinBox>(&dialog, "LastPage");
+            QCOMPARE(first->value(), 1);
+            QCOMPARE(last->value(), 3);
+            QCOMPARE(last->maximum(), 3);
+            last->setValue(2);
+            first->setValue(3); // the last page follows
+            QCOMPARE(last->value(), 3);
+            last->setValue(2); // and the first follows back
+            QCOMPARE(first->value(), 2);
+            component<QSpinBox>(&dialog, "Resolution")->setValue(300);
+            saveScreenshot(&dialog, u"export-options"_s);
+            clipped = clippedTexts(&dialog);
+            QTest::mouseClick(component(&dialog, "Confirm"), Qt::LeftButton);
+        });
+        QVERIFY(dialog.ask(ExportOption::Pages | ExportOption::Resolution, 3, settings));
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u", "_s)));
+        QCOMPARE(dialog.windowTitle(), u"Параметры экспорта"_s);
+        QCOMPARE(settings.firstPage, 2);
+        QCOMPARE(settings.lastPage, 2);
+        QCOMPARE(settings.dotsPerInch, 300.0);
+        QCOMPARE(settings.jpegQuality, ExportSettings().jpegQuality);
+
+        const ExportSettings chosen = settings;
+        QTimer::singleShot(0, &dialog, [&] {
+            QVERIFY(component(&dialog, "Quality")->isVisible());
+            component<QSpinBox>(&dialog, "Quality")->setValue(40);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        QVERIFY(!dialog.ask(ExportOption::Pages | ExportOption::Quality, 3, settings));
+        QCOMPARE(settings, chosen);
     }
 
     void exportDialogHelpShowsItsTopic()

@@ -20,6 +20,8 @@ void ScriptedServices::clearRecords()
     m_urls.clear();
     m_mails.clear();
     m_programDialogs.clear();
+    m_exportDialogs = 0;
+    m_optionsAsked.clear();
     m_calculatorStarts = 0;
     m_beeps = 0;
     m_termination.reset();
@@ -120,6 +122,24 @@ bool ScriptedServices::openUrl(const QUrl& url)
 {
     m_urls.append(url);
     return true;
+}
+
+ExportChoice ScriptedServices::chooseExport()
+{
+    ++m_exportDialogs;
+    return m_exportChoices.isEmpty() ? ExportChoice() : m_exportChoices.dequeue();
+}
+
+bool ScriptedServices::chooseExportSettings(
+    ExportOptions offered, int pageCount, ExportSettings& settings)
+{
+    m_optionsAsked.append({ offered, pageCount });
+    if (m_exportSettings.isEmpty())
+        return true;
+    const std::optional<ExportSettings> answer = m_exportSettings.dequeue();
+    if (answer)
+        settings = *answer;
+    return answer.has_value();
 }
 
 int ScriptedServices::sendMail(const MailMessage& message)

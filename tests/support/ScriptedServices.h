@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/report/export/ExportSettings.h"
 #include "core/services/Services.h"
 
 #include <QList>
@@ -30,6 +31,14 @@ public:
     void setNextPrinterAnswer(bool accepted) { m_printerAnswers.enqueue(accepted); }
     // Whether a printer is ready, and whether printing on it succeeds.
     void setPrinter(bool ready, bool printingSucceeds = true);
+    // What the next export dialog is closed with; without one it is cancelled.
+    void setNextExportChoice(ExportChoice choice) { m_exportChoices.enqueue(choice); }
+    // What the next export options dialog answers with: the settings, or
+    // nothing when it is cancelled; without one it is confirmed as shown.
+    void setNextExportSettings(std::optional<ExportSettings> settings)
+    {
+        m_exportSettings.enqueue(settings);
+    }
     // What the next program dialog is closed with; without one it is closed (0).
     void setNextDialogResult(int result) { m_dialogResults.enqueue(result); }
 
@@ -46,6 +55,14 @@ public:
     const QList<QUrl>& openedUrls() const { return m_urls; }
     const QList<MailMessage>& mails() const { return m_mails; }
     const QList<ProgramDialogKind>& programDialogs() const { return m_programDialogs; }
+    int exportDialogs() const { return m_exportDialogs; }
+    // The export options dialogs shown: what each offered, for how many pages.
+    struct OptionsAsked
+    {
+        ExportOptions offered;
+        int pageCount = 0;
+    };
+    const QList<OptionsAsked>& exportOptionsAsked() const { return m_optionsAsked; }
     // The texts of the reports previewed and printed, in order (one list of
     // item texts per report), and the titles of the charts printed.
     const QList<QStringList>& previewedReports() const { return m_previewed; }
@@ -67,6 +84,8 @@ public:
     void showHelp(const QString& helpFile, const QString& topic) override;
     bool startCalculator() override;
     bool openUrl(const QUrl& url) override;
+    ExportChoice chooseExport() override;
+    bool chooseExportSettings(ExportOptions offered, int pageCount, ExportSettings& settings) override;
     int sendMail(const MailMessage& message) override;
     void beep() override;
     int showProgramDialog(ProgramDialogKind dialog) override;
@@ -80,6 +99,8 @@ private:
     QQueue<QString> m_fileNames;
     QQueue<bool> m_printerAnswers;
     QQueue<int> m_dialogResults;
+    QQueue<ExportChoice> m_exportChoices;
+    QQueue<std::optional<ExportSettings>> m_exportSettings;
 
     QList<ShownMessage> m_messages;
     QList<ShownMessage> m_shown;
@@ -88,6 +109,8 @@ private:
     QList<QUrl> m_urls;
     QList<MailMessage> m_mails;
     QList<ProgramDialogKind> m_programDialogs;
+    int m_exportDialogs = 0;
+    QList<OptionsAsked> m_optionsAsked;
     QList<QStringList> m_previewed;
     QList<QStringList> m_printed;
     QStringList m_printedCharts;

@@ -2,6 +2,7 @@
 
 #include "core/analysis/Analysis.h"
 #include "core/app/AppState.h"
+#include "core/report/export/ExportFile.h"
 #include "core/report/export/PdfExport.h"
 #include "core/services/Services.h"
 #include "core/text/SharedStringTable.h"
@@ -24,10 +25,13 @@ struct ExportFormat
     const char* upperExtension;
     const char* written;
     bool (*write)(const ReportDocument&, const QString&, const ExportSettings&);
+    ExportOptions options; // what its options dialog offers
+    bool filePerPage = false; // pictures: one file per page (pageFileName)
 };
 
 const ExportFormat exportFormats[] = {
-    { PdfOutput, "IDS_129", "IDS_130", "IDS_131", "IDS_132", ".pdf", ExportToPdf },
+    { PdfOutput, "IDS_129", "IDS_130", "IDS_131", "IDS_132", ".pdf", ExportToPdf,
+        ExportOption::Pages },
 };
 
 const ExportFormat* exportFormat(int type)
@@ -99,8 +103,9 @@ ReportOutput::ExportName ReportOutput::exportName(const QString& typed, int type
     return { stem + QLatin1String(format->written), !accepted };
 }
 
-void ReportOutput::ProduceReport(int type)
+void ReportOutput::ProduceReport(int type, bool showOptions)
 {
+    m_exported.clear();
     if (type > 1)
         appState().LastExportType = type;
     const std::unique_ptr<TOVRV> report = m_build(m_analysis);
@@ -116,7 +121,7 @@ void ReportOutput::ProduceReport(int type)
             break;
         default:
             if (exportFormat(type))
-                exportSteps(report->REP1(), type);
+                exportSteps(report->REP1(), type, showOptions);
             break;
         }
     } catch (const std::exception&) {
@@ -124,7 +129,7 @@ void ReportOutput::ProduceReport(int type)
     }
 }
 
-void ReportOutput::exportSteps(const ReportDocument& report, int type)
+void ReportOutput::exportSteps(ReportDocument& report, int type, bool showOptions)
 {
     const ExportFormat& format = *exportFormat(type);
     FileDialogRequest request;
@@ -149,9 +154,23 @@ void ReportOutput::exportSteps(const ReportDocument& report, int type)
         question.table = &sharedStringTable();
         write = m_services.showMessageDialog(question) == ResultYes;
     }
-    if (write && !format.write(report, name.name, ExportSettings()))
+    if (!write)
+        return;
+    const int pageCount = int(layoutPages(report).size());
+    ExportSettings settings;
+    if (showOptions && !m_services.chooseExportSettings(format.options, pageCount, settings))
+        return;
+    if (!format.write(report, name.name, settings)) {
         askMessage(m_services, sharedStringTable(), QStringLiteral("IDS_137"), DialogKind::Error,
             DialogButton::Ok);
+        return;
+    }
+    if (!format.filePerPage) {
+        m_exported = { name.name };
+        return;
+    }
+    for (int page : settings.pages(pageCount))
+        m_exported << pageFileName(name.name, page);
 }
 
 void ReportOutput::runButton(const char* failureKey, const std::function<void()>& output)
@@ -187,9 +206,9 @@ void ReportOutput::BitBtn27Click()
     runButton("IDS_36", [this] {
         appState().LastExportType = 0;
         appState().ReportWithoutPrinter = true;
-        const int type = m_services.showProgramDialog(ProgramDialogKind::ExportReport);
-        if (type > 0)
-            ProduceReport(type);
+        const ExportChoice choice = m_services.chooseExport();
+        if (choice.type > 0)
+            ProduceReport(choice.type, choice.showOptions);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/report/TOVRV.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -15,7 +16,15 @@ enum ReportOutputType {
     PreviewOutput = 0,
     PrintOutput = 1,
     PdfOutput = 2,
+    TextOutput = 3,
+    RtfOutput = 4,
     NoOutput = 5,
+    XlsOutput = 6,
+    GifOutput = 7,
+    BmpOutput = 8,
+    EmfOutput = 9,
+    WmfOutput = 10,
+    JpgOutput = 11,
 };
 
 // Every output of the report goes through here: a fresh report is built,
@@ -35,8 +44,13 @@ public:
     // Builds the report and outputs it as the type says (see ReportOutputType;
     // 5 and unknown types output nothing). A failure to build the report
     // reaches the caller (the buttons tell it); every later failure is told
-    // here, and ReportInProgress is cleared on every way out.
-    void ProduceReport(int type);
+    // here, and ReportInProgress is cleared on every way out. With showOptions
+    // an export asks the format's options before it writes.
+    void ProduceReport(int type, bool showOptions = false);
+
+    // The files the last export wrote: its file, or one per page for the
+    // pictures; empty when it wrote none.
+    const QStringList& exportedFiles() const { return m_exported; }
 
     void BitBtn28Click(); // preview
     void BitBtn25Click(); // print
@@ -61,9 +75,10 @@ private:
     // Runs a button: the report's output, with the button's plain message
     // (from the main window's table) when it fails, the program still usable.
     void runButton(const char* failureKey, const std::function<void()>& output);
-    void exportSteps(const ReportDocument& report, int type);
+    void exportSteps(ReportDocument& report, int type, bool showOptions);
 
     Analysis& m_analysis;
     Services& m_services;
     Builder m_build;
+    QStringList m_exported;
 };

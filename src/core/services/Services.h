@@ -7,6 +7,7 @@
 
 class TranslationTable;
 struct ChartData;
+struct ExportSettings;
 struct ReportDocument;
 
 // A question or notice for the message dialog. The key names the message in
@@ -52,9 +53,21 @@ enum class ProgramDialogKind {
     Settings, // the settings window
     CompanyLogo, // from the settings window: appState().LogoAccepted tells
     About,
-    ExportReport, // the export dialog: the output type chosen (0 when cancelled)
     MailReport, // the dialog that mails the report
 };
+
+// What the export dialog was closed with: the output type of the chosen
+// format (0 when cancelled), and whether the format's options are to be asked.
+struct ExportChoice
+{
+    int type = 0;
+    bool showOptions = false;
+};
+
+// The options an export format's options dialog offers.
+enum class ExportOption { Pages = 1, Resolution = 2, Quality = 4 };
+Q_DECLARE_FLAGS(ExportOptions, ExportOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ExportOptions)
 
 // What the setup overview was closed with.
 enum SetupOverviewResult { SetupCancelled = 0, ChangeSetup = 1, ContinueSetup = 2 };
@@ -91,6 +104,12 @@ public:
     // The printer set-up dialog, then the chart printed as a one-page
     // document; false when cancelled or when printing failed.
     virtual bool printChart(const ChartData& chart) = 0;
+
+    // The export dialog of the report, modal.
+    virtual ExportChoice chooseExport() = 0;
+    // The options dialog of an export format: the options offered are set in
+    // `settings` for a report of pageCount pages; false when cancelled.
+    virtual bool chooseExportSettings(ExportOptions offered, int pageCount, ExportSettings& settings) = 0;
 
     // A topic of a help file ("AMPEL32R.HLP", "C01").
     virtual void showHelp(const QString& helpFile, const QString& topic) = 0;

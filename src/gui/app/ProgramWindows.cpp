@@ -37,7 +37,7 @@ void ProgramWindows::installDialogs(RealServices& services)
     services.setProgramDialog(ProgramDialogKind::Settings, m_settings.get());
     services.setProgramDialog(ProgramDialogKind::CompanyLogo, m_logo.get());
     services.setProgramDialog(ProgramDialogKind::About, m_about.get());
-    services.setProgramDialog(ProgramDialogKind::ExportReport, m_export.get());
+    services.setExportDialog(m_export.get());
 }
 
 ProgramWindows::~ProgramWindows() = default;

@@ -22,6 +22,13 @@ TExportForm::TExportForm(Services& services, QWidget* parent)
 
 TExportForm::~TExportForm() = default;
 
+ExportChoice TExportForm::choose()
+{
+    m_choice = {};
+    exec();
+    return m_choice;
+}
+
 QList<TExportForm::Choice> TExportForm::choices() const
 {
     return {
@@ -46,7 +53,6 @@ void TExportForm::showEvent(QShowEvent* event)
 void TExportForm::FormShow()
 {
     translation().setLanguage(languageNumberFor(appState().Language));
-    setResult(0);
     m_ui->ExportOptions->setChecked(false);
     m_ui->Label2->clear();
     m_ui->PDFFILE->setEnabled(true);
@@ -64,11 +70,11 @@ void TExportForm::FormShow()
 // Closes with the chosen format's type; the main window then produces the export.
 void TExportForm::GoExportClick()
 {
-    int type = 0;
     for (const Choice& choice : choices())
         if (choice.button->isChecked())
-            type = choice.type;
-    done(type);
+            m_choice.type = choice.type;
+    m_choice.showOptions = m_ui->ExportOptions->isChecked();
+    accept();
 }
 
 void TExportForm::HelpNowClick()

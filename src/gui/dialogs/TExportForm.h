@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/Services.h"
 #include "gui/dialogs/ProgramDialog.h"
 
 #include <memory>
@@ -10,9 +11,8 @@ namespace Ui {
 class TExportForm;
 }
 
-// Chooses the format the analysis report is exported to. exec() returns the
-// output type of the chosen format (ProduceReport's argument), 0 when the
-// dialog is cancelled.
+// Chooses the format the analysis report is exported to, and whether the
+// format's options are asked before it is written.
 class TExportForm : public ProgramDialog
 {
     Q_OBJECT
@@ -20,6 +20,10 @@ class TExportForm : public ProgramDialog
 public:
     explicit TExportForm(Services& services, QWidget* parent = nullptr);
     ~TExportForm() override;
+
+    // Shows the dialog modally: the output type of the chosen format
+    // (ProduceReport's argument), 0 when the dialog is cancelled.
+    ExportChoice choose();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -39,4 +43,5 @@ private:
 
     std::unique_ptr<Ui::TExportForm> m_ui;
     Services& m_services;
+    ExportChoice m_choice;
 };

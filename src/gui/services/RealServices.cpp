@@ -2,6 +2,8 @@
 
 #include "core/app/AppState.h"
 #include "gui/app/Printers.h"
+#include "gui/dialogs/ExportOptionsDialog.h"
+#include "gui/dialogs/TExportForm.h"
 #include "gui/preview/ReportPreview.h"
 #include "gui/services/HelpBrowser.h"
 #include "gui/services/ReportPrinting.h"
@@ -135,6 +137,23 @@ bool RealServices::startCalculator()
 bool RealServices::openUrl(const QUrl& url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+void RealServices::setExportDialog(TExportForm* dialog)
+{
+    m_exportDialog = dialog;
+}
+
+ExportChoice RealServices::chooseExport()
+{
+    return m_exportDialog ? m_exportDialog->choose() : ExportChoice();
+}
+
+bool RealServices::chooseExportSettings(ExportOptions offered, int pageCount, ExportSettings& settings)
+{
+    if (!m_exportOptions)
+        m_exportOptions = new ExportOptionsDialog(dialogParent());
+    return m_exportOptions->ask(offered, pageCount, settings);
 }
 
 int RealServices::sendMail(const MailMessage& message)

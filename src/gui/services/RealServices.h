@@ -7,8 +7,10 @@
 #include <map>
 #include <memory>
 
+class ExportOptionsDialog;
 class HelpBrowser;
 class QPrinter;
+class TExportForm;
 
 // The services of the running program: real dialogs, the help browser, the
 // system's calculator, browser and mail client.
@@ -30,6 +32,8 @@ public:
     void showHelp(const QString& helpFile, const QString& topic) override;
     bool startCalculator() override;
     bool openUrl(const QUrl& url) override;
+    ExportChoice chooseExport() override;
+    bool chooseExportSettings(ExportOptions offered, int pageCount, ExportSettings& settings) override;
     int sendMail(const MailMessage& message) override;
     void beep() override;
     int showProgramDialog(ProgramDialogKind dialog) override;
@@ -39,6 +43,8 @@ public:
     void setDialogParent(QWidget* parent) { m_dialogParent = parent; }
     // The dialog that shows a program dialog; none leaves it closed at once.
     void setProgramDialog(ProgramDialogKind dialog, QDialog* window);
+    // The export dialog; none leaves it cancelled at once.
+    void setExportDialog(TExportForm* dialog);
 
 private:
     QWidget* dialogParent() const { return m_dialogParent; }
@@ -56,4 +62,6 @@ private:
     QPointer<HelpBrowser> m_help;
     QPointer<QWidget> m_dialogParent;
     std::map<ProgramDialogKind, QPointer<QDialog>> m_programDialogs;
+    QPointer<TExportForm> m_exportDialog;
+    QPointer<ExportOptionsDialog> m_exportOptions; // made when first asked for
 };

@@ -132,7 +132,7 @@ private slots:
         });
         output.connectControls();
         services.setNextPrinterAnswer(true);
-        services.setNextDialogResult(PdfOutput);
+        services.setNextExportChoice({ PdfOutput });
         services.setNextFileName(QString()); // the export's save dialog cancelled
         QVERIFY(fan.form().click(button));
         QCOMPARE(services.messageKeys(), QStringList { message });
@@ -157,7 +157,7 @@ private slots:
         QTemporaryDir folder;
         const QString target = folder.filePath(QStringLiteral("plan.pdf"));
 
-        services.setNextDialogResult(PdfOutput);
+        services.setNextExportChoice({ PdfOutput });
         services.setNextFileName(folder.filePath(QStringLiteral("plan.doc")));
         fan.form().click(QStringLiteral("BitBtn27"));
         QCOMPARE(services.fileDialogs().size(), 1);
@@ -173,7 +173,7 @@ private slots:
         // An existing file: No keeps it, Yes replaces it.
         QFile::resize(target, 4);
         services.clearRecords();
-        services.setNextDialogResult(PdfOutput);
+        services.setNextExportChoice({ PdfOutput });
         services.setNextFileName(target);
         services.setNextAnswer(ResultNo);
         fan.form().click(QStringLiteral("BitBtn27"));
@@ -181,7 +181,7 @@ private slots:
         QVERIFY(services.messages().first().text.startsWith(target));
         QCOMPARE(contents(target), QByteArray("%PDF"));
 
-        services.setNextDialogResult(PdfOutput);
+        services.setNextExportChoice({ PdfOutput });
         services.setNextFileName(target);
         services.setNextAnswer(ResultYes);
         fan.form().click(QStringLiteral("BitBtn27"));
@@ -192,7 +192,7 @@ private slots:
         const QString blocked = folder.filePath(QStringLiteral("blocked.pdf"));
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("blocked.pdf")));
         services.clearRecords();
-        services.setNextDialogResult(PdfOutput);
+        services.setNextExportChoice({ PdfOutput });
         services.setNextFileName(blocked);
         services.setNextAnswer(ResultYes);
         fan.form().click(QStringLiteral("BitBtn27"));
@@ -201,6 +201,44 @@ private slots:
         QVERIFY(QFileInfo(blocked).isDir());
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { u"plan.pdf"_s });
         QVERIFY(!appState().ReportInProgress);
+    }
+
+    // With "Export Options" ticked the format's options are asked after the
+    // file name, for the report's pages; cancelling them writes nothing and
+    // says nothing, and without the tick nothing is asked.
+    void exportOptions()
+    {
+        ReportAnalysis fan(QStringLiteral("supply-fan-outlet-dampers.DMC"));
+        QVERIFY(fan.ready());
+        ScriptedServices& services = fan.services();
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("plan.pdf"));
+
+        services.setNextExportChoice({ PdfOutput, true });
+        services.setNextFileName(target);
+        services.setNextExportSettings(std::nullopt);
+        fan.form().click(QStringLiteral("BitBtn27"));
+        QCOMPARE(services.exportOptionsAsked().size(), 1);
+        QCOMPARE(services.exportOptionsAsked().first().offered, ExportOptions(ExportOption::Pages));
+        QCOMPARE(services.exportOptionsAsked().first().pageCount, 3);
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(services.messageKeys().isEmpty());
+        QVERIFY(fan.analysis().reportOutput().exportedFiles().isEmpty());
+
+        services.clearRecords();
+        services.setNextExportChoice({ PdfOutput, true });
+        services.setNextFileName(target);
+        fan.form().click(QStringLiteral("BitBtn27"));
+        QCOMPARE(services.exportOptionsAsked().size(), 1);
+        QCOMPARE(fan.analysis().reportOutput().exportedFiles(), QStringList { target });
+
+        services.clearRecords();
+        services.setNextExportChoice({ PdfOutput, false });
+        services.setNextFileName(target);
+        services.setNextAnswer(ResultYes);
+        fan.form().click(QStringLiteral("BitBtn27"));
+        QVERIFY(services.exportOptionsAsked().isEmpty());
+        QCOMPARE(services.messageKeys(), QStringList { QStringLiteral("IDS_135") });
     }
 
     // The chart print buttons: the chart of the page shown, or the message

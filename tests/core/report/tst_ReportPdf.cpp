@@ -1,8 +1,8 @@
 #include "PopplerTools.h"
 #include "ReportAnalysis.h"
 #include "core/report/ReportOutput.h"
-#include "core/report/export/PdfExport.h"
 #include "core/report/ReportRenderer.h"
+#include "core/report/export/PdfExport.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,6 +105,29 @@ private slots:
         }
         QVERIFY2(families.join(QLatin1Char(' ')).contains(QLatin1String("Tahoma")),
             qPrintable(families.join(QLatin1Char(' '))));
+    }
+
+    // A page range writes those pages only: the second page alone is the costs page.
+    void pageRange()
+    {
+        ReportAnalysis fan(QStringLiteral("supply-fan-outlet-dampers.DMC"));
+        QVERIFY(fan.ready());
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("costs.pdf"));
+        ExportSettings settings;
+        settings.firstPage = 2;
+        settings.lastPage = 2;
+        QVERIFY(ExportToPdf(BuildReport(fan.analysis())->REP1(), pdf, settings));
+        const QString info
+            = QString::fromUtf8(PopplerTools::run(QStringLiteral("pdfinfo"), { pdf }));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))), qPrintable(info));
+        const QString text = QString::fromUtf8(
+            PopplerTools::run(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") }));
+        const QString wholeReport = QString::fromUtf8(PopplerTools::run(
+            QStringLiteral("pdftotext"), { exported(fan, folder), QStringLiteral("-") }));
+        const QStringList pages = wholeReport.split(QLatin1Char('\f'));
+        QVERIFY(pages.size() >= 3);
+        QCOMPARE(text.split(QLatin1Char('\f')).first(), pages.at(1));
     }
 
     // Each block of the fan report where the layout puts it.
