@@ -2211,22 +2211,22 @@
     <message>
         <source>PDF Files (*.PDF)|*.PDF|)</source>
         <comment>IDS_129</comment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.PDF)|*.PDF|)</translation>
     </message>
     <message>
         <source>Export Report to a PDF File</source>
         <comment>IDS_130</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bericht in eine PDF-Datei exportieren</translation>
     </message>
     <message>
         <source>.pdf</source>
         <comment>IDS_131</comment>
-        <translation type="unfinished"></translation>
+        <translation>.pdf</translation>
     </message>
     <message>
         <source>.PDF</source>
         <comment>IDS_132</comment>
-        <translation type="unfinished"></translation>
+        <translation>.PDF</translation>
     </message>
     <message>
         <source>The Extension specified does not match the export file extension, the program will automatically update the specified extension to correct export extension.</source>
@@ -2252,6 +2252,166 @@
         <source>An error occurred printing or exporting the active report!</source>
         <comment>IDS_221</comment>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TXT Files (*.TXT)|*.TXT|)</source>
+        <comment>IDS_138</comment>
+        <translation>TXT-Dateien (*.TXT)|*.TXT|)</translation>
+    </message>
+    <message>
+        <source>Export Report to a TXT File</source>
+        <comment>IDS_139</comment>
+        <translation>Bericht in eine TXT-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>.txt</source>
+        <comment>IDS_140</comment>
+        <translation>.txt</translation>
+    </message>
+    <message>
+        <source>.TXT</source>
+        <comment>IDS_141</comment>
+        <translation>.TXT</translation>
+    </message>
+    <message>
+        <source>RTF Files (*.RTF)|*.RTF|)</source>
+        <comment>IDS_147</comment>
+        <translation>RTF-Dateien (*.RTF)|*.RTF|)</translation>
+    </message>
+    <message>
+        <source>Export Report to a RTF File</source>
+        <comment>IDS_148</comment>
+        <translation>Bericht in eine RTF-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>.rtf</source>
+        <comment>IDS_149</comment>
+        <translation>.rtf</translation>
+    </message>
+    <message>
+        <source>.RTF</source>
+        <comment>IDS_150</comment>
+        <translation>.RTF</translation>
+    </message>
+    <message>
+        <source>XLS Files (*.XLS)|*.XLS|)</source>
+        <comment>IDS_162</comment>
+        <translation>XLS-Dateien (*.XLS)|*.XLS|)</translation>
+    </message>
+    <message>
+        <source>Export Report to a XLS File</source>
+        <comment>IDS_163</comment>
+        <translation>Bericht in eine XLS-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>.xls</source>
+        <comment>IDS_164</comment>
+        <translation>.xls</translation>
+    </message>
+    <message>
+        <source>.XLS</source>
+        <comment>IDS_165</comment>
+        <translation>.XLS</translation>
+    </message>
+    <message>
+        <source>GIF Files (*.GIF)|*.GIF|)</source>
+        <comment>IDS_171</comment>
+        <translation>GIF-Dateien (*.GIF)|*.GIF|)</translation>
+    </message>
+    <message>
+        <source>Export Report to a GIF File</source>
+        <comment>IDS_172</comment>
+        <translation>Bericht in eine GIF-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>.gif</source>
+        <comment>IDS_173</comment>
+        <translation>.gif</translation>
+    </message>
+    <message>
+        <source>.GIF</source>
+        <comment>IDS_174</comment>
+        <translation>.GIF</translation>
+    </message>
+    <message>
+        <source>BMP Files (*.BMP)|*.BMP|)</source>
+        <comment>IDS_181</comment>
+        <translation>BMP-Dateien (*.BMP)|*.BMP|)</translation>
+    </message>
+    <message>
+        <source>Export Report to a BMP File</source>
+        <comment>IDS_182</comment>
+        <translation>Bericht in eine BMP-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>.BMP</source>
+        <comment>IDS_183</comment>
+        <translation>.BMP</translation>
+    </message>
+    <message>
+        <source>.bmp</source>
+        <comment>IDS_184</comment>
+        <translation>.bmp</translation>
+    </message>
+    <message>
+        <source>EMF Files (*.EMF)|*.EMF|)</source>
+        <comment>IDS_191</comment>
+        <translation>EMF-Dateien (*.EMF)|*.EMF|)</translation>
+    </message>
+    <message>
+        <source>Export Report to a EMF File</source>
+        <comment>IDS_192</comment>
+        <translation>Bericht in eine EMF-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>.EMF</source>
+        <comment>IDS_193</comment>
+        <translation>.EMF</translation>
+    </message>
+    <message>
+        <source>.emf</source>
+        <comment>IDS_194</comment>
+        <translation>.emf</translation>
+    </message>
+    <message>
+        <source>WMF Files (*.WMF)|*.WMF|)</source>
+        <comment>IDS_201</comment>
+        <translation>WMF-Dateien (*.WMF)|*.WMF|)</translation>
+    </message>
+    <message>
+        <source>Export Report to a WMF File</source>
+        <comment>IDS_202</comment>
+        <translation>Bericht in eine WMF-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>.WMF</source>
+        <comment>IDS_203</comment>
+        <translation>.WMF</translation>
+    </message>
+    <message>
+        <source>.wmf</source>
+        <comment>IDS_204</comment>
+        <translation>.wmf</translation>
+    </message>
+    <message>
+        <source>JPG Files (*.JPG)|*.JPG|)</source>
+        <comment>IDS_211</comment>
+        <translation>JPG-Dateien (*.JPG)|*.JPG|)</translation>
+    </message>
+    <message>
+        <source>Export Report to a JPG File</source>
+        <comment>IDS_212</comment>
+        <translation>Bericht in eine JPG-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>.JPG</source>
+        <comment>IDS_213</comment>
+        <translation>.JPG</translation>
+    </message>
+    <message>
+        <source>.jpg</source>
+        <comment>IDS_214</comment>
+        <translation>.jpg</translation>
     </message>
 </context>
 <context>

@@ -2253,6 +2253,166 @@
         <comment>IDS_221</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>TXT Files (*.TXT)|*.TXT|)</source>
+        <comment>IDS_138</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Report to a TXT File</source>
+        <comment>IDS_139</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.txt</source>
+        <comment>IDS_140</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.TXT</source>
+        <comment>IDS_141</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTF Files (*.RTF)|*.RTF|)</source>
+        <comment>IDS_147</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Report to a RTF File</source>
+        <comment>IDS_148</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.rtf</source>
+        <comment>IDS_149</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.RTF</source>
+        <comment>IDS_150</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XLS Files (*.XLS)|*.XLS|)</source>
+        <comment>IDS_162</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Report to a XLS File</source>
+        <comment>IDS_163</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.xls</source>
+        <comment>IDS_164</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.XLS</source>
+        <comment>IDS_165</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIF Files (*.GIF)|*.GIF|)</source>
+        <comment>IDS_171</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Report to a GIF File</source>
+        <comment>IDS_172</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.gif</source>
+        <comment>IDS_173</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.GIF</source>
+        <comment>IDS_174</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMP Files (*.BMP)|*.BMP|)</source>
+        <comment>IDS_181</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Report to a BMP File</source>
+        <comment>IDS_182</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.BMP</source>
+        <comment>IDS_183</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.bmp</source>
+        <comment>IDS_184</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EMF Files (*.EMF)|*.EMF|)</source>
+        <comment>IDS_191</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Report to a EMF File</source>
+        <comment>IDS_192</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.EMF</source>
+        <comment>IDS_193</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.emf</source>
+        <comment>IDS_194</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WMF Files (*.WMF)|*.WMF|)</source>
+        <comment>IDS_201</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Report to a WMF File</source>
+        <comment>IDS_202</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.WMF</source>
+        <comment>IDS_203</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.wmf</source>
+        <comment>IDS_204</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPG Files (*.JPG)|*.JPG|)</source>
+        <comment>IDS_211</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Report to a JPG File</source>
+        <comment>IDS_212</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.JPG</source>
+        <comment>IDS_213</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.jpg</source>
+        <comment>IDS_214</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>stDlgsCaptions</name>
