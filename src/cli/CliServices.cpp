@@ -73,7 +73,7 @@ bool CliServices::openUrl(const QUrl&)
 
 int CliServices::sendMail(const MailMessage&)
 {
-    return -1;
+    return MailLibraryMissing;
 }
 
 void CliServices::beep() { }

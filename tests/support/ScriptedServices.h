@@ -32,6 +32,8 @@ public:
     void setPrinter(bool ready, bool printingSucceeds = true);
     // What the next program dialog is closed with; without one it is closed (0).
     void setNextDialogResult(int result) { m_dialogResults.enqueue(result); }
+    // What the mail client answers the next mail; without one it takes it (0).
+    void setNextMailResult(int result) { m_mailResults.enqueue(result); }
 
     // The dialogs and message boxes shown, in order.
     const QList<ShownMessage>& messages() const { return m_messages; }
@@ -80,6 +82,7 @@ private:
     QQueue<QString> m_fileNames;
     QQueue<bool> m_printerAnswers;
     QQueue<int> m_dialogResults;
+    QQueue<int> m_mailResults;
 
     QList<ShownMessage> m_messages;
     QList<ShownMessage> m_shown;
