@@ -84,7 +84,7 @@ bool CliServices::chooseExportSettings(ExportOptions, int, ExportSettings& setti
 
 int CliServices::sendMail(const MailMessage&)
 {
-    return -1;
+    return MailLibraryMissing;
 }
 
 void CliServices::beep() { }

@@ -145,7 +145,7 @@ bool ScriptedServices::chooseExportSettings(
 int ScriptedServices::sendMail(const MailMessage& message)
 {
     m_mails.append(message);
-    return 0;
+    return m_mailResults.isEmpty() ? 0 : m_mailResults.dequeue();
 }
 
 void ScriptedServices::beep()

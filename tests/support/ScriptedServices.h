@@ -41,6 +41,8 @@ public:
     }
     // What the next program dialog is closed with; without one it is closed (0).
     void setNextDialogResult(int result) { m_dialogResults.enqueue(result); }
+    // What the mail client answers the next mail; without one it takes it (0).
+    void setNextMailResult(int result) { m_mailResults.enqueue(result); }
 
     // The dialogs and message boxes shown, in order.
     const QList<ShownMessage>& messages() const { return m_messages; }
@@ -101,6 +103,7 @@ private:
     QQueue<int> m_dialogResults;
     QQueue<ExportChoice> m_exportChoices;
     QQueue<std::optional<ExportSettings>> m_exportSettings;
+    QQueue<int> m_mailResults;
 
     QList<ShownMessage> m_messages;
     QList<ShownMessage> m_shown;

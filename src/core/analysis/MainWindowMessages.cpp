@@ -118,6 +118,7 @@ static constexpr MessageEntry Messages[] = {
     QT_TRANSLATE_NOOP3("TFANFORM", "An error occurred while previewing.", "IDS_35"),
     QT_TRANSLATE_NOOP3("TFANFORM", "An error occurred while exporting.", "IDS_36"),
     QT_TRANSLATE_NOOP3("TFANFORM", "An error occurred while e-mailing.", "IDS_37"),
+    QT_TRANSLATE_NOOP3("TFANFORM", "Ampelon® Report", "IDS_88"),
     QT_TRANSLATE_NOOP3("TFANFORM", "Restore default values for advanced mode, continue?", "IDS_33"),
     QT_TRANSLATE_NOOP3("TFANFORM",
         "A pumping application analysis is currently active! Would you like to save this analysis "
@@ -202,6 +203,13 @@ static constexpr MessageEntry Messages[] = {
         "TFANFORM", "Program Setup can also be accessed from the file menu.", "IDS_59"),
     QT_TRANSLATE_NOOP3(
         "TFANFORM", "Invalid graphic format, company logo not loaded !", "IDS_LOGO"),
+    // E-mailing the report: nothing was handed to a mail client.
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "The report could not be written for the e-mail attachment. No e-mail was created.",
+        "IDS_MAILATTACHMENT"),
+    QT_TRANSLATE_NOOP3("TFANFORM",
+        "No e-mail program could be started to send the report. No e-mail was created.",
+        "IDS_MAILCLIENT"),
     // The next start after a failure that ended the program (RecoveryFile).
     QT_TRANSLATE_NOOP3(
         "TFANFORM", "The program ended unexpectedly. Open the analysis it saved?", "IDS_94"),

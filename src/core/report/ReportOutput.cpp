@@ -2,6 +2,7 @@
 
 #include "core/analysis/Analysis.h"
 #include "core/app/AppState.h"
+#include "core/mail/MailReport.h"
 #include "core/report/export/ExportFile.h"
 #include "core/report/export/PdfExport.h"
 #include "core/services/Services.h"
@@ -217,6 +218,11 @@ void ReportOutput::BitBtn33Click()
     runButton("IDS_37", [this] {
         appState().LastExportType = 0;
         appState().ReportWithoutPrinter = true;
+        // The customer's address and the report's title; the message text stays.
+        AnalysisForm& mail = MailReport::of(m_analysis).form();
+        mail.setText(QStringLiteral("Addr"), m_analysis.form().text(QStringLiteral("EmailFor")));
+        mail.setText(
+            QStringLiteral("SUBJECT"), GetText(m_analysis.table(), QStringLiteral("IDS_88")));
         m_services.showProgramDialog(ProgramDialogKind::MailReport);
     });
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <optional>
 
 class TranslationTable;
 struct ChartData;
@@ -37,13 +38,41 @@ struct FileDialogRequest
     QString filter;
 };
 
-// One e-mail handed to the mail client, which shows its compose window.
+// The recipient of a mail, as the Simple MAPI recipient record holds it.
+struct MailRecipient
+{
+    int recipientClass = 1; // a "To" recipient
+    QString name;
+    QString address; // "SMTP:" followed by the address
+};
+
+// The attached file, as the Simple MAPI file record holds it.
+struct MailFile
+{
+    int position = -1; // the attachment has no place in the text
+    QString pathName;
+    QString fileName;
+};
+
+// One e-mail handed to the mail client, as the Simple MAPI message record
+// holds it: a part left out is absent, never an empty text.
 struct MailMessage
 {
-    QString recipient;
-    QString subject;
-    QString body;
-    QString attachment;
+    // Log on with the client's user interface and show its compose window.
+    static constexpr unsigned LogonUi = 1;
+    static constexpr unsigned ComposeDialog = 8;
+
+    std::optional<QString> subject;
+    std::optional<QString> noteText;
+    std::optional<MailRecipient> recipient;
+    std::optional<MailFile> file;
+    unsigned flags = LogonUi | ComposeDialog;
+};
+
+// What sendMail answers besides the mail client's own result codes.
+enum MailSendFailure {
+    MailLibraryMissing = -1, // no mail library, no mail client
+    MailFunctionMissing = -2, // the mail library lacks its send function
 };
 
 // The program's own dialogs that an analysis command opens.
@@ -117,8 +146,9 @@ public:
     virtual bool startCalculator() = 0;
     // Opens an address in the browser; false when no browser took it.
     virtual bool openUrl(const QUrl& url) = 0;
-    // Hands a message to the mail client; 0 when the client took it, -1 when
-    // there is no mail client, otherwise the client's error code.
+    // Hands a message to the mail client, which shows its compose window for
+    // the user to send it; returns the client's result (0 taken, 1 cancelled
+    // by the user, above 1 the client's error code) or a MailSendFailure.
     virtual int sendMail(const MailMessage& message) = 0;
 
     virtual void beep() = 0;

@@ -1,5 +1,6 @@
 #include "gui/app/ProgramWindows.h"
 
+#include "core/mail/MailReport.h"
 #include "gui/app/ErrorTrap.h"
 #include "gui/dialogs/TAPPSEL2.h"
 #include "gui/dialogs/TAboutBox.h"
@@ -19,7 +20,7 @@ ProgramWindows::ProgramWindows(Services& services)
         return;
     m_trap = std::make_unique<ErrorTrap>(services, m_main->analysis());
     m_about = std::make_unique<TAboutBox>(services, *m_trap);
-    m_mail = std::make_unique<TEMAILREPORT>();
+    m_mail = std::make_unique<TEMAILREPORT>(MailReport::of(m_main->analysis()), m_main.get());
     m_applicationSelect = std::make_unique<TAPPSEL2>();
     m_setupOverview = std::make_unique<TEngForm>();
     m_translations = std::make_unique<TTranslation_Form>();
@@ -38,6 +39,7 @@ void ProgramWindows::installDialogs(RealServices& services)
     services.setProgramDialog(ProgramDialogKind::CompanyLogo, m_logo.get());
     services.setProgramDialog(ProgramDialogKind::About, m_about.get());
     services.setExportDialog(m_export.get());
+    services.setProgramDialog(ProgramDialogKind::MailReport, m_mail.get());
 }
 
 ProgramWindows::~ProgramWindows() = default;

@@ -21,6 +21,14 @@
 #include <QStandardPaths>
 #include <cstdlib>
 
+#ifdef Q_OS_WIN
+#include "gui/services/SimpleMapi.h"
+
+#include <string>
+#else
+#include "gui/services/XdgEmail.h"
+#endif
+
 RealServices::RealServices() = default;
 
 RealServices::~RealServices()
@@ -156,23 +164,47 @@ bool RealServices::chooseExportSettings(ExportOptions offered, int pageCount, Ex
     return m_exportOptions->ask(offered, pageCount, settings);
 }
 
+#ifdef Q_OS_WIN
+// The message for Simple MAPI; the records point into these texts for the call.
+static int sendWithSimpleMapi(const MailMessage& message, QWidget* parent)
+{
+    const MailRecipient recipient = message.recipient.value_or(MailRecipient());
+    const MailFile file = message.file.value_or(MailFile());
+    const std::wstring subject = message.subject.value_or(QString()).toStdWString();
+    const std::wstring noteText = message.noteText.value_or(QString()).toStdWString();
+    const std::wstring name = recipient.name.toStdWString();
+    const std::wstring address = recipient.address.toStdWString();
+    const std::wstring pathName = QDir::toNativeSeparators(file.pathName).toStdWString();
+    const std::wstring fileName = file.fileName.toStdWString();
+
+    SimpleMapiMail mail;
+    mail.flags = message.flags;
+    if (message.subject)
+        mail.subject = subject.c_str();
+    if (message.noteText)
+        mail.noteText = noteText.c_str();
+    if (message.recipient) {
+        mail.recipientClass = static_cast<unsigned long>(recipient.recipientClass);
+        mail.recipientName = name.c_str();
+        mail.recipientAddress = address.c_str();
+    }
+    if (message.file) {
+        mail.filePosition = static_cast<unsigned long>(file.position);
+        mail.pathName = pathName.c_str();
+        mail.fileName = fileName.c_str();
+    }
+    void* window = parent ? reinterpret_cast<void*>(parent->window()->winId()) : nullptr;
+    return SendSimpleMapiMail(mail, window);
+}
+#endif
+
 int RealServices::sendMail(const MailMessage& message)
 {
-    // Every part goes to the mail client as an argument of its own, never through a shell.
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
-    if (program.isEmpty())
-        return -1;
-    QStringList arguments { QStringLiteral("--subject"), message.subject, QStringLiteral("--body"),
-        message.body };
-    if (!message.attachment.isEmpty())
-        arguments << QStringLiteral("--attach") << message.attachment;
-    if (!message.recipient.isEmpty()) {
-        QUrl address;
-        address.setScheme(QStringLiteral("mailto"));
-        address.setPath(message.recipient);
-        arguments << address.toString(QUrl::FullyEncoded);
-    }
-    return QProcess::startDetached(program, arguments) ? 0 : 2;
+#ifdef Q_OS_WIN
+    return sendWithSimpleMapi(message, dialogParent());
+#else
+    return sendWithXdgEmail(message);
+#endif
 }
 
 void RealServices::beep()
