@@ -231,7 +231,79 @@
     <name>TEMAILREPORT</name>
     <message>
         <source>E-mail Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Betreff:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Nachricht:</translation>
+    </message>
+    <message>
+        <source>Select Report File  Attachment:</source>
+        <translation>Format des Berichtsanhangs:</translation>
+    </message>
+    <message>
+        <source>PDF Format</source>
+        <translation>PDF-Format</translation>
+    </message>
+    <message>
+        <source>TXT Format</source>
+        <translation>TXT-Format</translation>
+    </message>
+    <message>
+        <source>RTF Format</source>
+        <translation>RTF-Format</translation>
+    </message>
+    <message>
+        <source>XLS Format</source>
+        <translation>XLS-Format</translation>
+    </message>
+    <message>
+        <source>GIF Format</source>
+        <translation>GIF-Format</translation>
+    </message>
+    <message>
+        <source>BMP Format</source>
+        <translation>BMP-Format</translation>
+    </message>
+    <message>
+        <source>EMF Format</source>
+        <translation>EMF-Format</translation>
+    </message>
+    <message>
+        <source>WMF Format</source>
+        <translation>WMF-Format</translation>
+    </message>
+    <message>
+        <source>JPG Format</source>
+        <translation>JPG-Format</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Go back to previous screen</source>
+        <translation>Zurück zum vorherigen Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Go Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Generate Email</source>
+        <translation>E-Mail erzeugen</translation>
+    </message>
+    <message>
+        <source>Create e-mail</source>
+        <translation>E-Mail erstellen</translation>
     </message>
 </context>
 <context>
@@ -1671,6 +1743,21 @@
         <source>Print the fan and control curve graph of step 2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ampelon® Report</source>
+        <comment>IDS_88</comment>
+        <translation>Ampelon®-Bericht</translation>
+    </message>
+    <message>
+        <source>The report could not be written for the e-mail attachment. No e-mail was created.</source>
+        <comment>IDS_MAILATTACHMENT</comment>
+        <translation>Der Bericht konnte nicht als E-Mail-Anhang geschrieben werden. Es wurde keine E-Mail erstellt.</translation>
+    </message>
+    <message>
+        <source>No e-mail program could be started to send the report. No e-mail was created.</source>
+        <comment>IDS_MAILCLIENT</comment>
+        <translation>Es konnte kein E-Mail-Programm gestartet werden, um den Bericht zu senden. Es wurde keine E-Mail erstellt.</translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>
@@ -2412,6 +2499,156 @@
         <source>.jpg</source>
         <comment>IDS_214</comment>
         <translation>.jpg</translation>
+    </message>
+    <message>
+        <source>SUCCESS</source>
+        <comment>IDS_0</comment>
+        <translation>ERFOLGREICH</translation>
+    </message>
+    <message>
+        <source>USER_ABORT</source>
+        <comment>IDS_23</comment>
+        <translation>ABBRUCH DURCH BENUTZER</translation>
+    </message>
+    <message>
+        <source>EMAIL FAILURE</source>
+        <comment>IDS_24</comment>
+        <translation>E-MAIL-FEHLER</translation>
+    </message>
+    <message>
+        <source>LOGON FAILURE</source>
+        <comment>IDS_25</comment>
+        <translation>ANMELDEFEHLER</translation>
+    </message>
+    <message>
+        <source>DISK FULL</source>
+        <comment>IDS_26</comment>
+        <translation>DATENTRÄGER VOLL</translation>
+    </message>
+    <message>
+        <source>INSUFFICIENT MEMORY</source>
+        <comment>IDS_27</comment>
+        <translation>NICHT GENÜGEND SPEICHER</translation>
+    </message>
+    <message>
+        <source>ACCESS DENIED</source>
+        <comment>IDS_28</comment>
+        <translation>ZUGRIFF VERWEIGERT</translation>
+    </message>
+    <message>
+        <source>TOO MANY SESSIONS</source>
+        <comment>IDS_29</comment>
+        <translation>ZU VIELE SITZUNGEN</translation>
+    </message>
+    <message>
+        <source>TOO MANY FILES</source>
+        <comment>IDS_30</comment>
+        <translation>ZU VIELE DATEIEN</translation>
+    </message>
+    <message>
+        <source>TOO MANY RECIPIENTS</source>
+        <comment>IDS_31</comment>
+        <translation>ZU VIELE EMPFÄNGER</translation>
+    </message>
+    <message>
+        <source>ATTACHMENT NOT FOUND</source>
+        <comment>IDS_32</comment>
+        <translation>ANHANG NICHT GEFUNDEN</translation>
+    </message>
+    <message>
+        <source>ATTACHMENT OPEN FAILURE</source>
+        <comment>IDS_33</comment>
+        <translation>ANHANG KANN NICHT GEÖFFNET WERDEN</translation>
+    </message>
+    <message>
+        <source>ATTACHMENT WRITE FAILURE</source>
+        <comment>IDS_34</comment>
+        <translation>ANHANG KANN NICHT GESCHRIEBEN WERDEN</translation>
+    </message>
+    <message>
+        <source>UNKNOWN RECIPIENT</source>
+        <comment>IDS_35</comment>
+        <translation>UNBEKANNTER EMPFÄNGER</translation>
+    </message>
+    <message>
+        <source>NO MESSAGES / BAD RECIPIENT</source>
+        <comment>IDS_36</comment>
+        <translation>KEINE NACHRICHTEN / UNGÜLTIGER EMPFÄNGER</translation>
+    </message>
+    <message>
+        <source>INVALID MESSAGE</source>
+        <comment>IDS_37</comment>
+        <translation>UNGÜLTIGE NACHRICHT</translation>
+    </message>
+    <message>
+        <source>MESSAGE TOO BIG</source>
+        <comment>IDS_38</comment>
+        <translation>NACHRICHT ZU GROSS</translation>
+    </message>
+    <message>
+        <source>INVALID SESSION</source>
+        <comment>IDS_39</comment>
+        <translation>UNGÜLTIGE SITZUNG</translation>
+    </message>
+    <message>
+        <source>MAIL TYPE NOT SUPPORTED</source>
+        <comment>IDS_40</comment>
+        <translation>NACHRICHTENTYP NICHT UNTERSTÜTZT</translation>
+    </message>
+    <message>
+        <source>AMBIGUOUS RECIPIENT</source>
+        <comment>IDS_41</comment>
+        <translation>MEHRDEUTIGER EMPFÄNGER</translation>
+    </message>
+    <message>
+        <source>MESSAGE IN USE</source>
+        <comment>IDS_42</comment>
+        <translation>NACHRICHT WIRD VERWENDET</translation>
+    </message>
+    <message>
+        <source>NETWORK FAILURE</source>
+        <comment>IDS_43</comment>
+        <translation>NETZWERKFEHLER</translation>
+    </message>
+    <message>
+        <source>INVALID EDIT FIELDS</source>
+        <comment>IDS_44</comment>
+        <translation>UNGÜLTIGE EINGABEFELDER</translation>
+    </message>
+    <message>
+        <source>INVALID RECIPIENTS</source>
+        <comment>IDS_45</comment>
+        <translation>UNGÜLTIGE EMPFÄNGER</translation>
+    </message>
+    <message>
+        <source>NO SUPPORTED</source>
+        <comment>IDS_46</comment>
+        <translation>NICHT UNTERSTÜTZT</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <comment>IDS_47</comment>
+        <translation>UNBEKANNT</translation>
+    </message>
+    <message>
+        <source>SMTP:</source>
+        <comment>IDS_48</comment>
+        <translation>SMTP:</translation>
+    </message>
+    <message>
+        <source>E-Mail function [MAPI] is not available.</source>
+        <comment>IDS_51</comment>
+        <translation>E-Mail-Funktion [MAPI] ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Error detected while sending mail [</source>
+        <comment>IDS_52</comment>
+        <translation>Fehler beim Senden der E-Mail [</translation>
+    </message>
+    <message>
+        <source>\Report.pdf</source>
+        <comment>IDS_224</comment>
+        <translation>\Report.pdf</translation>
     </message>
 </context>
 <context>

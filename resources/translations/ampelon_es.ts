@@ -233,6 +233,78 @@
         <source>E-mail Report</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Report File  Attachment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TXT Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTF Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XLS Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIF Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMP Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EMF Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WMF Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPG Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go back to previous screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create e-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TEngForm</name>
@@ -1671,6 +1743,21 @@
         <source>Print the fan and control curve graph of step 2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ampelon® Report</source>
+        <comment>IDS_88</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be written for the e-mail attachment. No e-mail was created.</source>
+        <comment>IDS_MAILATTACHMENT</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No e-mail program could be started to send the report. No e-mail was created.</source>
+        <comment>IDS_MAILCLIENT</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>
@@ -2411,6 +2498,156 @@
     <message>
         <source>.jpg</source>
         <comment>IDS_214</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUCCESS</source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USER_ABORT</source>
+        <comment>IDS_23</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EMAIL FAILURE</source>
+        <comment>IDS_24</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOGON FAILURE</source>
+        <comment>IDS_25</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DISK FULL</source>
+        <comment>IDS_26</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INSUFFICIENT MEMORY</source>
+        <comment>IDS_27</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACCESS DENIED</source>
+        <comment>IDS_28</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOO MANY SESSIONS</source>
+        <comment>IDS_29</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOO MANY FILES</source>
+        <comment>IDS_30</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOO MANY RECIPIENTS</source>
+        <comment>IDS_31</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATTACHMENT NOT FOUND</source>
+        <comment>IDS_32</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATTACHMENT OPEN FAILURE</source>
+        <comment>IDS_33</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATTACHMENT WRITE FAILURE</source>
+        <comment>IDS_34</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNKNOWN RECIPIENT</source>
+        <comment>IDS_35</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO MESSAGES / BAD RECIPIENT</source>
+        <comment>IDS_36</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INVALID MESSAGE</source>
+        <comment>IDS_37</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MESSAGE TOO BIG</source>
+        <comment>IDS_38</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INVALID SESSION</source>
+        <comment>IDS_39</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAIL TYPE NOT SUPPORTED</source>
+        <comment>IDS_40</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AMBIGUOUS RECIPIENT</source>
+        <comment>IDS_41</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MESSAGE IN USE</source>
+        <comment>IDS_42</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NETWORK FAILURE</source>
+        <comment>IDS_43</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INVALID EDIT FIELDS</source>
+        <comment>IDS_44</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INVALID RECIPIENTS</source>
+        <comment>IDS_45</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO SUPPORTED</source>
+        <comment>IDS_46</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <comment>IDS_47</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP:</source>
+        <comment>IDS_48</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-Mail function [MAPI] is not available.</source>
+        <comment>IDS_51</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error detected while sending mail [</source>
+        <comment>IDS_52</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>\Report.pdf</source>
+        <comment>IDS_224</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -25,8 +25,15 @@ void resetAppState()
     state = AppState {};
     if (QCoreApplication::instance())
         state.ProgramFolder = withoutTrailingSeparator(QCoreApplication::applicationDirPath());
-    // The per-user runtime folder: Qt checks that it is ours and private (0700).
-    state.TempFolder = withoutTrailingSeparator(
-        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    // A private per-user folder: on Windows the user's own temporary folder;
+    // elsewhere the runtime folder, which Qt checks is ours and private (0700),
+    // where the shared temporary folder would let others see or plant files.
+#ifdef Q_OS_WIN
+    constexpr auto privateTemporary = QStandardPaths::TempLocation;
+#else
+    constexpr auto privateTemporary = QStandardPaths::RuntimeLocation;
+#endif
+    state.TempFolder
+        = withoutTrailingSeparator(QStandardPaths::writableLocation(privateTemporary));
     ApplySystemSeparators();
 }
