@@ -47,6 +47,13 @@ QString ReportFonts::family(const QString& designed)
     return designed;
 }
 
+QString ReportFonts::documentFamily(const QString& designed)
+{
+    if (designed.compare(msSansSerif, Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Microsoft Sans Serif");
+    return designed;
+}
+
 QFont ReportFonts::font(const ReportFont& font, const QPainter& painter)
 {
     QFont result(family(font.family));

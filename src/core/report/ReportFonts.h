@@ -20,6 +20,12 @@ void load();
 // The installed family for a family the layout names.
 QString family(const QString& designed);
 
+// The face a document written for other programs (a word processor, a
+// spreadsheet) names for a face the layout names: Windows' own faces, with
+// "Microsoft Sans Serif" for the bitmap face "MS Sans Serif", which those
+// programs no longer draw.
+QString documentFamily(const QString& designed);
+
 // The font for a painter whose units are layout units (1/96 inch) on any
 // device: the size in points holds whatever the device's resolution.
 QFont font(const ReportFont& font, const QPainter& painter);

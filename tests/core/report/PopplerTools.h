@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ReaderTools.h"
+
 #include <QImage>
 #include <QList>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +14,7 @@ namespace PopplerTools {
 inline bool available()
 {
     for (const char* tool : { "pdfinfo", "pdffonts", "pdftotext", "pdftoppm" })
-        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+        if (!ReaderTools::available(QLatin1String(tool)))
             return false;
     return true;
 }
@@ -22,12 +22,7 @@ inline bool available()
 // The tool's standard output; empty when it failed.
 inline QByteArray run(const QString& tool, const QStringList& arguments)
 {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
-        return {};
-    return process.readAllStandardOutput();
+    return ReaderTools::run(tool, arguments);
 }
 
 // One word of a page as pdftotext -bbox places it, in points from the top left.

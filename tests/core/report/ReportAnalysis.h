@@ -13,11 +13,12 @@
 
 // An example analysis opened without a window and taken to the Energy
 // Savings step, as a person takes it before asking for the report. The
-// program's language is Russian, as at a first start.
+// program's language (appState().Language: 0 English, 1 German, 2 Russian)
+// is Russian unless asked otherwise, as at a first start.
 class ReportAnalysis
 {
 public:
-    explicit ReportAnalysis(const QString& example)
+    explicit ReportAnalysis(const QString& example, int language = 2)
     {
         resetGlobalState();
         sharedStringTable().setLanguage(RussianLanguage);
@@ -25,6 +26,10 @@ public:
         m_created = m_analysis->startWithoutWindow();
         if (!m_created)
             return;
+        // The settings read at the start give the language; this one replaces it.
+        appState().Language = language;
+        sharedStringTable().setLanguage(languageNumberFor(language));
+        m_analysis->chooseLanguage(languageNumberFor(language));
         m_opened = m_analysis->fileCommands().OpenAnalysis(examplePath(example));
         m_analysis->form().setIndex(QStringLiteral("CalcPanel"), EnergySavingsStep);
         m_services.clearRecords();
