@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QTest>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <numeric>
 
 using namespace Qt::StringLiterals;
@@ -95,26 +97,36 @@ class tst_MetafilePainter : public QObject
 {
     Q_OBJECT
 
+private:
+    // The records of what `draw` paints on a metafile device.
+    static std::unique_ptr<RecordList> painted(const std::function<void(QPainter&)>& draw)
+    {
+        auto recorder = std::make_unique<RecordList>();
+        MetafileDevice device(*recorder);
+        QPainter painter(&device);
+        draw(painter);
+        painter.end();
+        return recorder;
+    }
+
 private slots:
     // Ten device units a painter unit. A pen or brush is made once and
     // selected only when it changes; a closed shape is one polygon record.
     void objectsMadeOnceSelectedOnChange()
     {
-        RecordList recorder;
-        MetafileDevice device(recorder);
-        QPainter painter(&device);
-        painter.scale(10, 10);
-        painter.setPen(QPen(Qt::red, 2));
-        painter.setBrush(Qt::blue);
-        painter.drawRect(QRectF(1, 2, 3, 4));
-        painter.drawRect(QRectF(5, 5, 1, 1));
-        painter.setPen(QPen(Qt::green, 0.5));
-        painter.drawRect(QRectF(1, 2, 3, 4));
-        painter.setPen(QPen(Qt::red, 2));
-        painter.drawRect(QRectF(1, 2, 3, 4));
-        painter.end();
-        QCOMPARE(recorder.finish(), "3"_ba);
-        QCOMPARE(recorder.records,
+        const auto recorder = painted([](QPainter& painter) {
+            painter.scale(10, 10);
+            painter.setPen(QPen(Qt::red, 2));
+            painter.setBrush(Qt::blue);
+            painter.drawRect(QRectF(1, 2, 3, 4));
+            painter.drawRect(QRectF(5, 5, 1, 1));
+            painter.setPen(QPen(Qt::green, 0.5));
+            painter.drawRect(QRectF(1, 2, 3, 4));
+            painter.setPen(QPen(Qt::red, 2));
+            painter.drawRect(QRectF(1, 2, 3, 4));
+        });
+        QCOMPARE(recorder->finish(), "3"_ba);
+        QCOMPARE(recorder->records,
             (QStringList {
                 u"pen 0 #ff0000 20"_s,
                 u"select 0"_s,
@@ -134,19 +146,17 @@ private slots:
     // is a brush, then stroked along its points. Lines are open paths too.
     void openPathsAreStroked()
     {
-        RecordList recorder;
-        MetafileDevice device(recorder);
-        QPainter painter(&device);
-        painter.setPen(QPen(Qt::black, 3));
-        QPainterPath path(QPointF(0, 0));
-        path.lineTo(100, 0);
-        path.lineTo(100, 50);
-        painter.drawPath(path);
-        painter.drawLine(QPointF(10, 10), QPointF(20, 30));
-        painter.setBrush(Qt::yellow);
-        painter.drawPath(path);
-        painter.end();
-        QCOMPARE(recorder.records,
+        const auto recorder = painted([](QPainter& painter) {
+            painter.setPen(QPen(Qt::black, 3));
+            QPainterPath path(QPointF(0, 0));
+            path.lineTo(100, 0);
+            path.lineTo(100, 50);
+            painter.drawPath(path);
+            painter.drawLine(QPointF(10, 10), QPointF(20, 30));
+            painter.setBrush(Qt::yellow);
+            painter.drawPath(path);
+        });
+        QCOMPARE(recorder->records,
             (QStringList {
                 u"pen 0 #000000 3"_s,
                 u"select 0"_s,
@@ -167,24 +177,22 @@ private slots:
     // selects its own again. The end closes a clip left open.
     void clipsInSavedStates()
     {
-        RecordList recorder;
-        MetafileDevice device(recorder);
-        QPainter painter(&device);
-        painter.scale(10, 10);
-        painter.setPen(QPen(Qt::red, 1));
-        painter.drawLine(QPointF(0, 0), QPointF(1, 1));
-        painter.save();
-        painter.setClipRect(QRectF(1, 1, 5, 5));
-        painter.drawLine(QPointF(0, 0), QPointF(9, 9));
-        painter.setClipRect(QRectF(2, 0, 2, 3), Qt::IntersectClip);
-        painter.drawLine(QPointF(0, 0), QPointF(9, 9));
-        painter.restore();
-        painter.drawLine(QPointF(0, 0), QPointF(2, 2));
-        painter.setClipRect(QRectF(0, 0, 1, 1));
-        painter.drawLine(QPointF(0, 0), QPointF(3, 3));
-        painter.end();
-        recorder.finish();
-        QCOMPARE(recorder.records,
+        const auto recorder = painted([](QPainter& painter) {
+            painter.scale(10, 10);
+            painter.setPen(QPen(Qt::red, 1));
+            painter.drawLine(QPointF(0, 0), QPointF(1, 1));
+            painter.save();
+            painter.setClipRect(QRectF(1, 1, 5, 5));
+            painter.drawLine(QPointF(0, 0), QPointF(9, 9));
+            painter.setClipRect(QRectF(2, 0, 2, 3), Qt::IntersectClip);
+            painter.drawLine(QPointF(0, 0), QPointF(9, 9));
+            painter.restore();
+            painter.drawLine(QPointF(0, 0), QPointF(2, 2));
+            painter.setClipRect(QRectF(0, 0, 1, 1));
+            painter.drawLine(QPointF(0, 0), QPointF(3, 3));
+        });
+        recorder->finish();
+        QCOMPARE(recorder->records,
             (QStringList {
                 u"pen 0 #ff0000 10"_s,
                 u"select 0"_s,
@@ -233,26 +241,25 @@ private slots:
         QFETCH(int, escapement);
         QFETCH(bool, condensed);
         QFETCH(bool, cyrillic);
-        RecordList recorder;
-        MetafileDevice device(recorder);
-        QPainter painter(&device);
-        painter.setTransform(transform);
         QFont font(u"DejaVu Sans"_s);
         font.setPixelSize(12);
         font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(Qt::darkBlue);
         const QPointF origin(30, 40);
-        painter.drawText(origin, text);
-        const double width = QFontMetricsF(painter.font(), &device).horizontalAdvance(text);
-        painter.end();
+        double width = 0;
+        const auto recorder = painted([&](QPainter& painter) {
+            painter.setTransform(transform);
+            painter.setFont(font);
+            painter.setPen(Qt::darkBlue);
+            painter.drawText(origin, text);
+            width = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
+        });
 
         const QPoint start = transform.map(origin).toPoint();
-        QCOMPARE(recorder.records.filter(u"text "_s).join(QString()),
+        QCOMPARE(recorder->records.filter(u"text "_s).join(QString()),
             u"text %1,%2 %3"_s.arg(start.x()).arg(start.y()).arg(text));
-        QVERIFY(recorder.records.contains(u"colour #000080"_s));
-        QCOMPARE(recorder.fonts.size(), 1);
-        const MetafileFont& made = recorder.fonts.first();
+        QVERIFY(recorder->records.contains(u"colour #000080"_s));
+        QCOMPARE(recorder->fonts.size(), 1);
+        const MetafileFont& made = recorder->fonts.first();
         QCOMPARE(made.family, font.family());
         QCOMPARE(made.height, 120);
         QCOMPARE(made.escapement, escapement);
@@ -264,7 +271,7 @@ private slots:
                 qPrintable(QString::number(made.width)));
         else
             QCOMPARE(made.width, 0);
-        const QList<int> advances = recorder.advances.first();
+        const QList<int> advances = recorder->advances.first();
         QCOMPARE(advances.size(), text.size());
         QCOMPARE(std::accumulate(advances.begin(), advances.end(), 0), qRound(width * along));
     }
@@ -273,19 +280,17 @@ private slots:
     // transparent: a metafile's bitmaps are opaque.
     void picturesOverWhite()
     {
-        RecordList recorder;
-        MetafileDevice device(recorder);
         QImage picture(4, 2, QImage::Format_ARGB32);
         picture.fill(Qt::transparent);
         picture.setPixelColor(0, 0, Qt::red);
-        QPainter painter(&device);
-        painter.scale(10, 10);
-        painter.drawImage(QRectF(1, 2, 8, 4), picture);
-        painter.end();
-        QCOMPARE(recorder.records, QStringList { u"image 10,20 80x40"_s });
-        QCOMPARE(recorder.image.size(), picture.size());
-        QCOMPARE(recorder.image.pixelColor(0, 0), QColor(Qt::red));
-        QCOMPARE(recorder.image.pixelColor(3, 1), QColor(Qt::white));
+        const auto recorder = painted([&](QPainter& painter) {
+            painter.scale(10, 10);
+            painter.drawImage(QRectF(1, 2, 8, 4), picture);
+        });
+        QCOMPARE(recorder->records, QStringList { u"image 10,20 80x40"_s });
+        QCOMPARE(recorder->image.size(), picture.size());
+        QCOMPARE(recorder->image.pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(recorder->image.pixelColor(3, 1), QColor(Qt::white));
     }
 };
 
