@@ -193,7 +193,8 @@ QByteArray EmfRecorder::file(int objectCount)
     // says was written before it, here nothing.
     EMFTRACK tracker {};
     std::unique_ptr<char, decltype(&std::free)> end(U_EMREOF_set(0, nullptr, &tracker), &std::free);
-    if (m_failed || !header || !end)
+    // The header counts the objects and the metafile itself in 16 bits.
+    if (m_failed || !header || !end || objectCount >= 0xffff)
         return {};
 
     auto* head = reinterpret_cast<U_EMRHEADER*>(header.get());

@@ -137,7 +137,7 @@ void WmfRecorder::textOut(
 {
     QStringEncoder encoder(font.cyrillic ? "windows-1251" : "windows-1252");
     const QByteArray bytes = encoder.encode(text);
-    if (bytes.size() > 0x7fff) {
+    if (!encoder.isValid() || bytes.size() > 0x7fff) {
         m_failed = true;
         return;
     }
