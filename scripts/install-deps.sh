@@ -11,14 +11,20 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqt6opengl6-dev libxkbcommon-dev libgl-dev
   qt6-qpa-plugins
+  # the report's exports: GIF with giflib, EMF and WMF records with libUEMF
+  libgif-dev libuemf-dev
+  # handing the report to the desktop's mail client
+  xdg-utils
   # benchmarks
   libbenchmark-dev
   # fonts with Cyrillic glyphs (the report's Tahoma and Liberation Sans),
   # a display for screenshots
   fonts-dejavu-core fonts-dejavu-extra fonts-wine fonts-liberation2
   xvfb xauth x11-apps imagemagick
-  # readers of the exported reports in tests
-  poppler-utils
+  # readers of the exported reports in tests (wmf2svg needs the URW fonts)
+  poppler-utils unrtf python3-xlrd libwmf-bin fonts-urw-base35 emf2svg
+  # the syntax check of the Windows mail code
+  g++-mingw-w64-x86-64
 )
 
 missing=()

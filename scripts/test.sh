@@ -4,9 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
-if command -v x86_64-w64-mingw32-g++ >/dev/null; then
-  ./scripts/check-windows-mail.sh
-fi
+./scripts/check-windows-mail.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
 ctest --preset default

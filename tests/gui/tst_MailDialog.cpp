@@ -130,8 +130,9 @@ private slots:
     }
 
     // The e-mail button opens the dialog with the customer's address and the
-    // report's title; Create e-mail hands the report to the mail client and
-    // closes it. Opened again, the message typed is still there.
+    // report's title (in Russian, the program's language); Create e-mail
+    // hands the report to the mail client and closes it. Opened again, the
+    // message typed is still there.
     void mailButtonSendsTheReport()
     {
         RealServices services;
@@ -160,7 +161,7 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         const QString attachment = temporary.filePath(u"Report.pdf"_s);
         QCOMPARE(xdgEmail.arguments(),
-            (QStringList { u"--utf8"_s, u"--subject"_s, u"Ampelon® Report"_s, u"--body"_s,
+            (QStringList { u"--utf8"_s, u"--subject"_s, u"Отчет Ampelon®"_s, u"--body"_s,
                 u"As promised."_s, u"--attach"_s, attachment, u"mailto:buyer@example.org"_s }));
         QFile written(attachment);
         QVERIFY(written.open(QIODevice::ReadOnly));

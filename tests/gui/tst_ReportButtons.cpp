@@ -44,9 +44,8 @@ private slots:
     }
     void cleanup() { m_program.finish(); }
 
-    // Each show starts anew: options unchecked, no status, PDF offered and
-    // chosen; RTF and XLS shown but not offered yet; the picture formats out
-    // of reach, GIF hidden.
+    // Each show starts anew: options unchecked, no status, PDF, RTF and XLS
+    // offered and PDF chosen; the picture formats out of reach, GIF hidden.
     void exportDialogStartsAnewEachShow()
     {
         TExportForm dialog(m_program.services());
@@ -67,9 +66,9 @@ private slots:
 
         auto* pdf = component<QRadioButton>(&dialog, "PDFFILE");
         QVERIFY(pdf->isEnabled() && pdf->isChecked() && pdf->isVisibleTo(&dialog));
-        for (const char* offeredLater : { "RTFFILE", "XLSFILE" }) {
-            QVERIFY2(component(&dialog, offeredLater)->isVisibleTo(&dialog), offeredLater);
-            QVERIFY2(!component(&dialog, offeredLater)->isEnabled(), offeredLater);
+        for (const char* offered : { "RTFFILE", "XLSFILE" }) {
+            QVERIFY2(component(&dialog, offered)->isVisibleTo(&dialog), offered);
+            QVERIFY2(component(&dialog, offered)->isEnabled(), offered);
         }
         QVERIFY(component(&dialog, "GIFFILE")->isHidden());
         for (const char* picture : { "BMPFILE", "EMFFILE", "WMFFILE", "JPGFILE" }) {

@@ -3,8 +3,16 @@
 #include "core/analysis/Analysis.h"
 #include "core/app/AppState.h"
 #include "core/mail/MailReport.h"
+#include "core/report/export/BmpExport.h"
+#include "core/report/export/EmfExport.h"
 #include "core/report/export/ExportFile.h"
+#include "core/report/export/GifExport.h"
+#include "core/report/export/JpegExport.h"
 #include "core/report/export/PdfExport.h"
+#include "core/report/export/RtfExport.h"
+#include "core/report/export/TextExport.h"
+#include "core/report/export/WmfExport.h"
+#include "core/report/export/XlsExport.h"
 #include "core/services/Services.h"
 #include "core/text/SharedStringTable.h"
 #include "core/text/TranslationTable.h"
@@ -13,26 +21,38 @@
 #include <QFileInfo>
 #include <exception>
 
-namespace {
-
 // What an export type writes: its dialog's filter and title, the two accepted
-// spellings of its extension, the extension written, and how.
+// spellings of its extension, the extension written, how, what its options
+// dialog offers, and whether it writes one file per page.
 struct ExportFormat
 {
     int type;
     const char* filter;
     const char* title;
-    const char* lowerExtension;
-    const char* upperExtension;
+    const char* firstExtension;
+    const char* secondExtension;
     const char* written;
     bool (*write)(const ReportDocument&, const QString&, const ExportSettings&);
-    ExportOptions options; // what its options dialog offers
-    bool filePerPage = false; // pictures: one file per page (pageFileName)
+    ExportOptions options;
+    bool filePerPage = false;
 };
 
+namespace {
+
+constexpr ExportOptions pages = ExportOption::Pages;
+constexpr ExportOptions pictures = ExportOption::Pages | ExportOption::Resolution;
+
 const ExportFormat exportFormats[] = {
-    { PdfOutput, "IDS_129", "IDS_130", "IDS_131", "IDS_132", ".pdf", ExportToPdf,
-        ExportOption::Pages },
+    { PdfOutput, "IDS_129", "IDS_130", "IDS_131", "IDS_132", ".pdf", ExportToPdf, pages },
+    { TextOutput, "IDS_138", "IDS_139", "IDS_140", "IDS_141", ".txt", ExportToText, pages },
+    { RtfOutput, "IDS_147", "IDS_148", "IDS_149", "IDS_150", ".rtf", ExportToRtf, pages },
+    { XlsOutput, "IDS_162", "IDS_163", "IDS_164", "IDS_165", ".xls", ExportToXls, {} },
+    { GifOutput, "IDS_171", "IDS_172", "IDS_173", "IDS_174", ".GIF", ExportToGif, pictures, true },
+    { BmpOutput, "IDS_181", "IDS_182", "IDS_183", "IDS_184", ".BMP", ExportToBmp, pictures, true },
+    { EmfOutput, "IDS_191", "IDS_192", "IDS_193", "IDS_194", ".emf", ExportToEmf, pages, true },
+    { WmfOutput, "IDS_201", "IDS_202", "IDS_203", "IDS_204", ".wmf", ExportToWmf, pages, true },
+    { JpgOutput, "IDS_211", "IDS_212", "IDS_213", "IDS_214", ".jpg", ExportToJpeg,
+        pictures | ExportOption::Quality, true },
 };
 
 const ExportFormat* exportFormat(int type)
@@ -98,8 +118,8 @@ ReportOutput::ExportName ReportOutput::exportName(const QString& typed, int type
     const QString fileName = QFileInfo(typed).fileName();
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot < 0 ? QString() : fileName.mid(dot);
-    const bool accepted = extension.isEmpty() || extension == shared(format->lowerExtension)
-        || extension == shared(format->upperExtension);
+    const bool accepted = extension.isEmpty() || extension == shared(format->firstExtension)
+        || extension == shared(format->secondExtension);
     const QString stem = typed.left(typed.size() - extension.size());
     return { stem + QLatin1String(format->written), !accepted };
 }
@@ -157,21 +177,32 @@ void ReportOutput::exportSteps(ReportDocument& report, int type, bool showOption
     }
     if (!write)
         return;
-    const int pageCount = int(layoutPages(report).size());
-    ExportSettings settings;
-    if (showOptions && !m_services.chooseExportSettings(format.options, pageCount, settings))
-        return;
-    if (!format.write(report, name.name, settings)) {
+    if (type == XlsOutput) {
+        // Texts in the columns of the sheet, and no options asked.
+        arrangeForSpreadsheet(report);
+        showOptions = false;
+    }
+    if (!ExportReport(report, format, name.name, showOptions))
         askMessage(m_services, sharedStringTable(), QStringLiteral("IDS_137"), DialogKind::Error,
             DialogButton::Ok);
-        return;
-    }
-    if (!format.filePerPage) {
-        m_exported = { name.name };
-        return;
-    }
-    for (int page : settings.pages(pageCount))
-        m_exported << pageFileName(name.name, page);
+}
+
+bool ReportOutput::ExportReport(
+    const ReportDocument& report, const ExportFormat& format, const QString& fileName, bool showOptions)
+{
+    const int pageCount = int(layoutPages(report).size());
+    ExportSettings settings;
+    if (showOptions && format.options
+        && !m_services.chooseExportSettings(format.options, pageCount, settings))
+        return true; // cancelled in the format's own options: nothing written, nothing wrong
+    if (!format.write(report, fileName, settings))
+        return false;
+    if (!format.filePerPage)
+        m_exported = { fileName };
+    else
+        for (int page : settings.pages(pageCount))
+            m_exported << pageFileName(fileName, page);
+    return true;
 }
 
 void ReportOutput::runButton(const char* failureKey, const std::function<void()>& output)

@@ -8,6 +8,7 @@
 #include <memory>
 
 class Analysis;
+struct ExportFormat;
 class QIODevice;
 class Services;
 
@@ -76,6 +77,10 @@ private:
     // (from the main window's table) when it fails, the program still usable.
     void runButton(const char* failureKey, const std::function<void()>& output);
     void exportSteps(ReportDocument& report, int type, bool showOptions);
+    // Writes the report in the format, its options asked first when
+    // showOptions; false when it could not be written.
+    bool ExportReport(const ReportDocument& report, const ExportFormat& format,
+        const QString& fileName, bool showOptions);
 
     Analysis& m_analysis;
     Services& m_services;

@@ -55,10 +55,8 @@ void TExportForm::FormShow()
     translation().setLanguage(languageNumberFor(appState().Language));
     m_ui->ExportOptions->setChecked(false);
     m_ui->Label2->clear();
-    m_ui->PDFFILE->setEnabled(true);
-    // The RTF and spreadsheet writers are not there yet: offered, not chosen.
-    m_ui->RTFFILE->setEnabled(false);
-    m_ui->XLSFILE->setEnabled(false);
+    for (QRadioButton* offered : { m_ui->PDFFILE, m_ui->RTFFILE, m_ui->XLSFILE })
+        offered->setEnabled(true);
     m_ui->GIFFILE->setVisible(false);
     for (QRadioButton* picture : { m_ui->BMPFILE, m_ui->EMFFILE, m_ui->WMFFILE, m_ui->JPGFILE })
         picture->setEnabled(false);

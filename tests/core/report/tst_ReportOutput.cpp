@@ -1,5 +1,6 @@
 #include "ReportAnalysis.h"
 #include "core/report/ReportOutput.h"
+#include "core/report/export/XlsExport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,26 +45,123 @@ private slots:
     // than its two spellings (compared case by case) is warned about first.
     void writtenName_data()
     {
+        QTest::addColumn<int>("type");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
         QTest::addColumn<bool>("warn");
-        QTest::newRow("none") << u"/out/plan"_s << u"/out/plan.pdf"_s << false;
-        QTest::newRow("lower case") << u"/out/plan.pdf"_s << u"/out/plan.pdf"_s << false;
-        QTest::newRow("upper case") << u"/out/plan.PDF"_s << u"/out/plan.pdf"_s << false;
-        QTest::newRow("mixed case") << u"/out/plan.Pdf"_s << u"/out/plan.pdf"_s << true;
-        QTest::newRow("another") << u"/out/plan.doc"_s << u"/out/plan.pdf"_s << true;
-        QTest::newRow("two dots") << u"/out/plan.final.pdf"_s << u"/out/plan.final.pdf"_s << false;
-        QTest::newRow("dot in the folder") << u"/out.d/plan"_s << u"/out.d/plan.pdf"_s << false;
+        QTest::newRow("none") << 2 << u"/out/plan"_s << u"/out/plan.pdf"_s << false;
+        QTest::newRow("lower case") << 2 << u"/out/plan.pdf"_s << u"/out/plan.pdf"_s << false;
+        QTest::newRow("upper case") << 2 << u"/out/plan.PDF"_s << u"/out/plan.pdf"_s << false;
+        QTest::newRow("mixed case") << 2 << u"/out/plan.Pdf"_s << u"/out/plan.pdf"_s << true;
+        QTest::newRow("another") << 2 << u"/out/plan.doc"_s << u"/out/plan.pdf"_s << true;
+        QTest::newRow("two dots") << 2 << u"/out/plan.final.pdf"_s << u"/out/plan.final.pdf"_s
+                                  << false;
+        QTest::newRow("dot in the folder") << 2 << u"/out.d/plan"_s << u"/out.d/plan.pdf"_s << false;
+        // Every format writes its own extension, GIF and BMP in capitals.
+        QTest::newRow("text") << 3 << u"/out/p.TXT"_s << u"/out/p.txt"_s << false;
+        QTest::newRow("RTF") << 4 << u"/out/p.doc"_s << u"/out/p.rtf"_s << true;
+        QTest::newRow("XLS") << 6 << u"/out/p.XLS"_s << u"/out/p.xls"_s << false;
+        QTest::newRow("GIF") << 7 << u"/out/p.gif"_s << u"/out/p.GIF"_s << false;
+        QTest::newRow("BMP") << 8 << u"/out/p.bmp"_s << u"/out/p.BMP"_s << false;
+        QTest::newRow("EMF") << 9 << u"/out/p.EMF"_s << u"/out/p.emf"_s << false;
+        QTest::newRow("WMF") << 10 << u"/out/p.Wmf"_s << u"/out/p.wmf"_s << true;
+        QTest::newRow("JPG") << 11 << u"/out/p.JPG"_s << u"/out/p.jpg"_s << false;
+        QTest::newRow("JPEG") << 11 << u"/out/p.jpeg"_s << u"/out/p.jpg"_s << true;
     }
 
     void writtenName()
     {
+        QFETCH(int, type);
         QFETCH(QString, typed);
         QFETCH(QString, written);
         QFETCH(bool, warn);
-        const ReportOutput::ExportName name = ReportOutput::exportName(typed, PdfOutput);
+        const ReportOutput::ExportName name = ReportOutput::exportName(typed, type);
         QCOMPARE(name.name, written);
         QCOMPARE(name.warn, warn);
+    }
+
+    // Each format goes through the same steps to its own files: one file, or
+    // one per page for the pictures, with the pages and options chosen.
+    void everyFormat_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<int>("offered");
+        QTest::newRow("text") << 3 << QStringList { u"r.txt"_s } << "\xEF\xBB\xBF"_ba
+                              << int(ExportOption::Pages);
+        QTest::newRow("RTF") << 4 << QStringList { u"r.rtf"_s } << "{\\rtf1"_ba
+                             << int(ExportOption::Pages);
+        QTest::newRow("GIF") << 7 << QStringList { u"r_2.GIF"_s, u"r_3.GIF"_s } << "GIF8"_ba
+                             << int(ExportOption::Pages | ExportOption::Resolution);
+        QTest::newRow("BMP") << 8 << QStringList { u"r_2.BMP"_s, u"r_3.BMP"_s } << "BM"_ba
+                             << int(ExportOption::Pages | ExportOption::Resolution);
+        QTest::newRow("EMF") << 9 << QStringList { u"r_2.emf"_s, u"r_3.emf"_s }
+                             << QByteArray("\x01\0\0\0", 4) << int(ExportOption::Pages);
+        QTest::newRow("WMF") << 10 << QStringList { u"r_2.wmf"_s, u"r_3.wmf"_s }
+                             << "\xD7\xCD\xC6\x9A"_ba << int(ExportOption::Pages);
+        QTest::newRow("JPG") << 11 << QStringList { u"r_2.jpg"_s, u"r_3.jpg"_s } << "\xFF\xD8"_ba
+                             << int(ExportOption::Pages | ExportOption::Resolution
+                                    | ExportOption::Quality);
+    }
+
+    void everyFormat()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, files);
+        QFETCH(QByteArray, head);
+        QFETCH(int, offered);
+        ReportAnalysis fan(QStringLiteral("supply-fan-outlet-dampers.DMC"));
+        QVERIFY(fan.ready());
+        ScriptedServices& services = fan.services();
+        QTemporaryDir folder;
+        ExportSettings settings;
+        settings.firstPage = 2;
+        settings.dotsPerInch = 96;
+        services.setNextExportChoice({ type, true });
+        services.setNextFileName(folder.filePath(u"r"_s));
+        services.setNextExportSettings(settings);
+        fan.form().click(QStringLiteral("BitBtn27"));
+
+        QVERIFY2(services.messageKeys().isEmpty(), qPrintable(services.messageKeys().join(u' ')));
+        QCOMPARE(services.exportOptionsAsked().size(), 1);
+        QCOMPARE(int(services.exportOptionsAsked().first().offered), offered);
+        QStringList written;
+        for (const QString& file : files)
+            written << folder.filePath(file);
+        QCOMPARE(fan.analysis().reportOutput().exportedFiles(), written);
+        QDir::Filters filesOnly = QDir::Files;
+        QCOMPARE(QDir(folder.path()).entryList(filesOnly, QDir::Name), files);
+        for (const QString& file : written)
+            QVERIFY2(contents(file).startsWith(head), qPrintable(file));
+        QCOMPARE(appState().LastExportType, type);
+    }
+
+    // The spreadsheet: its layout is arranged for the sheet first (the two
+    // footers emptied, among others), and its options are never asked.
+    void spreadsheet()
+    {
+        ReportAnalysis fan(QStringLiteral("supply-fan-outlet-dampers.DMC"));
+        QVERIFY(fan.ready());
+        ScriptedServices& services = fan.services();
+        QTemporaryDir folder;
+        services.setNextExportChoice({ XlsOutput, true });
+        services.setNextFileName(folder.filePath(u"r.xls"_s));
+        fan.form().click(QStringLiteral("BitBtn27"));
+        QVERIFY(services.exportOptionsAsked().isEmpty());
+        QCOMPARE(fan.analysis().reportOutput().exportedFiles(),
+            QStringList { folder.filePath(u"r.xls"_s) });
+        const QByteArray arranged = contents(folder.filePath(u"r.xls"_s));
+        // The OLE2 compound file that holds the workbook.
+        QVERIFY(arranged.startsWith("\xD0\xCF\x11\xE0"_ba));
+
+        const QString plain = folder.filePath(u"plain.xls"_s);
+        QVERIFY(ExportToXls(BuildReport(fan.analysis())->REP1(), plain));
+        // The footers' "Ampelon" is in the sheet as written without the arrangement only.
+        const auto footers = [](const QByteArray& workbook) {
+            return workbook.count("Ampelon") + workbook.count(QByteArray("A\0m\0p\0e\0l\0o\0n\0", 14));
+        };
+        QCOMPARE(footers(arranged) + 2, footers(contents(plain)));
     }
 
     // Preview and print hand a fresh report to the services; a print that
