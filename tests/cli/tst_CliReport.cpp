@@ -72,6 +72,45 @@ private slots:
         QCOMPARE(contents.count("/Type /Page\n"), 2);
     }
 
+    // Every format is reachable here, the hidden ones of the export dialog
+    // included: each writes its files, named by the format's rule.
+    void everyFormat_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QByteArray>("head");
+        QTest::newRow("pdf") << u"pdf"_s << QStringList { u"fan.pdf"_s } << "%PDF-"_ba;
+        QTest::newRow("rtf") << u"rtf"_s << QStringList { u"fan.rtf"_s } << "{\\rtf"_ba;
+        QTest::newRow("xls") << u"xls"_s << QStringList { u"fan.xls"_s } << "\xD0\xCF\x11\xE0"_ba;
+        QTest::newRow("txt") << u"txt"_s << QStringList { u"fan.txt"_s } << "\xEF\xBB\xBF"_ba;
+        QTest::newRow("gif") << u"gif"_s << QStringList { u"fan_3.GIF"_s } << "GIF8"_ba;
+        QTest::newRow("bmp") << u"bmp"_s << QStringList { u"fan_3.BMP"_s } << "BM"_ba;
+        QTest::newRow("emf") << u"emf"_s << QStringList { u"fan_3.emf"_s } << "\x01\0\0\0"_ba;
+        QTest::newRow("wmf") << u"wmf"_s << QStringList { u"fan_3.wmf"_s } << "\xD7\xCD\xC6\x9A"_ba;
+        QTest::newRow("jpg") << u"jpg"_s << QStringList { u"fan_3.jpg"_s } << "\xFF\xD8"_ba;
+    }
+
+    void everyFormat()
+    {
+        QFETCH(QString, format);
+        QFETCH(QStringList, written);
+        QFETCH(QByteArray, head);
+        QTemporaryDir folder;
+        const QString fan = exampleFiles().filter(u"supply-fan-outlet-dampers"_s).value(0);
+        const CliRun run = runCli({ u"report"_s, u"--format"_s, format, u"--pages=3"_s,
+            u"--dpi=72"_s, fan, u"--output"_s, folder.filePath(u"fan"_s) });
+        QCOMPARE(run.status, 0);
+        QStringList lines;
+        for (const QString& name : written) {
+            lines << folder.filePath(name);
+            QFile file(folder.filePath(name));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            QVERIFY2(file.read(head.size()) == head, qPrintable(name));
+        }
+        QCOMPARE(run.out, lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), written);
+    }
+
     void usageErrors_data()
     {
         QTest::addColumn<QStringList>("arguments");
