@@ -1,6 +1,6 @@
 #include "core/app/AppState.h"
-#include "core/engine/EngineCharts.h"
 #include "core/engine/CurveModel.h"
+#include "core/engine/EngineCharts.h"
 #include "core/engine/SystemProfile.h"
 #include "support/MainWindowFixture.h"
 
@@ -397,6 +397,39 @@ private slots:
         QVERIFY(m_program.shown("CalcPanel"));
         QVERIFY(!m_program.shown("GraphPanel"));
         QCOMPARE(m_program.wizardPage(), wizardPage);
+    }
+
+    // A chart on a page the shown window hides is drawn when its page shows.
+    void hiddenChartsAreDrawnWhenTheyShow()
+    {
+        m_program.window().navigation().selectPageQuietly(1);
+        setModel(40, 150);
+        m_program.setText("A121", QStringLiteral("1.7"));
+        QVERIFY(m_program.get("Step2")->isVisible());
+        QVERIFY(!m_program.get("GraphPanel")->isVisible());
+        auto points = [this](const char* chartName, const char* name) {
+            for (QAbstractSeries* series : m_program.get<QChartView>(chartName)->chart()->series())
+                if (series->objectName() == QLatin1String(name))
+                    return static_cast<QLineSeries*>(series)->points();
+            return QList<QPointF> {};
+        };
+        const QList<QPointF> before = points("ControlChart2", "PointSeries3");
+
+        m_program.engine().charts().DrawCurves();
+        const QList<QPointF> control = m_program.analysis()
+                                           .form()
+                                           .chart(QStringLiteral("ControlChart2"))
+                                           .find(QStringLiteral("PointSeries3"))
+                                           ->points;
+        QVERIFY(control != before);
+        QCOMPARE(points("CurveChart", "PointSeries1"), control);
+        QCOMPARE(points("ControlChart2", "PointSeries3"), before);
+
+        m_program.get("CalcPanel")->hide();
+        m_program.get("GraphPanel")->show();
+        m_program.get<QTabWidget>("GraphControl")->setCurrentIndex(4);
+        QVERIFY(m_program.get("ControlChart2")->isVisible());
+        QCOMPARE(points("ControlChart2", "PointSeries3"), control);
     }
 
     // The enlarged curve chart lies over the curve data and goes back to it.

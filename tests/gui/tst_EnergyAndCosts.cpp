@@ -338,7 +338,7 @@ private slots:
         QVERIFY(m_program.engine().energy().savings().axis.fixedMinimum);
         QVERIFY(std::fabs(m_program.engine().energy().savings().axis.minimum + 8800) < 1e-6);
         // The payback chart shows the series.
-        const QList<QPointF> points = m_program.get<QLineSeries>("PaybackChart")->points();
+        const QList<QPointF> points = m_program.line("PayBackChart1", "PaybackChart")->points();
         QCOMPARE(points.size(), 6);
         for (int year = 0; year <= 5; ++year)
             QVERIFY(std::fabs(points[year].y() - expected[year]) < 1e-6);

@@ -3,6 +3,8 @@
 #include "core/analysis/GlobalState.h"
 #include "core/app/AppState.h"
 #include "gui/app/ProgramWindows.h"
+#include "gui/binding/FormBinding.h"
+#include "gui/mainwindow/TFANFORM.h"
 
 #include <QAction>
 #include <QApplication>
@@ -254,8 +256,11 @@ void MainWindowFixture::expectFiniteNumbers() const
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(", "))));
 }
 
+// The chart as it shows: one on a page the shown window hides is drawn when
+// its page shows.
 QChart* MainWindowFixture::chart(QAnyStringView name) const
 {
+    m_main->binding().drawHiddenCharts();
     return get<QChartView>(name)->chart();
 }
 

@@ -1,9 +1,9 @@
 #include "gui/binding/FieldEvents.h"
 
+#include "core/analysis/InputFields.h"
 #include "core/app/AppState.h"
 #include "core/text/NumberText.h"
 #include "gui/binding/FormBinding.h"
-#include "core/analysis/InputFields.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -132,9 +132,9 @@ bool FieldEvents::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             if (event->type() == QEvent::FocusIn)
-                m_fields.fieldEntered(name);
+                m_binding.act([&] { m_fields.fieldEntered(name); });
             else
-                m_fields.fieldLeft(name);
+                m_binding.act([&] { m_fields.fieldLeft(name); });
         }
     }
     return QObject::eventFilter(watched, event);

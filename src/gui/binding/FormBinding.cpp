@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <utility>
 
 namespace {
 
@@ -65,10 +66,11 @@ private:
 class ChartClicks : public QObject
 {
 public:
-    ChartClicks(QChartView* chart, AnalysisForm& form)
+    ChartClicks(QChartView* chart, AnalysisForm& form, FormBinding& binding)
         : QObject(chart)
         , m_name(chart->objectName())
         , m_form(&form)
+        , m_binding(binding)
     {
         setObjectName(QStringLiteral("ChartClicks"));
         chart->viewport()->installEventFilter(this);
@@ -79,14 +81,17 @@ protected:
     {
         if (m_form && event->type() == QEvent::MouseButtonPress
             && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
-            && m_form->click(m_name))
+            && m_form->hasCommand(m_name)) {
+            m_binding.act([this] { m_form->click(m_name); });
             return true;
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QString m_name;
     QPointer<AnalysisForm> m_form;
+    FormBinding& m_binding;
 };
 
 // A field's text in white to hide it; a caption's text in red as an alert.
@@ -184,7 +189,7 @@ void FormBinding::bindActions()
         action->setProperty(BoundProperty, true);
         connect(action, &QAction::triggered, this, [this, name] {
             if (m_form)
-                m_form->click(name);
+                act([this, &name] { m_form->click(name); });
         });
         if (!m_form->has(name)) {
             m_form->setText(name, action->text());
@@ -276,11 +281,12 @@ void FormBinding::listen(QWidget* component)
             [this, name](bool checked) { takeEdit(name, Aspect::Checked, checked); });
         connect(button, &QAbstractButton::clicked, this, [this, name] {
             if (m_form)
-                m_form->click(name);
+                act([this, &name] { m_form->click(name); });
         });
-    } else if (auto* chart = qobject_cast<QChartView*>(component))
-        new ChartClicks(chart, *m_form);
-    else if (auto* tabs = qobject_cast<QTabWidget*>(component))
+    } else if (auto* chart = qobject_cast<QChartView*>(component)) {
+        new ChartClicks(chart, *m_form, *this);
+        chart->installEventFilter(this);
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(component))
         connect(tabs, &QTabWidget::currentChanged, this,
             [this, name](int index) { takeEdit(name, Aspect::Index, index); });
     else if (auto* stack = qobject_cast<QStackedWidget*>(component))
@@ -297,29 +303,104 @@ void FormBinding::takeEdit(const QString& name, Aspect aspect, const QVariant& v
 {
     if (!m_form)
         return;
-    bool differs = false;
-    switch (aspect) {
-    case Aspect::Text:
-        differs = m_form->text(name) != value.toString();
-        m_form->setText(name, value.toString());
-        break;
-    case Aspect::Checked:
-        differs = m_form->checked(name) != value.toBool();
-        m_form->setChecked(name, value.toBool());
-        break;
-    case Aspect::Index:
-        differs = m_form->index(name) != value.toInt();
-        m_form->setIndex(name, value.toInt());
-        break;
-    default:
-        break;
+    act([&] {
+        bool differs = false;
+        switch (aspect) {
+        case Aspect::Text:
+            differs = m_form->text(name) != value.toString();
+            m_form->setText(name, value.toString());
+            break;
+        case Aspect::Checked:
+            differs = m_form->checked(name) != value.toBool();
+            m_form->setChecked(name, value.toBool());
+            break;
+        case Aspect::Index:
+            differs = m_form->index(name) != value.toInt();
+            m_form->setIndex(name, value.toInt());
+            break;
+        default:
+            break;
+        }
+        if (differs)
+            emit edited(name, aspect);
+    });
+}
+
+void FormBinding::act(const std::function<void()>& action)
+{
+    // Ends the action even when a handler throws, so that later changes are
+    // drawn again.
+    struct Acting
+    {
+        FormBinding& binding;
+        explicit Acting(FormBinding& b)
+            : binding(b)
+        {
+            ++binding.m_acting;
+        }
+        ~Acting()
+        {
+            if (--binding.m_acting == 0)
+                binding.drawStaleCharts();
+        }
+    } acting(*this);
+    action();
+}
+
+void FormBinding::drawStaleCharts()
+{
+    const QStringList stale = std::exchange(m_staleCharts, {});
+    for (const QString& name : stale)
+        drawChart(name);
+}
+
+void FormBinding::drawChart(const QString& name)
+{
+    if (!m_form)
+        return;
+    for (QWidget* component : m_components.value(name))
+        if (component)
+            drawChart(component);
+}
+
+// Laying out a chart's axes is the dearest part of drawing it: a chart the
+// shown window hides (another page, a closed panel) is drawn when it shows.
+void FormBinding::drawChart(QWidget* component)
+{
+    if (component->window()->isVisible() && !component->isVisible()) {
+        m_hiddenStaleCharts.insert(component);
+        return;
     }
-    if (differs)
-        emit edited(name, aspect);
+    m_hiddenStaleCharts.remove(component);
+    apply(component, Aspect::Chart);
+}
+
+void FormBinding::drawHiddenCharts()
+{
+    const QSet<QWidget*> waiting = std::exchange(m_hiddenStaleCharts, {});
+    for (QWidget* component : waiting)
+        apply(component, Aspect::Chart);
+}
+
+bool FormBinding::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && m_form) {
+        auto* component = static_cast<QWidget*>(watched);
+        if (m_hiddenStaleCharts.remove(component))
+            apply(component, Aspect::Chart);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void FormBinding::onChanged(const QString& name, Aspect aspect)
 {
+    if (aspect == Aspect::Chart) {
+        if (m_acting == 0)
+            drawChart(name);
+        else if (!m_staleCharts.contains(name))
+            m_staleCharts.append(name);
+        return;
+    }
     if (QAction* action = m_actions.value(name))
         applyToAction(action, aspect);
     const auto found = m_components.constFind(name);

@@ -6,7 +6,10 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
+#include <QStringList>
 #include <QVariant>
+#include <functional>
 
 class QAction;
 class QChartView;
@@ -36,6 +39,21 @@ public:
     // The components bound to a name: for the views that hand them user actions.
     QList<QWidget*> components(const QString& name) const;
 
+    // Runs what a user action sets off (a field left, a click, a page or a
+    // list choice): the charts the handlers change on the way are drawn once,
+    // with their last data, when the outermost action ends. A recalculation
+    // refills a chart several times; drawing each refill would cost more
+    // than the whole computation.
+    void act(const std::function<void()>& action);
+
+    // Draws the charts that wait for their page to show: for a look at a
+    // chart without showing it (tests of the charts).
+    void drawHiddenCharts();
+
+protected:
+    // Draws a chart whose drawing waited while it was hidden, as it shows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The user changed a component in the window (or a test or ampelon-cli
     // did, as a user would).
@@ -49,10 +67,16 @@ private:
     void apply(QWidget* component, AnalysisForm::Aspect aspect);
     void onChanged(const QString& name, AnalysisForm::Aspect aspect);
     void listen(QWidget* component);
+    void drawChart(const QString& name);
+    void drawChart(QWidget* component);
+    void drawStaleCharts();
 
     QWidget* m_window;
     // The window's components may outlive the form while the window is destroyed.
     QPointer<AnalysisForm> m_form;
     QHash<QString, QList<QPointer<QWidget>>> m_components;
     QHash<QString, QPointer<QAction>> m_actions; // the menu commands
+    int m_acting = 0; // how deep user actions are nested
+    QStringList m_staleCharts; // charts changed during the action, in order
+    QSet<QWidget*> m_hiddenStaleCharts; // hidden charts of a shown window not drawn yet
 };
