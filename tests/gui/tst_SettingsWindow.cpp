@@ -218,7 +218,7 @@ private slots:
         const QString picture = savePicture(dir, u"logo.png"_s);
         RealServices services;
         TCLG logo(m_program.services());
-        services.setProgramDialog(ProgramDialogKind::CompanyLogo, &logo);
+        services.setProgramDialog(ProgramDialogKind::CompanyLogo, [&logo] { return &logo; });
         TMULTIP window(services);
         open(window, false);
         QVERIFY(get(&window, "LOGOPREVIEW")->isHidden());

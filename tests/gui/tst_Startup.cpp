@@ -1,7 +1,7 @@
+#include "core/analysis/Analysis.h"
 #include "core/analysis/GlobalState.h"
 #include "core/app/AppState.h"
 #include "core/app/Matrix.h"
-#include "core/analysis/Analysis.h"
 #include "gui/app/LoadingWindow.h"
 #include "gui/app/ProgramWindows.h"
 #include "gui/services/RealServices.h"
@@ -67,24 +67,40 @@ private slots:
         QVERIFY(!appState().OpenStartFile);
     }
 
-    void everyWindowIsCreatedWithItsTranslation()
+    // The main window and the shared translations are made at start; a dialog
+    // when it is first shown, in the program's language, and kept for the run.
+    void dialogsAreMadeWhenFirstShown()
     {
-        m_program.start(StartOptions().withAllWindows().notShown().inItsOwnLanguage());
-        QVERIFY(m_program.windows().created());
-        QStringList classes;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            classes << QString::fromLatin1(widget->metaObject()->className());
-        for (const char* name : { "TFANFORM", "TAboutBox", "TEMAILREPORT", "TAPPSEL2", "TEngForm",
-                 "TTranslation_Form", "TMULTIP", "TCLG", "TExportForm" })
-            QVERIFY2(classes.contains(QLatin1String(name)), name);
-        auto* about = qobject_cast<QDialog*>([] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String("Help"))
-                    return w;
-            return static_cast<QWidget*>(nullptr);
-        }());
-        QVERIFY(about);
-        QCOMPARE(about->windowTitle(), QStringLiteral("О программе Ampelon®"));
+        TemporarySettings settings;
+        RealServices services;
+        ProgramWindows windows(services);
+        windows.installDialogs(services);
+        QVERIFY(windows.created());
+        const auto topLevel = [](const char* className) {
+            QList<QWidget*> found;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (QLatin1String(widget->metaObject()->className()) == QLatin1String(className))
+                    found << widget;
+            return found;
+        };
+        QCOMPARE(topLevel("TFANFORM").size(), 1);
+        QCOMPARE(topLevel("TTranslation_Form").size(), 1);
+        for (const char* name : { "TAboutBox", "TEMAILREPORT", "TAPPSEL2", "TEngForm", "TMULTIP",
+                 "TCLG", "TExportForm" })
+            QVERIFY2(topLevel(name).isEmpty(), name);
+
+        QStringList titles;
+        for (int time = 0; time < 2; ++time) {
+            QTimer::singleShot(0, [&titles] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog);
+                titles << dialog->windowTitle();
+                qobject_cast<QDialog*>(dialog)->reject();
+            });
+            services.showProgramDialog(ProgramDialogKind::About);
+        }
+        QCOMPARE(titles, QStringList(2, QStringLiteral("О программе Ampelon®")));
+        QCOMPARE(topLevel("TAboutBox").size(), 1);
     }
 
     void newAnalysisFromTheMainMenuAsksForTheApplication()
@@ -110,7 +126,8 @@ private slots:
             QWidget* dialog = QApplication::activeModalWidget();
             QVERIFY(dialog);
             QCOMPARE(dialog->objectName(), QStringLiteral("AppSelect"));
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("SpeedButton2")), Qt::LeftButton);
+            QTest::mouseClick(
+                dialog->findChild<QPushButton*>(QStringLiteral("SpeedButton2")), Qt::LeftButton);
         });
         QCOMPARE(services.showProgramDialog(ProgramDialogKind::ApplicationSelect), int(PumpChosen));
     }

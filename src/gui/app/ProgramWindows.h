@@ -15,8 +15,8 @@ class TFANFORM;
 class TMULTIP;
 class TTranslation_Form;
 
-// The program's windows, created once in their fixed order and kept for the
-// whole run: the main window first, so it is the application's main window.
+// The program's windows, kept for the whole run: the main window first, so it
+// is the application's main window; each dialog made when first shown.
 class ProgramWindows
 {
 public:
@@ -28,10 +28,12 @@ public:
 
     TFANFORM& mainWindow() { return *m_main; }
 
-    // Hands the dialogs an analysis command opens to the services that show them.
+    // Hands the dialogs an analysis command opens to the services that show
+    // them; the windows outlive the services' use of them.
     void installDialogs(RealServices& services);
 
 private:
+    Services& m_services;
     std::unique_ptr<TFANFORM> m_main;
     std::unique_ptr<ErrorTrap> m_trap; // installed by the about box
     std::unique_ptr<TAboutBox> m_about;

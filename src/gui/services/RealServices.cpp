@@ -147,17 +147,19 @@ bool RealServices::openUrl(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
-void RealServices::setExportDialog(TExportForm* dialog)
+void RealServices::setExportDialog(std::function<TExportForm*()> dialog)
 {
-    m_exportDialog = dialog;
+    m_exportDialog = std::move(dialog);
 }
 
 ExportChoice RealServices::chooseExport()
 {
-    return m_exportDialog ? m_exportDialog->choose() : ExportChoice();
+    TExportForm* dialog = m_exportDialog ? m_exportDialog() : nullptr;
+    return dialog ? dialog->choose() : ExportChoice();
 }
 
-bool RealServices::chooseExportSettings(ExportOptions offered, int pageCount, ExportSettings& settings)
+bool RealServices::chooseExportSettings(
+    ExportOptions offered, int pageCount, ExportSettings& settings)
 {
     if (!m_exportOptions)
         m_exportOptions = new ExportOptionsDialog(dialogParent());
@@ -215,14 +217,13 @@ void RealServices::beep()
 int RealServices::showProgramDialog(ProgramDialogKind dialog)
 {
     const auto found = m_programDialogs.find(dialog);
-    if (found == m_programDialogs.end() || !found->second)
-        return 0;
-    return found->second->exec();
+    QDialog* window = found != m_programDialogs.end() && found->second ? found->second() : nullptr;
+    return window ? window->exec() : 0;
 }
 
-void RealServices::setProgramDialog(ProgramDialogKind dialog, QDialog* window)
+void RealServices::setProgramDialog(ProgramDialogKind dialog, std::function<QDialog*()> window)
 {
-    m_programDialogs[dialog] = window;
+    m_programDialogs[dialog] = std::move(window);
 }
 
 void RealServices::terminate(int exitStatus)

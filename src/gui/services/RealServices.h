@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -33,7 +34,8 @@ public:
     bool startCalculator() override;
     bool openUrl(const QUrl& url) override;
     ExportChoice chooseExport() override;
-    bool chooseExportSettings(ExportOptions offered, int pageCount, ExportSettings& settings) override;
+    bool chooseExportSettings(
+        ExportOptions offered, int pageCount, ExportSettings& settings) override;
     int sendMail(const MailMessage& message) override;
     void beep() override;
     int showProgramDialog(ProgramDialogKind dialog) override;
@@ -41,10 +43,12 @@ public:
 
     // The window the dialogs are centred on and owned by.
     void setDialogParent(QWidget* parent) { m_dialogParent = parent; }
-    // The dialog that shows a program dialog; none leaves it closed at once.
-    void setProgramDialog(ProgramDialogKind dialog, QDialog* window);
-    // The export dialog; none leaves it cancelled at once.
-    void setExportDialog(TExportForm* dialog);
+    // What gives the dialog of a program dialog, asked each time it is
+    // shown (the dialogs are made when first needed); none, or none given,
+    // leaves it closed at once.
+    void setProgramDialog(ProgramDialogKind dialog, std::function<QDialog*()> window);
+    // What gives the export dialog; none leaves it cancelled at once.
+    void setExportDialog(std::function<TExportForm*()> dialog);
 
 private:
     QWidget* dialogParent() const { return m_dialogParent; }
@@ -61,7 +65,7 @@ private:
 
     QPointer<HelpBrowser> m_help;
     QPointer<QWidget> m_dialogParent;
-    std::map<ProgramDialogKind, QPointer<QDialog>> m_programDialogs;
-    QPointer<TExportForm> m_exportDialog;
+    std::map<ProgramDialogKind, std::function<QDialog*()>> m_programDialogs;
+    std::function<TExportForm*()> m_exportDialog;
     QPointer<ExportOptionsDialog> m_exportOptions; // made when first asked for
 };
