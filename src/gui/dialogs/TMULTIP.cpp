@@ -5,6 +5,7 @@
 #include "core/settings/CompanyLogo.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/RegistryStore.h"
+#include "core/settings/SettingChoices.h"
 #include "ui_TMULTIP.h"
 
 #include <QFileInfo>
@@ -90,7 +91,16 @@ TMULTIP::~TMULTIP() = default;
 
 void TMULTIP::showEvent(QShowEvent* event)
 {
-    translation().setLanguage(languageNumberFor(appState().Language));
+    const int languageNumber = languageNumberFor(appState().Language);
+    translation().setLanguage(languageNumber);
+    // The unit choices show the unit captions of the main window, which
+    // every view of a unit shows.
+    for (int group = FanPressure; group <= Power; ++group) {
+        const QList<QAbstractButton*>& choices = m_choices.at(group);
+        for (int code = 0; code < choices.size(); ++code)
+            if (const char* english = unitChoiceCaption(UnitChoice(group), code))
+                choices.at(code)->setText(unitText(QString::fromUtf8(english), languageNumber));
+    }
     showState();
     ProgramDialog::showEvent(event);
 }
