@@ -84,23 +84,30 @@ TMULTIP::TMULTIP(Services& services, QWidget* parent)
     connect(m_ui->VIEWLOGO, &QPushButton::clicked, this, &TMULTIP::VIEWLOGOClick);
     connect(m_ui->LOGOFILEN, &QLineEdit::textEdited, this, &TMULTIP::LOGOFILENChange);
     finishCreation();
+    // As the window's own texts, in Russian from its creation on.
+    showUnitCaptions(RussianLanguage);
     showPage(0);
 }
 
 TMULTIP::~TMULTIP() = default;
 
-void TMULTIP::showEvent(QShowEvent* event)
+// The unit choices show the unit captions of the main window, which every
+// view of a unit shows.
+void TMULTIP::showUnitCaptions(int languageNumber)
 {
-    const int languageNumber = languageNumberFor(appState().Language);
-    translation().setLanguage(languageNumber);
-    // The unit choices show the unit captions of the main window, which
-    // every view of a unit shows.
     for (int group = FanPressure; group <= Power; ++group) {
         const QList<QAbstractButton*>& choices = m_choices.at(group);
         for (int code = 0; code < choices.size(); ++code)
             if (const char* english = unitChoiceCaption(UnitChoice(group), code))
                 choices.at(code)->setText(unitText(QString::fromUtf8(english), languageNumber));
     }
+}
+
+void TMULTIP::showEvent(QShowEvent* event)
+{
+    const int languageNumber = languageNumberFor(appState().Language);
+    translation().setLanguage(languageNumber);
+    showUnitCaptions(languageNumber);
     showState();
     ProgramDialog::showEvent(event);
 }
