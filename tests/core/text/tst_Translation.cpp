@@ -273,11 +273,17 @@ void tst_Translation::everyLanguageHoldsTheSameMessages()
 
 // The languages of this edition: every text has its entry, every counted
 // text all the plural forms of its language.
-void tst_Translation::languageIsComplete_data()
+// The languages whose texts this edition completes.
+static void addEditionLanguages()
 {
     QTest::addColumn<QString>("code");
     QTest::newRow("Russian") << u"ru"_s;
     QTest::newRow("German") << u"de"_s;
+}
+
+void tst_Translation::languageIsComplete_data()
+{
+    addEditionLanguages();
 }
 
 void tst_Translation::languageIsComplete()
@@ -298,9 +304,7 @@ void tst_Translation::languageIsComplete()
 
 void tst_Translation::unitsHaveOneSpelling_data()
 {
-    QTest::addColumn<QString>("code");
-    QTest::newRow("Russian") << u"ru"_s;
-    QTest::newRow("German") << u"de"_s;
+    addEditionLanguages();
 }
 
 // Every text that shows a unit (alone, in brackets, before a slash or after
