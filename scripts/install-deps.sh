@@ -9,6 +9,8 @@ packages=(
   # Qt 6: widgets, charts, svg, printing, translations
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  # Qt's own texts (file and print dialogs, standard buttons) in the program's language
+  qt6-translations-l10n
   libqt6opengl6-dev libxkbcommon-dev libgl-dev
   qt6-qpa-plugins
   # the report's exports: GIF with giflib, EMF and WMF records with libUEMF

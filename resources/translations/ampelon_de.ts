@@ -40,101 +40,101 @@
     <name>HelpBrowser</name>
     <message>
         <source>Ampelon Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampelon-Hilfe</translation>
     </message>
 </context>
 <context>
     <name>ReportPreview</name>
     <message>
         <source>Zoom to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Seite</translation>
     </message>
     <message>
         <source>Show the whole page</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze Seite zeigen</translation>
     </message>
     <message>
         <source>Zoom to width</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenbreite</translation>
     </message>
     <message>
         <source>Show the page as wide as the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite so breit wie das Fenster zeigen</translation>
     </message>
     <message>
         <source>Show the page at its real size</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite in Originalgröße zeigen</translation>
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Seite</translation>
     </message>
     <message>
         <source>First page (Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Seite (Pos1)</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Seite</translation>
     </message>
     <message>
         <source>Previous page (Page Up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Seite (Bild auf)</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite</translation>
     </message>
     <message>
         <source>Next page (Page Down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite (Bild ab)</translation>
     </message>
     <message>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Seite</translation>
     </message>
     <message>
         <source>Last page (End)</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Seite (Ende)</translation>
     </message>
     <message>
         <source>Close preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau schließen</translation>
     </message>
     <message>
         <source>Close the preview (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorschau schließen (Esc)</translation>
     </message>
     <message>
         <source>Page(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
     <name>TAPPSEL2</name>
     <message>
         <source>Select Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung wählen</translation>
     </message>
     <message>
         <source>Select from the following options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine der folgenden Möglichkeiten:</translation>
     </message>
     <message>
         <source>Fan Application Energy Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Energieanalyse einer Ventilatoranwendung</translation>
     </message>
     <message>
         <source>Pump Application Energy Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Energieanalyse einer Pumpenanwendung</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -164,67 +164,67 @@
     <name>TCLG</name>
     <message>
         <source>Company Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmenlogo</translation>
     </message>
     <message>
         <source>Maximum size 250 x 100 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens 250 × 100 Pixel</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Select graphics file</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikdatei wählen</translation>
     </message>
     <message>
         <source>&amp;Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei &amp;wählen</translation>
     </message>
     <message>
         <source>Press here to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken zum Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>APF pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>APF-Bilder</translation>
     </message>
     <message>
         <source>PNG pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder</translation>
     </message>
     <message>
         <source>JPEG pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Bilder</translation>
     </message>
     <message>
         <source>Bitmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Enhanced metafiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Metadateien</translation>
     </message>
     <message>
         <source>Metafiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadateien</translation>
     </message>
     <message>
         <source>All pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Bilder</translation>
     </message>
 </context>
 <context>
@@ -310,209 +310,209 @@
     <name>TEngForm</name>
     <message>
         <source>Program setup overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht der Programmeinstellungen</translation>
     </message>
     <message>
         <source>Current Program Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Programmeinstellungen</translation>
     </message>
     <message>
         <source>Currency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung:</translation>
     </message>
     <message>
         <source>Power:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung:</translation>
     </message>
     <message>
         <source>Fan Application Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse einer Ventilatoranwendung</translation>
     </message>
     <message>
         <source>Pressure:</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck:</translation>
     </message>
     <message>
         <source>Flow:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumenstrom:</translation>
     </message>
     <message>
         <source>Pump Application Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse einer Pumpenanwendung</translation>
     </message>
     <message>
         <source>Show this overview before start of a new analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Übersicht vor dem Start einer neuen Analyse zeigen.</translation>
     </message>
     <message>
         <source>Change setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen ändern</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TExportForm</name>
     <message>
         <source>Export Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht exportieren</translation>
     </message>
     <message>
         <source>Select format and press continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Format und klicken Sie auf „Fortfahren“.</translation>
     </message>
     <message>
         <source>PDF File (Adobe Acrobat Reader)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei (Adobe Acrobat Reader)</translation>
     </message>
     <message>
         <source>RTF File (MS-Word)</source>
-        <translation type="unfinished"></translation>
+        <translation>RTF-Datei (MS Word)</translation>
     </message>
     <message>
         <source>XLS File (MS-Excel)</source>
-        <translation type="unfinished"></translation>
+        <translation>XLS-Datei (MS Excel)</translation>
     </message>
     <message>
         <source>Includes charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Diagrammen</translation>
     </message>
     <message>
         <source>Text File (Notepad, MS-Word)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdatei (Editor, MS Word)</translation>
     </message>
     <message>
         <source>GIF File (Graphics Program)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF-Datei (Grafikprogramm)</translation>
     </message>
     <message>
         <source>BMP File (Graphics Program)</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP-Datei (Grafikprogramm)</translation>
     </message>
     <message>
         <source>EMF File (Graphics Program)</source>
-        <translation type="unfinished"></translation>
+        <translation>EMF-Datei (Grafikprogramm)</translation>
     </message>
     <message>
         <source>WMF File (Graphics Program)</source>
-        <translation type="unfinished"></translation>
+        <translation>WMF-Datei (Grafikprogramm)</translation>
     </message>
     <message>
         <source>JPG File (Graphics Program)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG-Datei (Grafikprogramm)</translation>
     </message>
     <message>
         <source>Check to customize export options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, um die Exportoptionen anzupassen</translation>
     </message>
     <message>
         <source>Export Options (Customize the export output file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportoptionen (die Exportdatei anpassen)</translation>
     </message>
     <message>
         <source>Start Export Procedure</source>
-        <translation type="unfinished"></translation>
+        <translation>Export starten</translation>
     </message>
     <message>
         <source>&amp;Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fortfahren</translation>
     </message>
     <message>
         <source>Go Back to Main Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Hauptmenü</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Get Help!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe aufrufen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
     <name>TFANFORM</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>New Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Analyse</translation>
     </message>
     <message>
         <source>Open Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse öffnen</translation>
     </message>
     <message>
         <source>Save Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse speichern</translation>
     </message>
     <message>
         <source>Save Analysis as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse speichern unter...</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>Program Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmeinstellungen</translation>
     </message>
     <message>
         <source>Exit Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden</translation>
     </message>
     <message>
         <source>Energy &amp;Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie&amp;analyse</translation>
     </message>
     <message>
         <source>Fan Application Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse einer Ventilatoranwendung</translation>
     </message>
     <message>
         <source>Pump Application Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse einer Pumpenanwendung</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Extras</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechner</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Contents and Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt und Index</translation>
     </message>
     <message>
         <source>Visit our website</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsere Website besuchen</translation>
     </message>
     <message>
         <source>About / Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>Info / Kontakt</translation>
     </message>
     <message>
         <source>Project:</source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>Enter project name here</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektnamen hier eingeben</translation>
     </message>
     <message>
         <source>Fan Application</source>
@@ -532,54 +532,54 @@
     </message>
     <message>
         <source>Analysis Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseberichte</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Exit Program?</source>
         <comment>IDS_55</comment>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden?</translation>
     </message>
     <message>
         <source>This is the first time the program is started, would you like to configure the programs currency, power and engineering units?</source>
         <comment>IDS_58</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm wird zum ersten Mal gestartet. Möchten Sie Währung, Leistungseinheit und technische Einheiten des Programms einstellen?</translation>
     </message>
     <message>
         <source>Program Setup can also be accessed from the file menu.</source>
         <comment>IDS_59</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Programmeinstellungen sind auch über das Menü „Datei“ erreichbar.</translation>
     </message>
     <message>
         <source>Ampelon®</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampelon®</translation>
     </message>
     <message>
         <source>kW</source>
-        <translation type="unfinished"></translation>
+        <translation>kW</translation>
     </message>
     <message>
         <source>kWh</source>
-        <translation type="unfinished"></translation>
+        <translation>kWh</translation>
     </message>
     <message>
         <source>TAG NUMBER A1 NOT FOUND!</source>
-        <translation type="unfinished"></translation>
+        <translation>PARAMETERFELD A1 NICHT GEFUNDEN!</translation>
     </message>
     <message>
         <source>TAG NUMBER EXT A1 NOT FOUND!</source>
-        <translation type="unfinished"></translation>
+        <translation>EINHEITENBESCHRIFTUNG DES PARAMETERS A1 NICHT GEFUNDEN!</translation>
     </message>
     <message>
         <source>LIST TAG NUMBER = 0</source>
-        <translation type="unfinished"></translation>
+        <translation>PARAMETERNUMMER IN DER LISTE = 0</translation>
     </message>
     <message>
         <source>The entry &quot;%1&quot; is not a valid number. Use &quot;%2&quot; as the decimal separator; &quot;%3&quot; may only separate groups of three digits.</source>
@@ -588,123 +588,123 @@
     <message>
         <source>Save project before closing?</source>
         <comment>IDS_21</comment>
-        <translation type="unfinished"></translation>
+        <translation>Projekt vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Restore default values for advanced mode, continue?</source>
         <comment>IDS_33</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte des erweiterten Modus wiederherstellen, fortfahren?</translation>
     </message>
     <message>
         <source>A pumping application analysis is currently active! Would you like to save this analysis before starting a new Fan Application Analysis?</source>
         <comment>IDS_48</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Analyse einer Pumpenanwendung ist geöffnet! Möchten Sie diese Analyse speichern, bevor Sie eine neue Analyse einer Ventilatoranwendung beginnen?</translation>
     </message>
     <message>
         <source>A fan application analysis is currently active! Would you like to save this analysis before starting a new Fan Application Analysis?</source>
         <comment>IDS_49</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Analyse einer Ventilatoranwendung ist geöffnet! Möchten Sie diese Analyse speichern, bevor Sie eine neue Analyse einer Ventilatoranwendung beginnen?</translation>
     </message>
     <message>
         <source>A pumping application analysis is currently active! Would you like to save this analysis before starting a new Pump Application Analysis?</source>
         <comment>IDS_50</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Analyse einer Pumpenanwendung ist geöffnet! Möchten Sie diese Analyse speichern, bevor Sie eine neue Analyse einer Pumpenanwendung beginnen?</translation>
     </message>
     <message>
         <source>A fan application analysis is currently active! Would you like to save this analysis before starting a new Pump Application Analysis?</source>
         <comment>IDS_51</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Analyse einer Ventilatoranwendung ist geöffnet! Möchten Sie diese Analyse speichern, bevor Sie eine neue Analyse einer Pumpenanwendung beginnen?</translation>
     </message>
     <message>
         <source> Fan Application &gt; Project: </source>
         <comment>IDS_56</comment>
-        <translation type="unfinished"></translation>
+        <translation> Ventilatoranwendung &gt; Projekt: </translation>
     </message>
     <message>
         <source> Pump Application &gt; Project: </source>
         <comment>IDS_57</comment>
-        <translation type="unfinished"></translation>
+        <translation> Pumpenanwendung &gt; Projekt: </translation>
     </message>
     <message>
         <source>Years</source>
         <comment>IDS_89</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jahre</translation>
     </message>
     <message>
         <source>in wg</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll WS</translation>
     </message>
     <message>
         <source>cm wg</source>
-        <translation type="unfinished"></translation>
+        <translation>cm WS</translation>
     </message>
     <message>
         <source>Pa</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa</translation>
     </message>
     <message>
         <source>kPa</source>
-        <translation type="unfinished"></translation>
+        <translation>kPa</translation>
     </message>
     <message>
         <source>mBar</source>
-        <translation type="unfinished"></translation>
+        <translation>mbar</translation>
     </message>
     <message>
         <source>cfm</source>
-        <translation type="unfinished"></translation>
+        <translation>ft³/min</translation>
     </message>
     <message>
         <source>m3/min</source>
-        <translation type="unfinished"></translation>
+        <translation>m³/min</translation>
     </message>
     <message>
         <source>m3/h</source>
-        <translation type="unfinished"></translation>
+        <translation>m³/h</translation>
     </message>
     <message>
         <source>l/s</source>
-        <translation type="unfinished"></translation>
+        <translation>l/s</translation>
     </message>
     <message>
         <source>l/min</source>
-        <translation type="unfinished"></translation>
+        <translation>l/min</translation>
     </message>
     <message>
         <source>m3/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m³/s</translation>
     </message>
     <message>
         <source>PSI</source>
-        <translation type="unfinished"></translation>
+        <translation>psi</translation>
     </message>
     <message>
         <source>ft wg</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuß WS</translation>
     </message>
     <message>
         <source>m wg</source>
-        <translation type="unfinished"></translation>
+        <translation>m WS</translation>
     </message>
     <message>
         <source>MPa</source>
-        <translation type="unfinished"></translation>
+        <translation>MPa</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>bar</translation>
     </message>
     <message>
         <source>GPM</source>
-        <translation type="unfinished"></translation>
+        <translation>gal/min</translation>
     </message>
     <message>
         <source>HP</source>
-        <translation type="unfinished"></translation>
+        <translation>hp</translation>
     </message>
     <message>
         <source>Customer Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundeninformationen</translation>
     </message>
     <message>
         <source>System Data</source>
@@ -712,11 +712,11 @@
     </message>
     <message>
         <source>Comparison and Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich und Kosten</translation>
     </message>
     <message>
         <source>Energy Calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Energieberechnungen</translation>
     </message>
     <message>
         <source>Energy Savings</source>
@@ -724,43 +724,43 @@
     </message>
     <message>
         <source>Energy Analysis Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Energieanalyse</translation>
     </message>
     <message>
         <source>Other (enter name)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges (Namen eingeben)</translation>
     </message>
     <message>
         <source>Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Inbetriebnahme</translation>
     </message>
     <message>
         <source>Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrüstung</translation>
     </message>
     <message>
         <source>Initial Cost, Comparison System</source>
-        <translation type="unfinished"></translation>
+        <translation>Anschaffungskosten, Vergleichssystem</translation>
     </message>
     <message>
         <source>Initial Costs, Drive System</source>
-        <translation type="unfinished"></translation>
+        <translation>Anschaffungskosten, FU-System</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartung</translation>
     </message>
     <message>
         <source>Annual Costs, Comparison System</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahreskosten, Vergleichssystem</translation>
     </message>
     <message>
         <source>Annual Costs, Drive System</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahreskosten, FU-System</translation>
     </message>
     <message>
         <source>Total:</source>
@@ -768,99 +768,99 @@
     </message>
     <message>
         <source>Choose the conventional flow control that the variable speed drive is compared with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die herkömmliche Volumenstromregelung, mit der der Frequenzumrichter verglichen wird.</translation>
     </message>
     <message>
         <source>Constant Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Konstanter Volumenstrom</translation>
     </message>
     <message>
         <source>Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein-/Aus-Betrieb</translation>
     </message>
     <message>
         <source>Flow Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bypass</translation>
     </message>
     <message>
         <source>Inlet Guide Vanes</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrittsleitschaufeln</translation>
     </message>
     <message>
         <source>Outlet Dampers</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrittsdrosselklappen</translation>
     </message>
     <message>
         <source>Restore Default Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position:</translation>
     </message>
     <message>
         <source>Company:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma:</translation>
     </message>
     <message>
         <source>Address 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse 1:</translation>
     </message>
     <message>
         <source>Address 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse 2:</translation>
     </message>
     <message>
         <source>City/State/Zip:</source>
-        <translation type="unfinished"></translation>
+        <translation>PLZ/Ort:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Land:</translation>
     </message>
     <message>
         <source>Telephone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon:</translation>
     </message>
     <message>
         <source>Fax:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax:</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail:</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>Project name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektname:</translation>
     </message>
     <message>
         <source>Analysis prepared for</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse erstellt für</translation>
     </message>
     <message>
         <source>The customer information and the project name appear in the heading of the energy analysis report. All fields are optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kundeninformationen und der Projektname erscheinen im Kopf des Berichts der Energieanalyse. Alle Felder sind freiwillig.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Schließen</translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Duty Cycle</source>
@@ -868,7 +868,7 @@
     </message>
     <message>
         <source>Comparison System</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichssystem</translation>
     </message>
     <message>
         <source>AC Drive</source>
@@ -888,23 +888,23 @@
     </message>
     <message>
         <source>Power (kW)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung (kW)</translation>
     </message>
     <message>
         <source>Energy (kWh/yr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie (kWh/Jahr)</translation>
     </message>
     <message>
         <source>Electrical input power at each flow step and the annual energy spent there, weighted with the duty cycle, for the comparison system and for the AC drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrische Leistungsaufnahme in jeder Volumenstromstufe und die dort jährlich verbrauchte Energie, gewichtet mit dem Arbeitszyklus, für das Vergleichssystem und für den Frequenzumrichter.</translation>
     </message>
     <message>
         <source>Power Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdiagramme</translation>
     </message>
     <message>
         <source>Annual Energy Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme des Jahresenergiebedarfs</translation>
     </message>
     <message>
         <source>Individual System Costs</source>
@@ -912,15 +912,15 @@
     </message>
     <message>
         <source>Initial Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anschaffungskosten:</translation>
     </message>
     <message>
         <source>Annual Energy Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jährliche Energiekosten:</translation>
     </message>
     <message>
         <source>Other Annual Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstige Jahreskosten:</translation>
     </message>
     <message>
         <source>Drive System</source>
@@ -928,7 +928,7 @@
     </message>
     <message>
         <source>Drive Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>FU-Kosten:</translation>
     </message>
     <message>
         <source>Drive System Cost Comparison</source>
@@ -940,7 +940,7 @@
     </message>
     <message>
         <source>Drive System Inc. Initial Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrkosten der Anschaffung des FU-Systems:</translation>
     </message>
     <message>
         <source>Utility Incentive:</source>
@@ -948,15 +948,15 @@
     </message>
     <message>
         <source>Annual Energy Cost Savings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jährliche Energiekosteneinsparung:</translation>
     </message>
     <message>
         <source>Other Annual Cost Savings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstige jährliche Kosteneinsparung:</translation>
     </message>
     <message>
         <source>* Initial cost includes drive cost</source>
-        <translation type="unfinished"></translation>
+        <translation>* Anschaffungskosten einschließlich FU-Kosten</translation>
     </message>
     <message>
         <source>Cost Savings</source>
@@ -964,339 +964,319 @@
     </message>
     <message>
         <source>Simple Payback Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Amortisationszeit:</translation>
     </message>
     <message>
         <source>The costs of both systems, the savings of the AC drive against the comparison system and the simple payback time of the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kosten beider Systeme, die Einsparungen des Frequenzumrichters gegenüber dem Vergleichssystem und die einfache Amortisationszeit des Frequenzumrichters.</translation>
     </message>
     <message>
         <source>Payback Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortisationsdiagramm</translation>
     </message>
     <message>
         <source>Power Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsbedarf</translation>
     </message>
     <message>
         <source>Annual Energy Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Jährlicher Energiebedarf</translation>
     </message>
     <message>
         <source>Payback</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 Year</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2 Years</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 Years</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4 Years</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5 Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortisation</translation>
     </message>
     <message>
         <source>Select maximum range</source>
-        <translation type="unfinished"></translation>
+        <translation>Größter Zeitraum</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre</translation>
     </message>
     <message>
         <source>Savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsparungen</translation>
     </message>
     <message>
         <source>Cumulative Savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumulierte Einsparungen</translation>
     </message>
     <message>
         <source>Fan and Control Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator- und Regelkurve</translation>
     </message>
     <message>
         <source>Fan and Control Curve Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Ventilator- und Regelkurve</translation>
     </message>
     <message>
         <source>Pressure (in. wg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck (Zoll WS)</translation>
     </message>
     <message>
         <source>Control Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelkurve</translation>
     </message>
     <message>
         <source>Fan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator</translation>
     </message>
     <message>
         <source>Surge Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpgrenze</translation>
     </message>
     <message>
         <source>Print Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm drucken</translation>
     </message>
     <message>
         <source>Show help for this step</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu diesem Schritt zeigen</translation>
     </message>
     <message>
         <source>Follow each step to complete your Ampelon® Analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgen Sie den Schritten der Reihe nach, um Ihre Ampelon®-Analyse abzuschließen.</translation>
     </message>
     <message>
         <source>Steps are indicated by a black number inside a yellow box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schritte sind mit einer schwarzen Zahl in einem gelben Kästchen gekennzeichnet.</translation>
     </message>
     <message>
         <source>Show introduction screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführungsbildschirm zeigen</translation>
     </message>
     <message>
         <source>&amp;Cancel Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse &amp;abbrechen</translation>
     </message>
     <message>
         <source>&amp;Continue to Step 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter zu Schritt 1.</translation>
     </message>
     <message>
         <source>Select Comparison System</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichssystem wählen</translation>
     </message>
     <message>
         <source>Initial and Annual Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Anschaffungs- und Jahreskosten</translation>
     </message>
     <message>
         <source>Save, Print, E-mail or Export Analysis Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Analyse speichern, drucken, per E-Mail senden oder exportieren</translation>
     </message>
     <message>
         <source>Preview energy analysis report</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau des Berichts der Energieanalyse</translation>
     </message>
     <message>
         <source>Print energy analysis report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Energieanalyse drucken</translation>
     </message>
     <message>
         <source>Export energy analysis report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Energieanalyse exportieren</translation>
     </message>
     <message>
         <source>Email energy analysis report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Energieanalyse per E-Mail senden</translation>
     </message>
     <message>
         <source>&amp;Save Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse &amp;speichern</translation>
     </message>
     <message>
         <source>Save the analysis to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Analyse in einer Datei speichern.</translation>
     </message>
     <message>
         <source>&amp;Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diagramme</translation>
     </message>
     <message>
         <source>Show the graphs of the analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Diagramme der Analyse zeigen.</translation>
     </message>
     <message>
         <source>&amp;Edit Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht &amp;bearbeiten</translation>
     </message>
     <message>
         <source>Set the company logo, the company address and the &quot;Prepared by&quot; lines of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmenlogo, Firmenanschrift und die Zeilen „Erstellt von“ des Berichts festlegen.</translation>
     </message>
     <message>
         <source>Fan/Control Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilator-/Regelkurve</translation>
     </message>
     <message>
         <source>Energy Consumption</source>
-        <translation type="unfinished"></translation>
+        <translation>Energieverbrauch</translation>
     </message>
     <message>
         <source>Simple Payback</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Amortisation</translation>
     </message>
     <message>
         <source>Energy analysis report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht der Energieanalyse</translation>
     </message>
     <message>
         <source>GO!</source>
-        <translation type="unfinished"></translation>
+        <translation>Los!</translation>
     </message>
     <message>
         <source>Charts in the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme im Bericht</translation>
     </message>
     <message>
         <source>The payback chart is included only when a drive cost is entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Amortisationsdiagramm erscheint nur, wenn FU-Kosten eingegeben sind.</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Fan Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorkennlinie</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumenstrom</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck</translation>
     </message>
     <message>
         <source>Fan curve point 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt 1 der Ventilatorkennlinie:</translation>
     </message>
     <message>
         <source>Design point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslegungspunkt:</translation>
     </message>
     <message>
         <source>Fan curve point 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt 2 der Ventilatorkennlinie:</translation>
     </message>
     <message>
         <source>Start point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangspunkt:</translation>
     </message>
     <message>
         <source>End point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpunkt:</translation>
     </message>
     <message>
         <source>The fan curve at point 1 is horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ventilatorkennlinie verläuft in Punkt 1 waagerecht</translation>
     </message>
     <message>
         <source>Efficiency</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkungsgrad</translation>
     </message>
     <message>
         <source>Enter the design point flow; the efficiency follows from it</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumenstrom im Auslegungspunkt eingeben; der Wirkungsgrad folgt daraus</translation>
     </message>
     <message>
         <source>Enter the design point efficiency; the flow follows from it</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkungsgrad im Auslegungspunkt eingeben; der Volumenstrom folgt daraus</translation>
     </message>
     <message>
         <source>Peak efficiency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzenwirkungsgrad:</translation>
     </message>
     <message>
         <source>Additional point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzpunkt:</translation>
     </message>
     <message>
         <source>Check:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolle:</translation>
     </message>
     <message>
         <source>Fan Curve Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Ventilatorkennlinie</translation>
     </message>
     <message>
         <source>For the design point, enter the value whose button is selected; the other value is computed from the shaft power and the design head.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie für den Auslegungspunkt den Wert ein, dessen Schaltfläche gewählt ist; der andere Wert wird aus der Wellenleistung und der Auslegungsförderhöhe berechnet.</translation>
     </message>
     <message>
         <source>Click to enlarge the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um das Diagramm zu vergrößern</translation>
     </message>
     <message>
         <source>Zoom Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm vergrößern</translation>
     </message>
     <message>
         <source>&amp;Go Back to Step 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück zu Schritt 2.</translation>
     </message>
     <message>
         <source>&amp;Go Back to Advanced Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück zum erweiterten Modus</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Operating Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebszeit</translation>
     </message>
     <message>
         <source>Hours per day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden pro Tag:</translation>
     </message>
     <message>
         <source>Days per week:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage pro Woche:</translation>
     </message>
     <message>
         <source>Weeks per year:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochen pro Jahr:</translation>
     </message>
     <message>
         <source>Operating time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebszeit:</translation>
     </message>
     <message>
         <source>Pump</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpe</translation>
     </message>
     <message>
         <source>Pump Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpenkennlinie</translation>
     </message>
     <message>
         <source>Pump Curve Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Pumpenkennlinie</translation>
     </message>
     <message>
         <source>Pump and Control Curve Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Pumpen- und Regelkurve</translation>
     </message>
     <message>
         <source>Pump curve point 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt 1 der Pumpenkennlinie:</translation>
     </message>
     <message>
         <source>Pump curve point 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt 2 der Pumpenkennlinie:</translation>
     </message>
     <message>
         <source>The pump curve at point 1 is horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pumpenkennlinie verläuft in Punkt 1 waagerecht</translation>
     </message>
     <message>
         <source>Throttling Valve</source>
-        <translation type="unfinished"></translation>
+        <translation>Drosselventil</translation>
     </message>
     <message>
         <source>To:</source>
@@ -1308,47 +1288,47 @@
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Design Head:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslegungsförderhöhe:</translation>
     </message>
     <message>
         <source>Set Point Static Head:</source>
-        <translation type="unfinished"></translation>
+        <translation>Statische Sollwert-Förderhöhe:</translation>
     </message>
     <message>
         <source>Removed Pressure Drop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfallender Druckverlust:</translation>
     </message>
     <message>
         <source>Shaft Power:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenleistung:</translation>
     </message>
     <message>
         <source>Motor</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor</translation>
     </message>
     <message>
         <source>Motor Power:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorleistung:</translation>
     </message>
     <message>
         <source>Motor Efficiency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorwirkungsgrad:</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzumrichter</translation>
     </message>
     <message>
         <source>Drive Power:</source>
-        <translation type="unfinished"></translation>
+        <translation>FU-Leistung:</translation>
     </message>
     <message>
         <source>Drive Efficiency:</source>
-        <translation type="unfinished"></translation>
+        <translation>FU-Wirkungsgrad:</translation>
     </message>
     <message>
         <source>Electricity</source>
@@ -1356,348 +1336,351 @@
     </message>
     <message>
         <source>Cost per kWh:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten pro kWh:</translation>
     </message>
     <message>
         <source>Hours per year:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden pro Jahr:</translation>
     </message>
     <message>
         <source>Click to enter the fan and control curve data</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Daten der Ventilator- und Regelkurve einzugeben</translation>
     </message>
     <message>
         <source>Click to edit the duty cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um den Arbeitszyklus zu bearbeiten</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen</translation>
     </message>
     <message>
         <source>The Design Head and Static Head Set Point entry are out of range! Please re-enter Design Head and Static Head Set Point.</source>
         <comment>IDS_01</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auslegungsförderhöhe und statische Sollwert-Förderhöhe liegen außerhalb des zulässigen Bereichs! Bitte geben Sie Auslegungsförderhöhe und statische Sollwert-Förderhöhe neu ein.</translation>
     </message>
     <message>
         <source>The Design Head must be greater than the removed pressure drop! Please re-enter the Design Head or Removed Pressure drop.</source>
         <comment>IDS_02</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Auslegungsförderhöhe muss größer sein als der entfallende Druckverlust! Bitte geben Sie die Auslegungsförderhöhe oder den entfallenden Druckverlust neu ein.</translation>
     </message>
     <message>
         <source>The Static Head Set Point must be smaller or equal to Design Head! Please re-enter Design Head and Static Head Set Point.</source>
         <comment>IDS_03</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die statische Sollwert-Förderhöhe muss kleiner als die Auslegungsförderhöhe oder gleich ihr sein! Bitte geben Sie Auslegungsförderhöhe und statische Sollwert-Förderhöhe neu ein.</translation>
     </message>
     <message>
         <source>Motor Power must be greater or equal to the Shaft Power! Please re-enter Motor Power and Shaft Power.</source>
         <comment>IDS_04</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Motorleistung muss größer als die Wellenleistung oder gleich ihr sein! Bitte geben Sie Motorleistung und Wellenleistung neu ein.</translation>
     </message>
     <message>
         <source>Drive Power must be greater or equal to the Shaft Power! Please re-enter Drive Power and Shaft Power.</source>
         <comment>IDS_05</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die FU-Leistung muss größer als die Wellenleistung oder gleich ihr sein! Bitte geben Sie FU-Leistung und Wellenleistung neu ein.</translation>
     </message>
     <message>
         <source>Drive Power must be greater or equal to the Motor Power! Please re-enter Drive Power or Motor Power.</source>
         <comment>IDS_06</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die FU-Leistung muss größer als die Motorleistung oder gleich ihr sein! Bitte geben Sie die FU-Leistung oder die Motorleistung neu ein.</translation>
     </message>
     <message>
         <source>The End point currently falls below the design point flow, as a result the End point will be reset to twice the design point flow.</source>
         <comment>IDS_10</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Endpunkt liegt unter dem Volumenstrom im Auslegungspunkt; er wird daher auf den doppelten Volumenstrom im Auslegungspunkt gesetzt.</translation>
     </message>
     <message>
         <source>Flow for Point 1 must be less than the Design Point Flow when curve is horizontal at point 1</source>
         <comment>IDS_60</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Volumenstrom in Punkt 1 muss kleiner sein als der Volumenstrom im Auslegungspunkt, wenn die Kennlinie in Punkt 1 waagerecht verläuft</translation>
     </message>
     <message>
         <source>Flow for Point 1 and the Design Point Flow are equal but the pressure values are different!</source>
         <comment>IDS_61</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Volumenstrom in Punkt 1 und im Auslegungspunkt sind gleich, die Druckwerte aber verschieden!</translation>
     </message>
     <message>
         <source>Flow for Point 1 and the Point 2 are equal but the pressure values are different!</source>
         <comment>IDS_62</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Volumenstrom in Punkt 1 und in Punkt 2 sind gleich, die Druckwerte aber verschieden!</translation>
     </message>
     <message>
         <source>Flow for Point 2 and the Design Point Flow are equal but the pressure values are different!</source>
         <comment>IDS_63</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Volumenstrom in Punkt 2 und im Auslegungspunkt sind gleich, die Druckwerte aber verschieden!</translation>
     </message>
     <message>
         <source>Flow for Point 2 cannot be equal to the Design Point Flow!</source>
         <comment>IDS_64</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Volumenstrom in Punkt 2 darf nicht gleich dem Volumenstrom im Auslegungspunkt sein!</translation>
     </message>
     <message>
         <source>Flow Point 1 is greater than the Design Flow, Pressure Point 1 must be less than the Design Flow Pressure!</source>
         <comment>IDS_65</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Volumenstrom in Punkt 1 ist größer als der Auslegungsvolumenstrom, daher muss der Druck in Punkt 1 kleiner sein als der Druck beim Auslegungsvolumenstrom!</translation>
     </message>
     <message>
         <source>Flow Point 2 is greater than the Design Flow, Pressure Point 2 must be less than the Design Flow Pressure!</source>
         <comment>IDS_66</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Volumenstrom in Punkt 2 ist größer als der Auslegungsvolumenstrom, daher muss der Druck in Punkt 2 kleiner sein als der Druck beim Auslegungsvolumenstrom!</translation>
     </message>
     <message>
         <source>Flow Point 1 is smaller than the Design Flow, Pressure Point 1 must be greater than the Design Flow Pressure!</source>
         <comment>IDS_67</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Volumenstrom in Punkt 1 ist kleiner als der Auslegungsvolumenstrom, daher muss der Druck in Punkt 1 größer sein als der Druck beim Auslegungsvolumenstrom!</translation>
     </message>
     <message>
         <source>Flow Point 2 is smaller than the Design Flow, Pressure Point 2 must be greater than the Design Flow Pressure!</source>
         <comment>IDS_68</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Volumenstrom in Punkt 2 ist kleiner als der Auslegungsvolumenstrom, daher muss der Druck in Punkt 2 größer sein als der Druck beim Auslegungsvolumenstrom!</translation>
     </message>
     <message>
         <source>Flow Design Point and Flow at Peak Efficiency are equal but the efficiency values are different!</source>
         <comment>IDS_69</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Volumenstrom im Auslegungspunkt und beim Spitzenwirkungsgrad sind gleich, die Wirkungsgrade aber verschieden!</translation>
     </message>
     <message>
         <source>Peak Efficiency must be greater than or equal to the Design Point Efficiency!</source>
         <comment>IDS_70</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Spitzenwirkungsgrad muss größer als der Wirkungsgrad im Auslegungspunkt oder gleich ihm sein!</translation>
     </message>
     <message>
         <source>Design Point Efficiency is greater than the Peak Efficiency!</source>
         <comment>IDS_71</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Wirkungsgrad im Auslegungspunkt ist größer als der Spitzenwirkungsgrad!</translation>
     </message>
     <message>
         <source>Design Point Efficiency is greater than the Peak Efficiency!</source>
         <comment>IDS_72</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Wirkungsgrad im Auslegungspunkt ist größer als der Spitzenwirkungsgrad!</translation>
     </message>
     <message>
         <source>Addition Flow Point and Flow at Peak Efficiency are equal but the efficiency values are different!</source>
         <comment>IDS_73</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Volumenstrom im Zusatzpunkt und beim Spitzenwirkungsgrad sind gleich, die Wirkungsgrade aber verschieden!</translation>
     </message>
     <message>
         <source>Additional Efficiency Point must be smaller or equal to the Peak Efficiency!</source>
         <comment>IDS_74</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Wirkungsgrad im Zusatzpunkt muss kleiner als der Spitzenwirkungsgrad oder gleich ihm sein!</translation>
     </message>
     <message>
         <source>The Efficiency at the additional point must be greater than or equal to half of the Peak Efficiency!</source>
         <comment>IDS_75</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Wirkungsgrad im Zusatzpunkt muss mindestens halb so groß sein wie der Spitzenwirkungsgrad!</translation>
     </message>
     <message>
         <source>Peak Efficiency must be greater than or equal to the Design Point Efficiency</source>
         <comment>IDS_76</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Spitzenwirkungsgrad muss größer als der Wirkungsgrad im Auslegungspunkt oder gleich ihm sein</translation>
     </message>
     <message>
         <source>Total Duty Cycle Percentages entered do not equal 100%. Please adjust the duty cycle percentages before proceeding.</source>
         <comment>IDS_14</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die eingegebenen Prozentwerte des Arbeitszyklus ergeben zusammen nicht 100 %. Bitte passen Sie die Prozentwerte an, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>Please fill out all fields in STEP 2 to go to the duty cycle screen.</source>
         <comment>IDS_20</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte füllen Sie alle Felder in SCHRITT 2 aus, um zum Arbeitszyklus zu gelangen.</translation>
     </message>
     <message>
         <source>Please fill out all fields in STEP 2 to continue to the next step.</source>
         <comment>IDS_22</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte füllen Sie alle Felder in SCHRITT 2 aus, um zum nächsten Schritt zu gelangen.</translation>
     </message>
     <message>
         <source>Restore default values for Step 2, continue?</source>
         <comment>IDS_23</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte für Schritt 2 wiederherstellen, fortfahren?</translation>
     </message>
     <message>
         <source>Please fill out all fields in STEP 2 to activate the advanced mode.</source>
         <comment>IDS_24</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte füllen Sie alle Felder in SCHRITT 2 aus, um den erweiterten Modus einzuschalten.</translation>
     </message>
     <message>
         <source>Restore default values for Step 4, continue?</source>
         <comment>IDS_29</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte für Schritt 4 wiederherstellen, fortfahren?</translation>
     </message>
     <message>
         <source>Restore default values for duty cycle fields, continue?</source>
         <comment>IDS_32</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte der Felder des Arbeitszyklus wiederherstellen, fortfahren?</translation>
     </message>
     <message>
         <source>Phone: </source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon: </translation>
     </message>
     <message>
         <source>Fax: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fax: </translation>
     </message>
     <message>
         <source>E-Mail: </source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail: </translation>
     </message>
     <message>
         <source>Constant Volume System</source>
-        <translation type="unfinished"></translation>
+        <translation>System mit konstantem Volumenstrom</translation>
     </message>
     <message>
         <source>Cycling System</source>
-        <translation type="unfinished"></translation>
+        <translation>System mit Ein-/Aus-Betrieb</translation>
     </message>
     <message>
         <source>Outlet Damper System</source>
-        <translation type="unfinished"></translation>
+        <translation>System mit Austrittsdrosselklappe</translation>
     </message>
     <message>
         <source>Throttling Valve System</source>
-        <translation type="unfinished"></translation>
+        <translation>System mit Drosselventil</translation>
     </message>
     <message>
         <source>Inlet Guide Vane System</source>
-        <translation type="unfinished"></translation>
+        <translation>System mit Eintrittsleitschaufeln</translation>
     </message>
     <message>
         <source> * = System Design Limits</source>
-        <translation type="unfinished"></translation>
+        <translation> * = außerhalb der Auslegungsgrenzen des Systems</translation>
     </message>
     <message>
         <source>The Static Head Set Point must be smaller or equal to Design Head! Please re-enter Static Head Set Point.</source>
         <comment>IDS_15</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die statische Sollwert-Förderhöhe muss kleiner als die Auslegungsförderhöhe oder gleich ihr sein! Bitte geben Sie die statische Sollwert-Förderhöhe neu ein.</translation>
     </message>
     <message>
         <source>The System Data entered is not valid! Please re-enter the system data in order to continue.</source>
         <comment>IDS_16</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die eingegebenen Systemdaten sind ungültig! Bitte geben Sie die Systemdaten neu ein, um fortzufahren.</translation>
     </message>
     <message>
         <source>The System Data entered is not valid! Please re-enter the system data in order to continue.</source>
         <comment>IDS_17</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die eingegebenen Systemdaten sind ungültig! Bitte geben Sie die Systemdaten neu ein, um fortzufahren.</translation>
     </message>
     <message>
         <source>The data you have entered is not valid! Please adjust your data.</source>
         <comment>IDS_18</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die eingegebenen Daten sind ungültig! Bitte passen Sie Ihre Daten an.</translation>
     </message>
     <message>
         <source>The data you have entered is not valid! Please adjust your data.</source>
         <comment>IDS_19</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die eingegebenen Daten sind ungültig! Bitte passen Sie Ihre Daten an.</translation>
     </message>
     <message>
         <source>Curve end point needs to be greater than the start point.</source>
         <comment>IDS_25</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Endpunkt der Kennlinie muss größer sein als der Anfangspunkt.</translation>
     </message>
     <message>
         <source>Design Point Efficiency has been limited to the Peak Efficiency!</source>
         <comment>IDS_26</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Wirkungsgrad im Auslegungspunkt wurde auf den Spitzenwirkungsgrad begrenzt!</translation>
     </message>
     <message>
         <source>Curve end point needs to be greater than the start point.</source>
         <comment>IDS_27</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Endpunkt der Kennlinie muss größer sein als der Anfangspunkt.</translation>
     </message>
     <message>
         <source>Design Point Efficiency has been limited to the Peak Efficiency!</source>
         <comment>IDS_28</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Wirkungsgrad im Auslegungspunkt wurde auf den Spitzenwirkungsgrad begrenzt!</translation>
     </message>
     <message>
         <source>More than 5 years</source>
         <comment>IDS_90</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als 5 Jahre</translation>
     </message>
     <message>
         <source>Immediate</source>
         <comment>IDS_91</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sofort</translation>
     </message>
     <message>
         <source>Hours / Year</source>
         <comment>IDS_92</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stunden / Jahr</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
         <comment>IDS_93</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Stunde</numerusform>
+            <numerusform>Stunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>A pumping application analysis is currently active! Would you like to save this analysis before opening a previously saved analysis?</source>
         <comment>IDS_38</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Analyse einer Pumpenanwendung ist geöffnet! Möchten Sie diese Analyse speichern, bevor Sie eine gespeicherte Analyse öffnen?</translation>
     </message>
     <message>
         <source>A fan application analysis is currently active! Would you like to save this analysis before opening a previously saved analysis?</source>
         <comment>IDS_39</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Analyse einer Ventilatoranwendung ist geöffnet! Möchten Sie diese Analyse speichern, bevor Sie eine gespeicherte Analyse öffnen?</translation>
     </message>
     <message>
         <source>A pumping application analysis is currently active! Would you like to save this analysis before opening a previously saved analysis?</source>
         <comment>IDS_11</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Analyse einer Pumpenanwendung ist geöffnet! Möchten Sie diese Analyse speichern, bevor Sie eine gespeicherte Analyse öffnen?</translation>
     </message>
     <message>
         <source>A fan application analysis is currently active! Would you like to save this analysis before opening a previously saved analysis?</source>
         <comment>IDS_12</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Analyse einer Ventilatoranwendung ist geöffnet! Möchten Sie diese Analyse speichern, bevor Sie eine gespeicherte Analyse öffnen?</translation>
     </message>
     <message>
         <source>File does not exist!</source>
         <comment>IDS_13</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist nicht vorhanden!</translation>
     </message>
     <message>
         <source>This option is only available when a project is active.</source>
         <comment>IDS_40</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Befehl ist nur bei geöffnetem Projekt verfügbar.</translation>
     </message>
     <message>
         <source>Please fill out all fields in STEP 2 to save this analysis.</source>
         <comment>IDS_41</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte füllen Sie alle Felder in SCHRITT 2 aus, um diese Analyse zu speichern.</translation>
     </message>
     <message>
         <source>In order to save a file a project has to be active!</source>
         <comment>IDS_43</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zum Speichern einer Datei muss ein Projekt geöffnet sein!</translation>
     </message>
     <message>
         <source>This option is only available when a project is active.</source>
         <comment>IDS_44</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Befehl ist nur bei geöffnetem Projekt verfügbar.</translation>
     </message>
     <message>
         <source>Please fill out all fields in STEP 2 to save this analysis.</source>
         <comment>IDS_45</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte füllen Sie alle Felder in SCHRITT 2 aus, um diese Analyse zu speichern.</translation>
     </message>
     <message>
         <source>File already exists! Do you want to replace it?</source>
         <comment>IDS_46</comment>
-        <translation type="unfinished"></translation>
+        <translation> – die Datei ist bereits vorhanden! Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>Ampelon Files (*.DMC;*.HEA)|*.DMC;*.HEA|</source>
         <comment>IDS_100</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ampelon-Dateien (*.DMC;*.HEA)|*.DMC;*.HEA|</translation>
     </message>
     <message>
         <source>Ampelon Files (*.DMC)|*.DMC|</source>
         <comment>IDS_101</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ampelon-Dateien (*.DMC)|*.DMC|</translation>
     </message>
     <message>
         <source>The program ended unexpectedly. Open the analysis it saved?</source>
@@ -1707,41 +1690,41 @@
     <message>
         <source>Invalid graphic format, company logo not loaded !</source>
         <comment>IDS_LOGO</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Grafikformat, das Firmenlogo wurde nicht geladen!</translation>
     </message>
     <message>
         <source>The printer you are trying to use is currently not available. Use &quot;Printer Setup&quot; to select a different printer.</source>
         <comment>IDS_30</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Drucker ist zurzeit nicht verfügbar. Wählen Sie mit „Druckereinrichtung“ einen anderen Drucker.</translation>
     </message>
     <message>
         <source>Your default printer is currently unavailable. Please install or select another printer inside the Windows control panel.</source>
         <comment>IDS_31</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Standarddrucker ist zurzeit nicht verfügbar. Bitte installieren oder wählen Sie in der Systemsteuerung einen anderen Drucker.</translation>
     </message>
     <message>
         <source>An error occurred while printing.</source>
         <comment>IDS_34</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Drucken ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>An error occurred while previewing.</source>
         <comment>IDS_35</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Vorschau ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>An error occurred while exporting.</source>
         <comment>IDS_36</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Exportieren ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>An error occurred while e-mailing.</source>
         <comment>IDS_37</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Senden per E-Mail ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Print the fan and control curve graph of step 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm der Ventilator- und Regelkurve aus Schritt 2 drucken</translation>
     </message>
     <message>
         <source>Ampelon® Report</source>
@@ -1758,241 +1741,177 @@
         <comment>IDS_MAILCLIENT</comment>
         <translation>Es konnte kein E-Mail-Programm gestartet werden, um den Bericht zu senden. Es wurde keine E-Mail erstellt.</translation>
     </message>
+    <message>
+        <source>Years</source>
+        <comment>IDS_89_FRACTION</comment>
+        <translation>Jahre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Year(s)</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>руб</source>
         <comment>IDS_01</comment>
-        <translation type="unfinished"></translation>
+        <translation>руб</translation>
     </message>
     <message>
         <source>1: Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>1: Voreinstellungen</translation>
     </message>
     <message>
         <source>Program Preferences:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmvoreinstellungen:</translation>
     </message>
     <message>
         <source>Introduction screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführungsbildschirm</translation>
     </message>
     <message>
         <source>Show program setup overview before start of a new analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht der Programmeinstellungen vor dem Start einer neuen Analyse zeigen</translation>
     </message>
     <message>
         <source>Show thumbnails on report preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturansichten in der Berichtsvorschau zeigen</translation>
     </message>
     <message>
         <source>Show export option selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl der Exportoptionen zeigen</translation>
     </message>
     <message>
         <source>Microsoft Outlook Installed, use Outlook to e-mail reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Outlook installiert: Berichte mit Outlook per E-Mail senden</translation>
     </message>
     <message>
         <source>2: Report Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>2: Berichtslayout</translation>
     </message>
     <message>
         <source>Custom Logo Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname des eigenen Logos</translation>
     </message>
     <message>
         <source>&amp;View/Select Company Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmenlogo &amp;ansehen/wählen</translation>
     </message>
     <message>
         <source>Click here to view or select the company logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um das Firmenlogo anzusehen oder zu wählen</translation>
     </message>
     <message>
         <source>Company Address Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmenanschrift:</translation>
     </message>
     <message>
         <source>Prepared by:</source>
-        <translation type="unfinished">Erstellt von:</translation>
+        <translation>Erstellt von:</translation>
     </message>
     <message>
         <source>3: Engineering Units</source>
-        <translation type="unfinished"></translation>
+        <translation>3: Technische Einheiten</translation>
     </message>
     <message>
         <source>Fan Application</source>
-        <translation type="unfinished">Ventilatoranwendung</translation>
+        <translation>Ventilatoranwendung</translation>
     </message>
     <message>
         <source> Pressure Units </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>in wg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cm wg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pa</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kPa</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mBar</source>
-        <translation type="unfinished"></translation>
+        <translation> Druckeinheiten </translation>
     </message>
     <message>
         <source> Flow Units </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cfm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m3/min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m3/h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>l/s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>l/min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m3/s</source>
-        <translation type="unfinished"></translation>
+        <translation> Volumenstromeinheiten </translation>
     </message>
     <message>
         <source>Pump Application</source>
-        <translation type="unfinished">Pumpenanwendung</translation>
-    </message>
-    <message>
-        <source>PSI</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ft wg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m wg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MPa</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpenanwendung</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kW</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung</translation>
     </message>
     <message>
         <source>4. Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Währung</translation>
     </message>
     <message>
         <source>Program Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmwährung</translation>
     </message>
     <message>
         <source>US Dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Dollar</translation>
     </message>
     <message>
         <source>British Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>Britisches Pfund</translation>
     </message>
     <message>
         <source>Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>Euro</translation>
     </message>
     <message>
         <source>User defined currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Währung</translation>
     </message>
     <message>
         <source>5. Unit Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Zahlenschreibweise</translation>
     </message>
     <message>
         <source>Program number notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlenschreibweise des Programms</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Based on control panel settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach den Systemeinstellungen.</translation>
     </message>
     <message>
         <source>Use comma to indicated thousands and point to indicate start of decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komma trennt die Tausender, Punkt die Nachkommastellen.</translation>
     </message>
     <message>
         <source>Use point to indicated Thousands and comma to indicate start of decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt trennt die Tausender, Komma die Nachkommastellen.</translation>
     </message>
     <message>
         <source>* Can only be changed from the main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>* Nur im Hauptmenü änderbar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorherige Seite</translation>
     </message>
     <message>
         <source>&amp;Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächste Seite</translation>
     </message>
     <message>
         <source>&amp;Save and Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern und schließen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2060,12 +1979,12 @@
     <message>
         <source>kW-hr/yr</source>
         <comment>gtQRLabel12</comment>
-        <translation>kW-h/Jahr</translation>
+        <translation>kWh/Jahr</translation>
     </message>
     <message>
         <source>kW-hr/yr</source>
         <comment>gtQRLabel14</comment>
-        <translation>kW-h/Jahr</translation>
+        <translation>kWh/Jahr</translation>
     </message>
     <message>
         <source>AC Motor Data</source>
@@ -2218,82 +2137,82 @@
     <message>
         <source> out of range!</source>
         <comment>IDS_1</comment>
-        <translation type="unfinished"></translation>
+        <translation> außerhalb des zulässigen Bereichs!</translation>
     </message>
     <message>
         <source>Minimum: </source>
         <comment>IDS_2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Minimum: </translation>
     </message>
     <message>
         <source>Maximum: </source>
         <comment>IDS_3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maximum: </translation>
     </message>
     <message>
         <source>Continue?</source>
         <comment>IDS_4</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fortfahren?</translation>
     </message>
     <message>
         <source>Parameter in file not found!</source>
         <comment>IDS_5</comment>
-        <translation type="unfinished"></translation>
+        <translation>Parameter der Datei nicht gefunden!</translation>
     </message>
     <message>
         <source>Line/Parameter # out of range!</source>
         <comment>IDS_6</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen-/Parameternummer außerhalb des Bereichs!</translation>
     </message>
     <message>
         <source>Error in line : </source>
         <comment>IDS_8</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in Zeile: </translation>
     </message>
     <message>
         <source>Application Information is Missing or Incorrect! Unable to load this file.</source>
         <comment>IDS_9</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendungsangaben fehlen oder sind falsch! Die Datei kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Curve Information is Missing or Incorrect! Unable to load this file.</source>
         <comment>IDS_10</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Kennlinienangaben fehlen oder sind falsch! Die Datei kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Pressure Unit Information is Missing or Incorrect! Unable to load this file.</source>
         <comment>IDS_11</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Angabe der Druckeinheit fehlt oder ist falsch! Die Datei kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Flow Unit Information is Missing or Incorrect! Unable to load this file.</source>
         <comment>IDS_12</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Angabe der Volumenstromeinheit fehlt oder ist falsch! Die Datei kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Power Unit Information is Missing or Incorrect! Unable to load this file.</source>
         <comment>IDS_13</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Angabe der Leistungseinheit fehlt oder ist falsch! Die Datei kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Currency Information is Missing or Incorrect! Unable to load this file.</source>
         <comment>IDS_14</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Währungsangabe fehlt oder ist falsch! Die Datei kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>An error occurred during printing of the report!</source>
         <comment>IDS_126</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Drucken des Berichts ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
         <source>Your default printer might not be available at this time.</source>
         <comment>IDS_127</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Standarddrucker ist zurzeit möglicherweise nicht verfügbar.</translation>
     </message>
     <message>
         <source>Please install or select another printer inside the control panel.</source>
         <comment>IDS_128</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte installieren oder wählen Sie in der Systemsteuerung einen anderen Drucker.</translation>
     </message>
     <message>
         <source>PDF Files (*.PDF)|*.PDF|)</source>
@@ -2318,27 +2237,27 @@
     <message>
         <source>The Extension specified does not match the export file extension, the program will automatically update the specified extension to correct export extension.</source>
         <comment>IDS_133</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebene Dateiendung passt nicht zum Exportformat; das Programm ersetzt sie automatisch durch die richtige Endung.</translation>
     </message>
     <message>
         <source> already exists!</source>
         <comment>IDS_135</comment>
-        <translation type="unfinished"></translation>
+        <translation> ist bereits vorhanden!</translation>
     </message>
     <message>
         <source>Do you want to replace it?</source>
         <comment>IDS_136</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>An error occurred exporting the active report!</source>
         <comment>IDS_137</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Exportieren des Berichts ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
         <source>An error occurred printing or exporting the active report!</source>
         <comment>IDS_221</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Drucken oder Exportieren des Berichts ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
         <source>TXT Files (*.TXT)|*.TXT|)</source>
@@ -2650,52 +2569,280 @@
         <comment>IDS_224</comment>
         <translation>\Report.pdf</translation>
     </message>
+    <message>
+        <source>Hours per day</source>
+        <translation>Stunden pro Tag</translation>
+    </message>
+    <message>
+        <source>Days per week</source>
+        <translation>Tage pro Woche</translation>
+    </message>
+    <message>
+        <source>Weeks per year</source>
+        <translation>Wochen pro Jahr</translation>
+    </message>
+    <message>
+        <source>Electricity cost</source>
+        <translation>Kosten pro kWh</translation>
+    </message>
+    <message>
+        <source>Motor Power</source>
+        <translation>Motorleistung</translation>
+    </message>
+    <message>
+        <source>Motor Efficiency</source>
+        <translation>Motorwirkungsgrad</translation>
+    </message>
+    <message>
+        <source>Drive Efficiency</source>
+        <translation>FU-Wirkungsgrad</translation>
+    </message>
+    <message>
+        <source>Utility Incentive</source>
+        <translation>Energiesparprämie</translation>
+    </message>
+    <message>
+        <source>Drive Cost</source>
+        <translation>FU-Kosten</translation>
+    </message>
+    <message>
+        <source>% Time @ 100%</source>
+        <translation>Zeitanteil bei 100 % Volumenstrom</translation>
+    </message>
+    <message>
+        <source>% Time @ 90%</source>
+        <translation>Zeitanteil bei 90 % Volumenstrom</translation>
+    </message>
+    <message>
+        <source>% Time @ 80%</source>
+        <translation>Zeitanteil bei 80 % Volumenstrom</translation>
+    </message>
+    <message>
+        <source>% Time @ 70%</source>
+        <translation>Zeitanteil bei 70 % Volumenstrom</translation>
+    </message>
+    <message>
+        <source>% Time @ 60%</source>
+        <translation>Zeitanteil bei 60 % Volumenstrom</translation>
+    </message>
+    <message>
+        <source>% Time @ 50%</source>
+        <translation>Zeitanteil bei 50 % Volumenstrom</translation>
+    </message>
+    <message>
+        <source>% Time @ 40%</source>
+        <translation>Zeitanteil bei 40 % Volumenstrom</translation>
+    </message>
+    <message>
+        <source>% Time @ 30%</source>
+        <translation>Zeitanteil bei 30 % Volumenstrom</translation>
+    </message>
+    <message>
+        <source>% Time @ 20%</source>
+        <translation>Zeitanteil bei 20 % Volumenstrom</translation>
+    </message>
+    <message>
+        <source>% Time @ 10%</source>
+        <translation>Zeitanteil bei 10 % Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Shaft HP</source>
+        <translation>Wellenleistung</translation>
+    </message>
+    <message>
+        <source>Fan Curve Efficiency</source>
+        <translation>Wirkungsgrad der Kennlinie</translation>
+    </message>
+    <message>
+        <source>Drive HP</source>
+        <translation>FU-Leistung</translation>
+    </message>
+    <message>
+        <source>Installation CI</source>
+        <translation>Installation (Anschaffungskosten, Vergleichssystem)</translation>
+    </message>
+    <message>
+        <source>Startup CI</source>
+        <translation>Inbetriebnahme (Anschaffungskosten, Vergleichssystem)</translation>
+    </message>
+    <message>
+        <source>Equipment CI</source>
+        <translation>Ausrüstung (Anschaffungskosten, Vergleichssystem)</translation>
+    </message>
+    <message>
+        <source>Other 1 CI</source>
+        <translation>Sonstiges 1 (Anschaffungskosten, Vergleichssystem)</translation>
+    </message>
+    <message>
+        <source>Other 2 CI</source>
+        <translation>Sonstiges 2 (Anschaffungskosten, Vergleichssystem)</translation>
+    </message>
+    <message>
+        <source>Installation DI</source>
+        <translation>Installation (Anschaffungskosten, FU-System)</translation>
+    </message>
+    <message>
+        <source>Startup DI</source>
+        <translation>Inbetriebnahme (Anschaffungskosten, FU-System)</translation>
+    </message>
+    <message>
+        <source>Equipment DI</source>
+        <translation>Ausrüstung (Anschaffungskosten, FU-System)</translation>
+    </message>
+    <message>
+        <source>Other 1 DI</source>
+        <translation>Sonstiges 1 (Anschaffungskosten, FU-System)</translation>
+    </message>
+    <message>
+        <source>Other 2 DI</source>
+        <translation>Sonstiges 2 (Anschaffungskosten, FU-System)</translation>
+    </message>
+    <message>
+        <source>Maintencance CA</source>
+        <translation>Wartung (Jahreskosten)</translation>
+    </message>
+    <message>
+        <source>Other 1 CA</source>
+        <translation>Sonstiges 1 (Jahreskosten, Vergleichssystem)</translation>
+    </message>
+    <message>
+        <source>Other 2 CA</source>
+        <translation>Sonstiges 2 (Jahreskosten, Vergleichssystem)</translation>
+    </message>
+    <message>
+        <source>Other 3 CA</source>
+        <translation>Sonstiges 3 (Jahreskosten, Vergleichssystem)</translation>
+    </message>
+    <message>
+        <source>Other 1 DA</source>
+        <translation>Sonstiges 1 (Jahreskosten, FU-System)</translation>
+    </message>
+    <message>
+        <source>Other 2 DA</source>
+        <translation>Sonstiges 2 (Jahreskosten, FU-System)</translation>
+    </message>
+    <message>
+        <source>Other 3 DA</source>
+        <translation>Sonstiges 3 (Jahreskosten, FU-System)</translation>
+    </message>
+    <message>
+        <source>Fan curve eff. @ design point</source>
+        <translation>Wirkungsgrad im Auslegungspunkt</translation>
+    </message>
+    <message>
+        <source>Fan curve eff. @ Peak eff. point</source>
+        <translation>Spitzenwirkungsgrad</translation>
+    </message>
+    <message>
+        <source>Fan curve eff. @ Add .Peak eff. point</source>
+        <translation>Wirkungsgrad im Zusatzpunkt</translation>
+    </message>
+    <message>
+        <source>Fan curve eff. @ Control Curve Eff.</source>
+        <translation>Wirkungsgrad der Regelkurve</translation>
+    </message>
+    <message>
+        <source>Fan curve eff. @ Add. Control Curve</source>
+        <translation>Wirkungsgrad im Zusatzpunkt der Regelkurve</translation>
+    </message>
+    <message>
+        <source>Design Head</source>
+        <translation>Auslegungsförderhöhe</translation>
+    </message>
+    <message>
+        <source>Static Setpoint Head</source>
+        <translation>Statische Sollwert-Förderhöhe</translation>
+    </message>
+    <message>
+        <source>Removed Pressure Drop with Drive</source>
+        <translation>Entfallender Druckverlust</translation>
+    </message>
+    <message>
+        <source>At Peak Pressure Pressure</source>
+        <translation>Druck im Kennlinienpunkt 1</translation>
+    </message>
+    <message>
+        <source>Design Point Pressure</source>
+        <translation>Druck im Auslegungspunkt</translation>
+    </message>
+    <message>
+        <source>Add Curve Pressure</source>
+        <translation>Druck im Kennlinienpunkt 2</translation>
+    </message>
+    <message>
+        <source>Design Point Flow</source>
+        <translation>Volumenstrom im Auslegungspunkt</translation>
+    </message>
+    <message>
+        <source>Peak Eff Point Flow</source>
+        <translation>Volumenstrom beim Spitzenwirkungsgrad</translation>
+    </message>
+    <message>
+        <source>Add Eff Point Flow</source>
+        <translation>Volumenstrom im Zusatzpunkt</translation>
+    </message>
+    <message>
+        <source>At Peak Pressure Flow</source>
+        <translation>Volumenstrom im Kennlinienpunkt 1</translation>
+    </message>
+    <message>
+        <source>Add Curve Flow</source>
+        <translation>Volumenstrom im Kennlinienpunkt 2</translation>
+    </message>
+    <message>
+        <source>Curve Start Point</source>
+        <translation>Anfangspunkt der Kennlinie</translation>
+    </message>
+    <message>
+        <source>Curve End Point</source>
+        <translation>Endpunkt der Kennlinie</translation>
+    </message>
 </context>
 <context>
     <name>stDlgsCaptions</name>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorieren</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;ein für alle</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja für &amp;alle</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 </TS>

@@ -987,26 +987,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 Year</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2 Years</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3 Years</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4 Years</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5 Years</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Select maximum range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1629,10 +1609,13 @@
         <comment>IDS_92</comment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
         <comment>IDS_93</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>A pumping application analysis is currently active! Would you like to save this analysis before opening a previously saved analysis?</source>
@@ -1758,6 +1741,18 @@
         <comment>IDS_MAILCLIENT</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Years</source>
+        <comment>IDS_89_FRACTION</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Year(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>
@@ -1835,51 +1830,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>in wg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cm wg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pa</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kPa</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mBar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source> Flow Units </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cfm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m3/min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m3/h</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>l/s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>l/min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m3/s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1887,39 +1838,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PSI</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ft wg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m wg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MPa</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPM</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kW</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2648,6 +2567,234 @@
     <message>
         <source>\Report.pdf</source>
         <comment>IDS_224</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days per week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weeks per year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electricity cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor Efficiency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive Efficiency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utility Incentive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Time @ 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Time @ 90%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Time @ 80%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Time @ 70%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Time @ 60%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Time @ 50%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Time @ 40%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Time @ 30%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Time @ 20%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Time @ 10%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shaft HP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan Curve Efficiency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive HP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation CI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup CI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equipment CI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other 1 CI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other 2 CI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation DI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup DI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equipment DI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other 1 DI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other 2 DI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintencance CA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other 1 CA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other 2 CA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other 3 CA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other 1 DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other 2 DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other 3 DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan curve eff. @ design point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan curve eff. @ Peak eff. point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan curve eff. @ Add .Peak eff. point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan curve eff. @ Control Curve Eff.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan curve eff. @ Add. Control Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design Head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static Setpoint Head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed Pressure Drop with Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At Peak Pressure Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design Point Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Curve Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design Point Flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak Eff Point Flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Eff Point Flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At Peak Pressure Flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Curve Flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curve Start Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curve End Point</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -231,7 +231,7 @@
     <name>TEMAILREPORT</name>
     <message>
         <source>E-mail Report</source>
-        <translation>Отправка отчёта по электронной почте</translation>
+        <translation>Отправка отчета по электронной почте</translation>
     </message>
     <message>
         <source>To:</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Select Report File  Attachment:</source>
-        <translation>Формат вложенного отчёта:</translation>
+        <translation>Формат вложенного отчета:</translation>
     </message>
     <message>
         <source>PDF Format</source>
@@ -361,7 +361,7 @@
     <name>TExportForm</name>
     <message>
         <source>Export Report</source>
-        <translation>Экспорт отчёта</translation>
+        <translation>Экспорт отчета</translation>
     </message>
     <message>
         <source>Select format and press continue.</source>
@@ -532,7 +532,7 @@
     </message>
     <message>
         <source>Analysis Reports</source>
-        <translation>Отчёты анализа</translation>
+        <translation>Отчеты анализа</translation>
     </message>
     <message>
         <source>Program</source>
@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>The entry &quot;%1&quot; is not a valid number. Use &quot;%2&quot; as the decimal separator; &quot;%3&quot; may only separate groups of three digits.</source>
-        <translation>Значение «%1» не является допустимым числом. Используйте «%2» в качестве десятичного разделителя; «%3» может стоять только между группами из трёх цифр.</translation>
+        <translation>Значение «%1» не является допустимым числом. Используйте «%2» в качестве десятичного разделителя; «%3» может стоять только между группами из трех цифр.</translation>
     </message>
     <message>
         <source>Save project before closing?</source>
@@ -628,7 +628,7 @@
     <message>
         <source>Years</source>
         <comment>IDS_89</comment>
-        <translation>лет</translation>
+        <translation>Годы</translation>
     </message>
     <message>
         <source>in wg</source>
@@ -640,43 +640,43 @@
     </message>
     <message>
         <source>Pa</source>
-        <translation>Pa</translation>
+        <translation>Па</translation>
     </message>
     <message>
         <source>kPa</source>
-        <translation>kPa</translation>
+        <translation>кПа</translation>
     </message>
     <message>
         <source>mBar</source>
-        <translation>mBar</translation>
+        <translation>мбар</translation>
     </message>
     <message>
         <source>cfm</source>
-        <translation>cfm</translation>
+        <translation>куб. фут/мин</translation>
     </message>
     <message>
         <source>m3/min</source>
-        <translation>m3/min</translation>
+        <translation>м³/мин</translation>
     </message>
     <message>
         <source>m3/h</source>
-        <translation>m3/h</translation>
+        <translation>м³/ч</translation>
     </message>
     <message>
         <source>l/s</source>
-        <translation>l/s</translation>
+        <translation>л/с</translation>
     </message>
     <message>
         <source>l/min</source>
-        <translation>l/min</translation>
+        <translation>л/мин</translation>
     </message>
     <message>
         <source>m3/s</source>
-        <translation>m3/s</translation>
+        <translation>м³/с</translation>
     </message>
     <message>
         <source>PSI</source>
-        <translation>PSI</translation>
+        <translation>фунт/кв. дюйм</translation>
     </message>
     <message>
         <source>ft wg</source>
@@ -688,19 +688,19 @@
     </message>
     <message>
         <source>MPa</source>
-        <translation>MPa</translation>
+        <translation>МПа</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation>Bar</translation>
+        <translation>бар</translation>
     </message>
     <message>
         <source>GPM</source>
-        <translation>GPM</translation>
+        <translation>гал/мин</translation>
     </message>
     <message>
         <source>HP</source>
-        <translation>HP</translation>
+        <translation>л. с.</translation>
     </message>
     <message>
         <source>Customer Information</source>
@@ -724,7 +724,7 @@
     </message>
     <message>
         <source>Energy Analysis Report</source>
-        <translation>Отчёт по анализу</translation>
+        <translation>Отчет по анализу</translation>
     </message>
     <message>
         <source>Other (enter name)</source>
@@ -856,7 +856,7 @@
     </message>
     <message>
         <source>The customer information and the project name appear in the heading of the energy analysis report. All fields are optional.</source>
-        <translation>Данные заказчика и название проекта выводятся в заголовке отчёта по энергетическому анализу. Все поля заполнять необязательно.</translation>
+        <translation>Данные заказчика и название проекта выводятся в заголовке отчета по энергетическому анализу. Все поля заполнять необязательно.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -888,15 +888,15 @@
     </message>
     <message>
         <source>Power (kW)</source>
-        <translation>Мощность (kW)</translation>
+        <translation>Мощность (кВт)</translation>
     </message>
     <message>
         <source>Energy (kWh/yr)</source>
-        <translation>Энергия (kWh/год)</translation>
+        <translation>Энергия (кВт·ч/год)</translation>
     </message>
     <message>
         <source>Electrical input power at each flow step and the annual energy spent there, weighted with the duty cycle, for the comparison system and for the AC drive.</source>
-        <translation>Потребляемая электрическая мощность на каждой ступени расхода и годовой расход электроэнергии на ней с учётом цикла нагрузки — для сравниваемой системы и для преобразователя частоты.</translation>
+        <translation>Потребляемая электрическая мощность на каждой ступени расхода и годовой расход электроэнергии на ней с учетом цикла нагрузки — для сравниваемой системы и для преобразователя частоты.</translation>
     </message>
     <message>
         <source>Power Graphs</source>
@@ -987,26 +987,6 @@
         <translation>Окупаемость</translation>
     </message>
     <message>
-        <source>1 Year</source>
-        <translation>1 год</translation>
-    </message>
-    <message>
-        <source>2 Years</source>
-        <translation>2 года</translation>
-    </message>
-    <message>
-        <source>3 Years</source>
-        <translation>3 года</translation>
-    </message>
-    <message>
-        <source>4 Years</source>
-        <translation>4 года</translation>
-    </message>
-    <message>
-        <source>5 Years</source>
-        <translation>5 лет</translation>
-    </message>
-    <message>
         <source>Select maximum range</source>
         <translation>Максимальный период</translation>
     </message>
@@ -1032,7 +1012,7 @@
     </message>
     <message>
         <source>Pressure (in. wg)</source>
-        <translation>Давление (in. wg)</translation>
+        <translation>Давление (дюйм вод. ст.)</translation>
     </message>
     <message>
         <source>Control Curve</source>
@@ -1060,7 +1040,7 @@
     </message>
     <message>
         <source>Steps are indicated by a black number inside a yellow box.</source>
-        <translation>Шаги обозначены чёрным номером в жёлтом квадрате.</translation>
+        <translation>Шаги обозначены черным номером в желтом квадрате.</translation>
     </message>
     <message>
         <source>Show introduction screen</source>
@@ -1084,23 +1064,23 @@
     </message>
     <message>
         <source>Save, Print, E-mail or Export Analysis Report</source>
-        <translation>Сохранение, печать, отправка по e-mail или экспорт отчёта</translation>
+        <translation>Сохранение, печать, отправка по электронной почте или экспорт отчета</translation>
     </message>
     <message>
         <source>Preview energy analysis report</source>
-        <translation>Предварительный просмотр отчёта по энергетическому анализу</translation>
+        <translation>Предварительный просмотр отчета по энергетическому анализу</translation>
     </message>
     <message>
         <source>Print energy analysis report</source>
-        <translation>Печать отчёта по энергетическому анализу</translation>
+        <translation>Печать отчета по энергетическому анализу</translation>
     </message>
     <message>
         <source>Export energy analysis report</source>
-        <translation>Экспорт отчёта по энергетическому анализу</translation>
+        <translation>Экспорт отчета по энергетическому анализу</translation>
     </message>
     <message>
         <source>Email energy analysis report</source>
-        <translation>Отправка отчёта по энергетическому анализу по e-mail</translation>
+        <translation>Отправка отчета по энергетическому анализу по электронной почте</translation>
     </message>
     <message>
         <source>&amp;Save Analysis</source>
@@ -1120,11 +1100,11 @@
     </message>
     <message>
         <source>&amp;Edit Report</source>
-        <translation>&amp;Изменить отчёт</translation>
+        <translation>&amp;Изменить отчет</translation>
     </message>
     <message>
         <source>Set the company logo, the company address and the &quot;Prepared by&quot; lines of the report.</source>
-        <translation>Задать логотип и адрес компании, а также строки «Подготовил» в отчёте.</translation>
+        <translation>Задать логотип и адрес компании, а также строки «Подготовил» в отчете.</translation>
     </message>
     <message>
         <source>Fan/Control Curve</source>
@@ -1140,7 +1120,7 @@
     </message>
     <message>
         <source>Energy analysis report</source>
-        <translation>Отчёт по энергетическому анализу</translation>
+        <translation>Отчет по энергетическому анализу</translation>
     </message>
     <message>
         <source>GO!</source>
@@ -1148,11 +1128,11 @@
     </message>
     <message>
         <source>Charts in the report</source>
-        <translation>Графики в отчёте</translation>
+        <translation>Графики в отчете</translation>
     </message>
     <message>
         <source>The payback chart is included only when a drive cost is entered.</source>
-        <translation>График окупаемости включается в отчёт, только если указана стоимость привода.</translation>
+        <translation>График окупаемости включается в отчет, только если указана стоимость привода.</translation>
     </message>
     <message>
         <source>Analysis</source>
@@ -1381,17 +1361,17 @@
     <message>
         <source>The Design Head and Static Head Set Point entry are out of range! Please re-enter Design Head and Static Head Set Point.</source>
         <comment>IDS_01</comment>
-        <translation>Значения расчётного напора и статического напора уставки вне допустимого диапазона! Введите расчётный напор и статический напор уставки заново.</translation>
+        <translation>Значения расчетного напора и статического напора уставки вне допустимого диапазона! Введите расчетный напор и статический напор уставки заново.</translation>
     </message>
     <message>
         <source>The Design Head must be greater than the removed pressure drop! Please re-enter the Design Head or Removed Pressure drop.</source>
         <comment>IDS_02</comment>
-        <translation>Расчётный напор должен быть больше устраняемого перепада давления! Введите заново расчётный напор или устраняемый перепад давления.</translation>
+        <translation>Расчетный напор должен быть больше устраняемого перепада давления! Введите заново расчетный напор или устраняемый перепад давления.</translation>
     </message>
     <message>
         <source>The Static Head Set Point must be smaller or equal to Design Head! Please re-enter Design Head and Static Head Set Point.</source>
         <comment>IDS_03</comment>
-        <translation>Статический напор уставки должен быть меньше расчётного напора или равен ему! Введите расчётный напор и статический напор уставки заново.</translation>
+        <translation>Статический напор уставки должен быть меньше расчетного напора или равен ему! Введите расчетный напор и статический напор уставки заново.</translation>
     </message>
     <message>
         <source>Motor Power must be greater or equal to the Shaft Power! Please re-enter Motor Power and Shaft Power.</source>
@@ -1411,17 +1391,17 @@
     <message>
         <source>The End point currently falls below the design point flow, as a result the End point will be reset to twice the design point flow.</source>
         <comment>IDS_10</comment>
-        <translation>Конечная точка сейчас лежит ниже расхода в расчётной точке, поэтому конечная точка будет установлена на удвоенный расход в расчётной точке.</translation>
+        <translation>Конечная точка сейчас лежит ниже расхода в расчетной точке, поэтому конечная точка будет установлена на удвоенный расход в расчетной точке.</translation>
     </message>
     <message>
         <source>Flow for Point 1 must be less than the Design Point Flow when curve is horizontal at point 1</source>
         <comment>IDS_60</comment>
-        <translation>Если кривая в точке 1 горизонтальна, расход в точке 1 должен быть меньше расхода в расчётной точке</translation>
+        <translation>Если кривая в точке 1 горизонтальна, расход в точке 1 должен быть меньше расхода в расчетной точке</translation>
     </message>
     <message>
         <source>Flow for Point 1 and the Design Point Flow are equal but the pressure values are different!</source>
         <comment>IDS_61</comment>
-        <translation>Расход в точке 1 равен расходу в расчётной точке, но значения давления различаются!</translation>
+        <translation>Расход в точке 1 равен расходу в расчетной точке, но значения давления различаются!</translation>
     </message>
     <message>
         <source>Flow for Point 1 and the Point 2 are equal but the pressure values are different!</source>
@@ -1431,52 +1411,52 @@
     <message>
         <source>Flow for Point 2 and the Design Point Flow are equal but the pressure values are different!</source>
         <comment>IDS_63</comment>
-        <translation>Расход в точке 2 равен расходу в расчётной точке, но значения давления различаются!</translation>
+        <translation>Расход в точке 2 равен расходу в расчетной точке, но значения давления различаются!</translation>
     </message>
     <message>
         <source>Flow for Point 2 cannot be equal to the Design Point Flow!</source>
         <comment>IDS_64</comment>
-        <translation>Расход в точке 2 не может быть равен расходу в расчётной точке!</translation>
+        <translation>Расход в точке 2 не может быть равен расходу в расчетной точке!</translation>
     </message>
     <message>
         <source>Flow Point 1 is greater than the Design Flow, Pressure Point 1 must be less than the Design Flow Pressure!</source>
         <comment>IDS_65</comment>
-        <translation>Расход в точке 1 больше расчётного расхода, поэтому давление в точке 1 должно быть меньше давления при расчётном расходе!</translation>
+        <translation>Расход в точке 1 больше расчетного расхода, поэтому давление в точке 1 должно быть меньше давления при расчетном расходе!</translation>
     </message>
     <message>
         <source>Flow Point 2 is greater than the Design Flow, Pressure Point 2 must be less than the Design Flow Pressure!</source>
         <comment>IDS_66</comment>
-        <translation>Расход в точке 2 больше расчётного расхода, поэтому давление в точке 2 должно быть меньше давления при расчётном расходе!</translation>
+        <translation>Расход в точке 2 больше расчетного расхода, поэтому давление в точке 2 должно быть меньше давления при расчетном расходе!</translation>
     </message>
     <message>
         <source>Flow Point 1 is smaller than the Design Flow, Pressure Point 1 must be greater than the Design Flow Pressure!</source>
         <comment>IDS_67</comment>
-        <translation>Расход в точке 1 меньше расчётного расхода, поэтому давление в точке 1 должно быть больше давления при расчётном расходе!</translation>
+        <translation>Расход в точке 1 меньше расчетного расхода, поэтому давление в точке 1 должно быть больше давления при расчетном расходе!</translation>
     </message>
     <message>
         <source>Flow Point 2 is smaller than the Design Flow, Pressure Point 2 must be greater than the Design Flow Pressure!</source>
         <comment>IDS_68</comment>
-        <translation>Расход в точке 2 меньше расчётного расхода, поэтому давление в точке 2 должно быть больше давления при расчётном расходе!</translation>
+        <translation>Расход в точке 2 меньше расчетного расхода, поэтому давление в точке 2 должно быть больше давления при расчетном расходе!</translation>
     </message>
     <message>
         <source>Flow Design Point and Flow at Peak Efficiency are equal but the efficiency values are different!</source>
         <comment>IDS_69</comment>
-        <translation>Расход в расчётной точке равен расходу при максимальном КПД, но значения КПД различаются!</translation>
+        <translation>Расход в расчетной точке равен расходу при максимальном КПД, но значения КПД различаются!</translation>
     </message>
     <message>
         <source>Peak Efficiency must be greater than or equal to the Design Point Efficiency!</source>
         <comment>IDS_70</comment>
-        <translation>Максимальный КПД должен быть больше КПД в расчётной точке или равен ему!</translation>
+        <translation>Максимальный КПД должен быть больше КПД в расчетной точке или равен ему!</translation>
     </message>
     <message>
         <source>Design Point Efficiency is greater than the Peak Efficiency!</source>
         <comment>IDS_71</comment>
-        <translation>КПД в расчётной точке больше максимального КПД!</translation>
+        <translation>КПД в расчетной точке больше максимального КПД!</translation>
     </message>
     <message>
         <source>Design Point Efficiency is greater than the Peak Efficiency!</source>
         <comment>IDS_72</comment>
-        <translation>КПД в расчётной точке больше максимального КПД!</translation>
+        <translation>КПД в расчетной точке больше максимального КПД!</translation>
     </message>
     <message>
         <source>Addition Flow Point and Flow at Peak Efficiency are equal but the efficiency values are different!</source>
@@ -1496,12 +1476,12 @@
     <message>
         <source>Peak Efficiency must be greater than or equal to the Design Point Efficiency</source>
         <comment>IDS_76</comment>
-        <translation>Максимальный КПД должен быть больше КПД в расчётной точке или равен ему</translation>
+        <translation>Максимальный КПД должен быть больше КПД в расчетной точке или равен ему</translation>
     </message>
     <message>
         <source>Total Duty Cycle Percentages entered do not equal 100%. Please adjust the duty cycle percentages before proceeding.</source>
         <comment>IDS_14</comment>
-        <translation>Сумма введённых процентов графика нагрузки не равна 100%. Исправьте проценты графика нагрузки, прежде чем продолжить.</translation>
+        <translation>Сумма введенных процентов графика нагрузки не равна 100%. Исправьте проценты графика нагрузки, прежде чем продолжить.</translation>
     </message>
     <message>
         <source>Please fill out all fields in STEP 2 to go to the duty cycle screen.</source>
@@ -1572,27 +1552,27 @@
     <message>
         <source>The Static Head Set Point must be smaller or equal to Design Head! Please re-enter Static Head Set Point.</source>
         <comment>IDS_15</comment>
-        <translation>Статический напор уставки должен быть меньше расчётного напора или равен ему! Введите статический напор уставки заново.</translation>
+        <translation>Статический напор уставки должен быть меньше расчетного напора или равен ему! Введите статический напор уставки заново.</translation>
     </message>
     <message>
         <source>The System Data entered is not valid! Please re-enter the system data in order to continue.</source>
         <comment>IDS_16</comment>
-        <translation>Введённые данные системы недопустимы! Чтобы продолжить, введите данные системы заново.</translation>
+        <translation>Введенные данные системы недопустимы! Чтобы продолжить, введите данные системы заново.</translation>
     </message>
     <message>
         <source>The System Data entered is not valid! Please re-enter the system data in order to continue.</source>
         <comment>IDS_17</comment>
-        <translation>Введённые данные системы недопустимы! Чтобы продолжить, введите данные системы заново.</translation>
+        <translation>Введенные данные системы недопустимы! Чтобы продолжить, введите данные системы заново.</translation>
     </message>
     <message>
         <source>The data you have entered is not valid! Please adjust your data.</source>
         <comment>IDS_18</comment>
-        <translation>Введённые данные недопустимы! Исправьте их, пожалуйста.</translation>
+        <translation>Введенные данные недопустимы! Исправьте их, пожалуйста.</translation>
     </message>
     <message>
         <source>The data you have entered is not valid! Please adjust your data.</source>
         <comment>IDS_19</comment>
-        <translation>Введённые данные недопустимы! Исправьте их, пожалуйста.</translation>
+        <translation>Введенные данные недопустимы! Исправьте их, пожалуйста.</translation>
     </message>
     <message>
         <source>Curve end point needs to be greater than the start point.</source>
@@ -1602,7 +1582,7 @@
     <message>
         <source>Design Point Efficiency has been limited to the Peak Efficiency!</source>
         <comment>IDS_26</comment>
-        <translation>КПД в расчётной точке ограничен максимальным КПД!</translation>
+        <translation>КПД в расчетной точке ограничен максимальным КПД!</translation>
     </message>
     <message>
         <source>Curve end point needs to be greater than the start point.</source>
@@ -1612,7 +1592,7 @@
     <message>
         <source>Design Point Efficiency has been limited to the Peak Efficiency!</source>
         <comment>IDS_28</comment>
-        <translation>КПД в расчётной точке ограничен максимальным КПД!</translation>
+        <translation>КПД в расчетной точке ограничен максимальным КПД!</translation>
     </message>
     <message>
         <source>More than 5 years</source>
@@ -1629,30 +1609,34 @@
         <comment>IDS_92</comment>
         <translation>ч/год</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
         <comment>IDS_93</comment>
-        <translation>ч</translation>
+        <translation>
+            <numerusform>час</numerusform>
+            <numerusform>часа</numerusform>
+            <numerusform>часов</numerusform>
+        </translation>
     </message>
     <message>
         <source>A pumping application analysis is currently active! Would you like to save this analysis before opening a previously saved analysis?</source>
         <comment>IDS_38</comment>
-        <translation>Открыт анализ насосной установки! Сохранить его, прежде чем открыть ранее сохранённый анализ?</translation>
+        <translation>Открыт анализ насосной установки! Сохранить его, прежде чем открыть ранее сохраненный анализ?</translation>
     </message>
     <message>
         <source>A fan application analysis is currently active! Would you like to save this analysis before opening a previously saved analysis?</source>
         <comment>IDS_39</comment>
-        <translation>Открыт анализ вентиляторной установки! Сохранить его, прежде чем открыть ранее сохранённый анализ?</translation>
+        <translation>Открыт анализ вентиляторной установки! Сохранить его, прежде чем открыть ранее сохраненный анализ?</translation>
     </message>
     <message>
         <source>A pumping application analysis is currently active! Would you like to save this analysis before opening a previously saved analysis?</source>
         <comment>IDS_11</comment>
-        <translation>Открыт анализ насосной установки! Сохранить его, прежде чем открыть ранее сохранённый анализ?</translation>
+        <translation>Открыт анализ насосной установки! Сохранить его, прежде чем открыть ранее сохраненный анализ?</translation>
     </message>
     <message>
         <source>A fan application analysis is currently active! Would you like to save this analysis before opening a previously saved analysis?</source>
         <comment>IDS_12</comment>
-        <translation>Открыт анализ вентиляторной установки! Сохранить его, прежде чем открыть ранее сохранённый анализ?</translation>
+        <translation>Открыт анализ вентиляторной установки! Сохранить его, прежде чем открыть ранее сохраненный анализ?</translation>
     </message>
     <message>
         <source>File does not exist!</source>
@@ -1702,7 +1686,7 @@
     <message>
         <source>The program ended unexpectedly. Open the analysis it saved?</source>
         <comment>IDS_94</comment>
-        <translation>Работа программы была неожиданно прервана. Открыть анализ, сохранённый при её завершении?</translation>
+        <translation>Работа программы была неожиданно прервана. Открыть анализ, сохраненный при ее завершении?</translation>
     </message>
     <message>
         <source>Invalid graphic format, company logo not loaded !</source>
@@ -1758,6 +1742,19 @@
         <comment>IDS_MAILCLIENT</comment>
         <translation>Не удалось запустить почтовую программу для отправки отчета. Письмо не создано.</translation>
     </message>
+    <message>
+        <source>Years</source>
+        <comment>IDS_89_FRACTION</comment>
+        <translation>года</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Year(s)</source>
+        <translation>
+            <numerusform>%n год</numerusform>
+            <numerusform>%n года</numerusform>
+            <numerusform>%n лет</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>
@@ -1788,7 +1785,7 @@
     </message>
     <message>
         <source>Show thumbnails on report preview</source>
-        <translation>Показывать миниатюры при просмотре отчёта</translation>
+        <translation>Показывать миниатюры при просмотре отчета</translation>
     </message>
     <message>
         <source>Show export option selection</source>
@@ -1796,11 +1793,11 @@
     </message>
     <message>
         <source>Microsoft Outlook Installed, use Outlook to e-mail reports</source>
-        <translation>Установлен Microsoft Outlook: отправлять отчёты через Outlook</translation>
+        <translation>Установлен Microsoft Outlook: отправлять отчеты через Outlook</translation>
     </message>
     <message>
         <source>2: Report Layout</source>
-        <translation>2: Макет отчёта</translation>
+        <translation>2: Макет отчета</translation>
     </message>
     <message>
         <source>Custom Logo Filename</source>
@@ -1812,7 +1809,7 @@
     </message>
     <message>
         <source>Click here to view or select the company logo</source>
-        <translation>Щёлкните, чтобы просмотреть или выбрать логотип компании</translation>
+        <translation>Щелкните, чтобы просмотреть или выбрать логотип компании</translation>
     </message>
     <message>
         <source>Company Address Information:</source>
@@ -1835,92 +1832,16 @@
         <translation> Давление </translation>
     </message>
     <message>
-        <source>in wg</source>
-        <translation>дюйм вод. ст.</translation>
-    </message>
-    <message>
-        <source>cm wg</source>
-        <translation>см вод. ст.</translation>
-    </message>
-    <message>
-        <source>Pa</source>
-        <translation>Pa</translation>
-    </message>
-    <message>
-        <source>kPa</source>
-        <translation>kPa</translation>
-    </message>
-    <message>
-        <source>mBar</source>
-        <translation>mBar</translation>
-    </message>
-    <message>
         <source> Flow Units </source>
         <translation> Расход </translation>
-    </message>
-    <message>
-        <source>cfm</source>
-        <translation>cfm</translation>
-    </message>
-    <message>
-        <source>m3/min</source>
-        <translation>m3/min</translation>
-    </message>
-    <message>
-        <source>m3/h</source>
-        <translation>m3/h</translation>
-    </message>
-    <message>
-        <source>l/s</source>
-        <translation>l/s</translation>
-    </message>
-    <message>
-        <source>l/min</source>
-        <translation>l/min</translation>
-    </message>
-    <message>
-        <source>m3/s</source>
-        <translation>m3/s</translation>
     </message>
     <message>
         <source>Pump Application</source>
         <translation>Насосы</translation>
     </message>
     <message>
-        <source>PSI</source>
-        <translation>PSI</translation>
-    </message>
-    <message>
-        <source>ft wg</source>
-        <translation>фут вод. ст.</translation>
-    </message>
-    <message>
-        <source>m wg</source>
-        <translation>м вод. ст.</translation>
-    </message>
-    <message>
-        <source>MPa</source>
-        <translation>MPa</translation>
-    </message>
-    <message>
-        <source>Bar</source>
-        <translation>Bar</translation>
-    </message>
-    <message>
-        <source>GPM</source>
-        <translation>GPM</translation>
-    </message>
-    <message>
         <source>Power</source>
         <translation>Мощность</translation>
-    </message>
-    <message>
-        <source>HP</source>
-        <translation>HP</translation>
-    </message>
-    <message>
-        <source>kW</source>
-        <translation>кВт</translation>
     </message>
     <message>
         <source>4. Currency</source>
@@ -2060,12 +1981,12 @@
     <message>
         <source>kW-hr/yr</source>
         <comment>gtQRLabel12</comment>
-        <translation>кВт-час/год</translation>
+        <translation>кВт·ч/год</translation>
     </message>
     <message>
         <source>kW-hr/yr</source>
         <comment>gtQRLabel14</comment>
-        <translation>кВт-час/год</translation>
+        <translation>кВт·ч/год</translation>
     </message>
     <message>
         <source>AC Motor Data</source>
@@ -2090,7 +2011,7 @@
     <message>
         <source>kW-hr/yr savings:</source>
         <comment>gtQRLabel2</comment>
-        <translation>Экономия, кВт-час/год: </translation>
+        <translation>Экономия, кВт·ч/год: </translation>
     </message>
     <message>
         <source>* = Design System Limit</source>
@@ -2649,6 +2570,234 @@
         <source>\Report.pdf</source>
         <comment>IDS_224</comment>
         <translation>\Report.pdf</translation>
+    </message>
+    <message>
+        <source>Hours per day</source>
+        <translation>Часов в сутки</translation>
+    </message>
+    <message>
+        <source>Days per week</source>
+        <translation>Дней в неделю</translation>
+    </message>
+    <message>
+        <source>Weeks per year</source>
+        <translation>Недель в году</translation>
+    </message>
+    <message>
+        <source>Electricity cost</source>
+        <translation>Стоимость 1 кВт·ч</translation>
+    </message>
+    <message>
+        <source>Motor Power</source>
+        <translation>Мощность двигателя</translation>
+    </message>
+    <message>
+        <source>Motor Efficiency</source>
+        <translation>КПД двигателя</translation>
+    </message>
+    <message>
+        <source>Drive Efficiency</source>
+        <translation>КПД преобразователя</translation>
+    </message>
+    <message>
+        <source>Utility Incentive</source>
+        <translation>Компенсация от энергокомпании</translation>
+    </message>
+    <message>
+        <source>Drive Cost</source>
+        <translation>Стоимость преобразователя</translation>
+    </message>
+    <message>
+        <source>% Time @ 100%</source>
+        <translation>Доля времени при расходе 100 %</translation>
+    </message>
+    <message>
+        <source>% Time @ 90%</source>
+        <translation>Доля времени при расходе 90 %</translation>
+    </message>
+    <message>
+        <source>% Time @ 80%</source>
+        <translation>Доля времени при расходе 80 %</translation>
+    </message>
+    <message>
+        <source>% Time @ 70%</source>
+        <translation>Доля времени при расходе 70 %</translation>
+    </message>
+    <message>
+        <source>% Time @ 60%</source>
+        <translation>Доля времени при расходе 60 %</translation>
+    </message>
+    <message>
+        <source>% Time @ 50%</source>
+        <translation>Доля времени при расходе 50 %</translation>
+    </message>
+    <message>
+        <source>% Time @ 40%</source>
+        <translation>Доля времени при расходе 40 %</translation>
+    </message>
+    <message>
+        <source>% Time @ 30%</source>
+        <translation>Доля времени при расходе 30 %</translation>
+    </message>
+    <message>
+        <source>% Time @ 20%</source>
+        <translation>Доля времени при расходе 20 %</translation>
+    </message>
+    <message>
+        <source>% Time @ 10%</source>
+        <translation>Доля времени при расходе 10 %</translation>
+    </message>
+    <message>
+        <source>Shaft HP</source>
+        <translation>Мощность на валу</translation>
+    </message>
+    <message>
+        <source>Fan Curve Efficiency</source>
+        <translation>КПД по кривой</translation>
+    </message>
+    <message>
+        <source>Drive HP</source>
+        <translation>Мощность преобразователя</translation>
+    </message>
+    <message>
+        <source>Installation CI</source>
+        <translation>Монтаж (начальные затраты, система для сравнения)</translation>
+    </message>
+    <message>
+        <source>Startup CI</source>
+        <translation>Пусконаладка (начальные затраты, система для сравнения)</translation>
+    </message>
+    <message>
+        <source>Equipment CI</source>
+        <translation>Оборудование (начальные затраты, система для сравнения)</translation>
+    </message>
+    <message>
+        <source>Other 1 CI</source>
+        <translation>Прочее 1 (начальные затраты, система для сравнения)</translation>
+    </message>
+    <message>
+        <source>Other 2 CI</source>
+        <translation>Прочее 2 (начальные затраты, система для сравнения)</translation>
+    </message>
+    <message>
+        <source>Installation DI</source>
+        <translation>Монтаж (начальные затраты, система с приводом)</translation>
+    </message>
+    <message>
+        <source>Startup DI</source>
+        <translation>Пусконаладка (начальные затраты, система с приводом)</translation>
+    </message>
+    <message>
+        <source>Equipment DI</source>
+        <translation>Оборудование (начальные затраты, система с приводом)</translation>
+    </message>
+    <message>
+        <source>Other 1 DI</source>
+        <translation>Прочее 1 (начальные затраты, система с приводом)</translation>
+    </message>
+    <message>
+        <source>Other 2 DI</source>
+        <translation>Прочее 2 (начальные затраты, система с приводом)</translation>
+    </message>
+    <message>
+        <source>Maintencance CA</source>
+        <translation>Техническое обслуживание (годовые затраты)</translation>
+    </message>
+    <message>
+        <source>Other 1 CA</source>
+        <translation>Прочее 1 (годовые затраты, система для сравнения)</translation>
+    </message>
+    <message>
+        <source>Other 2 CA</source>
+        <translation>Прочее 2 (годовые затраты, система для сравнения)</translation>
+    </message>
+    <message>
+        <source>Other 3 CA</source>
+        <translation>Прочее 3 (годовые затраты, система для сравнения)</translation>
+    </message>
+    <message>
+        <source>Other 1 DA</source>
+        <translation>Прочее 1 (годовые затраты, система с приводом)</translation>
+    </message>
+    <message>
+        <source>Other 2 DA</source>
+        <translation>Прочее 2 (годовые затраты, система с приводом)</translation>
+    </message>
+    <message>
+        <source>Other 3 DA</source>
+        <translation>Прочее 3 (годовые затраты, система с приводом)</translation>
+    </message>
+    <message>
+        <source>Fan curve eff. @ design point</source>
+        <translation>КПД в расчетной точке</translation>
+    </message>
+    <message>
+        <source>Fan curve eff. @ Peak eff. point</source>
+        <translation>Максимальный КПД</translation>
+    </message>
+    <message>
+        <source>Fan curve eff. @ Add .Peak eff. point</source>
+        <translation>КПД в дополнительной точке</translation>
+    </message>
+    <message>
+        <source>Fan curve eff. @ Control Curve Eff.</source>
+        <translation>КПД кривой регулирования</translation>
+    </message>
+    <message>
+        <source>Fan curve eff. @ Add. Control Curve</source>
+        <translation>КПД в дополнительной точке кривой регулирования</translation>
+    </message>
+    <message>
+        <source>Design Head</source>
+        <translation>Расчетный напор</translation>
+    </message>
+    <message>
+        <source>Static Setpoint Head</source>
+        <translation>Статический напор уставки</translation>
+    </message>
+    <message>
+        <source>Removed Pressure Drop with Drive</source>
+        <translation>Устраняемый перепад давления</translation>
+    </message>
+    <message>
+        <source>At Peak Pressure Pressure</source>
+        <translation>Давление в точке 1 кривой</translation>
+    </message>
+    <message>
+        <source>Design Point Pressure</source>
+        <translation>Давление в расчетной точке</translation>
+    </message>
+    <message>
+        <source>Add Curve Pressure</source>
+        <translation>Давление в точке 2 кривой</translation>
+    </message>
+    <message>
+        <source>Design Point Flow</source>
+        <translation>Расход в расчетной точке</translation>
+    </message>
+    <message>
+        <source>Peak Eff Point Flow</source>
+        <translation>Расход при максимальном КПД</translation>
+    </message>
+    <message>
+        <source>Add Eff Point Flow</source>
+        <translation>Расход в дополнительной точке</translation>
+    </message>
+    <message>
+        <source>At Peak Pressure Flow</source>
+        <translation>Расход в точке 1 кривой</translation>
+    </message>
+    <message>
+        <source>Add Curve Flow</source>
+        <translation>Расход в точке 2 кривой</translation>
+    </message>
+    <message>
+        <source>Curve Start Point</source>
+        <translation>Начальная точка кривой</translation>
+    </message>
+    <message>
+        <source>Curve End Point</source>
+        <translation>Конечная точка кривой</translation>
     </message>
 </context>
 <context>

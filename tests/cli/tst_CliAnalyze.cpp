@@ -226,6 +226,69 @@ private slots:
         QCOMPARE(comparedSystem({ QStringLiteral("--language=en") }), english);
     }
 
+    void noEnglishIsLeftInTheOtherLanguages_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("payback");
+        for (const QString& file : exampleFiles()) {
+            const QString name = QFileInfo(file).completeBaseName();
+            QTest::addRow("ru %s", qPrintable(name))
+                << file << QStringLiteral("ru")
+                << QStringLiteral("^(\\d+\\.\\d\\d года|Сразу|Более 5 лет)$");
+            QTest::addRow("de %s", qPrintable(name))
+                << file << QStringLiteral("de")
+                << QStringLiteral("^(\\d+\\.\\d\\d Jahre|Sofort|Mehr als 5 Jahre)$");
+        }
+    }
+
+    // Every caption and message of an analysis in Russian or German: the
+    // Russian ones hold no Latin letter, the German ones no English word (a
+    // text with a word of four letters or more that reads as the English
+    // one), and the payback time takes the word a fractional number takes.
+    void noEnglishIsLeftInTheOtherLanguages()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, code);
+        QFETCH(QString, payback);
+        const auto analysed = [&file](const QString& language) {
+            const CliRun run = runCli({ QStringLiteral("analyze"), QStringLiteral("--language"),
+                language, file });
+            return run.status == 0 ? jsonOf(run).object() : QJsonObject();
+        };
+        const QJsonObject english = analysed(QStringLiteral("en"));
+        const QJsonObject other = analysed(code);
+        QVERIFY(!english.isEmpty() && !other.isEmpty());
+
+        const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+        const QRegularExpression word(QStringLiteral("[A-Za-z]{4}"));
+        QStringList left;
+        const QJsonObject captions = other.value(QStringLiteral("captions")).toObject();
+        const QJsonObject englishCaptions = english.value(QStringLiteral("captions")).toObject();
+        for (auto it = captions.begin(); it != captions.end(); ++it) {
+            const QString text = it.value().toString();
+            const QString englishText = englishCaptions.value(it.key()).toString();
+            if (code == u"ru" ? text.contains(latin)
+                              : text == englishText && englishText.contains(word))
+                left << it.key() + QStringLiteral(": ") + text;
+        }
+        const QJsonArray messages = other.value(QStringLiteral("messages")).toArray();
+        const QJsonArray englishMessages = english.value(QStringLiteral("messages")).toArray();
+        for (qsizetype i = 0; i < messages.size(); ++i) {
+            const auto textOf = [](const QJsonValue& message) {
+                return message.toObject().value(QStringLiteral("text")).toString();
+            };
+            const QString text = textOf(messages.at(i));
+            if (code == u"ru" ? text.contains(latin)
+                              : text == textOf(englishMessages.at(i)) && text.contains(word))
+                left << text;
+        }
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral("; "))));
+        QVERIFY(captions.value(QStringLiteral("PAYBACKLABEL"))
+                    .toString()
+                    .contains(QRegularExpression(payback)));
+    }
+
     void severalFilesGiveAnArrayInTheirOrder()
     {
         const QStringList files { example("chilled-water-pump-throttling-valve"),

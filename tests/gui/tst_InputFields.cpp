@@ -533,7 +533,7 @@ private slots:
                "\".\" may only separate groups of three digits.";
         QTest::newRow("Russian") << int(RussianLanguage) << QChar(u',') << QChar(u'.') << "4.5"
             << "Значение «4.5» не является допустимым числом. Используйте «,» в качестве "
-               "десятичного разделителя; «.» может стоять только между группами из трёх цифр.";
+               "десятичного разделителя; «.» может стоять только между группами из трех цифр.";
         QTest::newRow("German") << int(GermanLanguage) << QChar(u'.') << QChar(u',') << "1,5"
             << "Die Eingabe „1,5“ ist keine gültige Zahl. Verwenden Sie „.“ als "
                "Dezimaltrennzeichen; „,“ darf nur Gruppen von drei Ziffern trennen.";

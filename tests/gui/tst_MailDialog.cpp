@@ -193,7 +193,7 @@ private slots:
             u"Memo1"_s, u"Добрый день!\nОтчёт об энергосбережении во вложении."_s);
         TEMAILREPORT dialog(mail());
         show(dialog);
-        QCOMPARE(dialog.windowTitle(), u"Отправка отчёта по электронной почте"_s);
+        QCOMPARE(dialog.windowTitle(), u"Отправка отчета по электронной почте"_s);
         saveScreenshot(&dialog, u"mail-dialog"_s);
         const QStringList clipped = clippedTexts(&dialog);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u", "_s)));

@@ -1,8 +1,12 @@
 #include "core/app/AppState.h"
 #include "core/params/ParameterTable.h"
+#include "core/text/TranslationTable.h"
 #include "support/MainWindowFixture.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryFile>
@@ -43,8 +47,57 @@ private slots:
                 QStringLiteral("&Сервис"), QStringLiteral("&Справка") }));
         QCOMPARE(
             m_program.field("QNUM")->placeholderText(), QStringLiteral("Введите название проекта"));
-        QCOMPARE(m_program.text("dxNavBar1Group2"), QStringLiteral("Отчёты анализа"));
+        QCOMPARE(m_program.text("dxNavBar1Group2"), QStringLiteral("Отчеты анализа"));
         QCOMPARE(m_program.text("dxNavBar1Item3"), QStringLiteral("Выход из программы"));
+    }
+
+    // Qt's own texts (dialogs, standard buttons) and the counted items speak
+    // the program's language and follow it when it changes.
+    void qtTextsAndCountsFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("languageNumber");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QStringList>("years");
+
+        QTest::newRow("Russian") << int(RussianLanguage) << QStringLiteral("Отмена")
+                                 << QStringLiteral("Открыть")
+                                 << QStringList { QStringLiteral("1 год"), QStringLiteral("2 года"),
+                                        QStringLiteral("3 года"), QStringLiteral("4 года"),
+                                        QStringLiteral("5 лет") };
+        QTest::newRow("German") << int(GermanLanguage) << QStringLiteral("Abbrechen")
+                                << QStringLiteral("Öffnen")
+                                << QStringList { QStringLiteral("1 Jahr"), QStringLiteral("2 Jahre"),
+                                       QStringLiteral("3 Jahre"), QStringLiteral("4 Jahre"),
+                                       QStringLiteral("5 Jahre") };
+        QTest::newRow("English") << int(EnglishLanguage) << QStringLiteral("Cancel")
+                                 << QStringLiteral("Open")
+                                 << QStringList { QStringLiteral("1 Year"), QStringLiteral("2 Years"),
+                                        QStringLiteral("3 Years"), QStringLiteral("4 Years"),
+                                        QStringLiteral("5 Years") };
+    }
+
+    void qtTextsAndCountsFollowTheLanguage()
+    {
+        QFETCH(int, languageNumber);
+        QFETCH(QString, cancel);
+        QFETCH(QString, open);
+        QFETCH(QStringList, years);
+
+        m_program.start(asTheUserStartsIt().notShown());
+        // From another language, so that the choice is a change.
+        m_program.analysis().chooseLanguage(
+            languageNumber == RussianLanguage ? GermanLanguage : RussianLanguage);
+        m_program.analysis().chooseLanguage(languageNumber);
+
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), cancel);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Open"), open);
+        auto* range = m_program.get<QComboBox>("YearsCombo");
+        QStringList items;
+        for (int i = 0; i < range->count(); ++i)
+            items << range->itemText(i);
+        QCOMPARE(items, years);
     }
 
     void mainMenuHasItsNamedControls()

@@ -188,7 +188,7 @@ private slots:
         appState().Language = 2;
         TExportForm dialog(m_program.services());
         show(dialog);
-        QCOMPARE(dialog.windowTitle(), u"Экспорт отчёта"_s);
+        QCOMPARE(dialog.windowTitle(), u"Экспорт отчета"_s);
         saveScreenshot(&dialog, u"export-dialog"_s);
         const QStringList clipped = clippedTexts(&dialog);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u", "_s)));

@@ -191,10 +191,14 @@ static constexpr MessageEntry Messages[] = {
     QT_TRANSLATE_NOOP3("TFANFORM", " Fan Application > Project: ", "IDS_56"),
     QT_TRANSLATE_NOOP3("TFANFORM", " Pump Application > Project: ", "IDS_57"),
     QT_TRANSLATE_NOOP3("TFANFORM", "Years", "IDS_89"),
+    // The word after the payback time, a number always written with
+    // decimals: the form a fractional number takes ("1.62 года" in Russian).
+    QT_TRANSLATE_NOOP3("TFANFORM", "Years", "IDS_89_FRACTION"),
     QT_TRANSLATE_NOOP3("TFANFORM", "More than 5 years", "IDS_90"),
     QT_TRANSLATE_NOOP3("TFANFORM", "Immediate", "IDS_91"),
     QT_TRANSLATE_NOOP3("TFANFORM", "Hours / Year", "IDS_92"),
-    QT_TRANSLATE_NOOP3("TFANFORM", "hours", "IDS_93"),
+    // Counted: the word follows the operating hours in the plural form of their number.
+    QT_TRANSLATE_N_NOOP3("TFANFORM", "hours", "IDS_93"),
     QT_TRANSLATE_NOOP3("TFANFORM",
         "This is the first time the program is started, would you like to configure the programs "
         "currency, power and engineering units?",

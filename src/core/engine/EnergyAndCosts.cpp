@@ -155,7 +155,9 @@ void EnergyAndCosts::ProcessDutyCycle()
     const QString hoursText = FormatGrouped(m_operatingHours);
     setLabel(m_analysis, "SYSTEMFLOWTOTAL", hoursText);
     const QString totalHours = hoursText + QLatin1Char(' ')
-        + message(m_analysis, hours.captionedPerYear ? "IDS_92" : "IDS_93");
+        + (hours.captionedPerYear
+                ? message(m_analysis, "IDS_92")
+                : m_analysis.table().countedMessage(QStringLiteral("IDS_93"), m_operatingHours));
     setLabel(m_analysis, "TOTHOURS", totalHours);
     setLabel(m_analysis, "TOTHOURS2", totalHours);
 
@@ -440,7 +442,7 @@ void EnergyAndCosts::ComputeSavings()
     case PaybackCase::Years:
         // Two decimals with a plain "." whatever the notation, halves away from zero.
         payback = FieldText(2, 0, m_savings.payback.years).chopped(1) + QLatin1Char(' ')
-            + message(m_analysis, "IDS_89");
+            + message(m_analysis, "IDS_89_FRACTION");
         break;
     }
     setLabel(m_analysis, "PAYBACKLABEL", payback);

@@ -536,7 +536,9 @@ void AnalysisFileReader::ApplyParameterLine(ParameterTable& table, AnalysisFileD
             record->CurrentValue = value;
             continue;
         }
-        const QString message = record->Name + text("IDS_1") + carriageReturn + carriageReturn
+        // The file keeps the English name; the message names the parameter
+        // in the language of its other words.
+        const QString message = sharedStringTable().text(record->Name.toUtf8().constData()) + text("IDS_1") + carriageReturn + carriageReturn
             + text("IDS_2") + FormatFixed(2, double(record->Minimum)) + carriageReturn
             + text("IDS_3") + FormatFixed(2, double(record->Maximum)) + carriageReturn
             + carriageReturn + text("IDS_4");

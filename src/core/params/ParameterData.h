@@ -20,7 +20,7 @@ struct Limits
 struct FixedParameter
 {
     quint16 number;
-    const char* name;
+    const char* name; // English; translated in the shared table's context for messages
     const char* unit; // "" for none
     Limits limits;
     float step;
@@ -30,7 +30,7 @@ struct FixedParameter
 struct UnitParameter
 {
     quint16 number;
-    const char* name;
+    const char* name; // as FixedParameter::name
 };
 
 // One selectable unit of a group of unit parameters: the unit text and the

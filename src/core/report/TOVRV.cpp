@@ -3,6 +3,7 @@
 #include "core/analysis/Analysis.h"
 #include "core/app/AppState.h"
 #include "core/report/ReportLayout.h"
+#include "core/settings/SettingChoices.h"
 #include "core/text/NumberText.h"
 #include "core/text/TranslationTable.h"
 
@@ -141,7 +142,8 @@ QStringList nonEmptyLines(const QString& text)
 TOVRV::TOVRV(const Analysis& analysis, int language)
     : m_analysis(analysis)
     , m_form(analysis.form())
-    , m_report(designedReport(languageNumberFor(language)))
+    , m_languageNumber(languageNumberFor(language))
+    , m_report(designedReport(m_languageNumber))
 {
 }
 
@@ -344,13 +346,14 @@ void TOVRV::fillIncentive(Application kind)
         return;
     }
     const QString currency = appState().CurrencySymbol;
-    const QString perPower = QLatin1Char('/') + appState().PowerUnitText;
+    const QString power = unitText(appState().PowerUnitText, m_languageNumber);
+    const QString perPower = QLatin1Char('/') + power;
     item("IncentiveLabel").setText(shown("A108Label"));
     item("IncentiveLabel02").setText(shown("UTILITYINCENTIVE"));
     item("IncentiveLabel03")
         .setText(kind == Application::Fan ? currency + QLatin1Char(' ') + shown("A108") + perPower
                                           : shown("A108") + QLatin1Char(' ') + currency + perPower);
-    item("IncentiveLabel04").setText(QLatin1Char('X') + shown("A105") + appState().PowerUnitText);
+    item("IncentiveLabel04").setText(QLatin1Char('X') + shown("A105") + power);
 }
 
 void TOVRV::fillCharts(bool withDriveCost)

@@ -47,6 +47,7 @@ private:
 
     const Analysis& m_analysis;
     const AnalysisForm& m_form;
+    int m_languageNumber; // the table language of the report's texts
     ReportDocument m_report;
 };
 

@@ -1,5 +1,7 @@
 #include "core/settings/SettingChoices.h"
 
+#include "core/text/TranslationTable.h"
+
 #include <QtGlobal>
 #include <array>
 #include <span>
@@ -46,6 +48,13 @@ const char* unitChoiceCaption(UnitChoice choice, int code)
 {
     const std::span<const char* const> list = captions(choice);
     return code >= 0 && code < int(list.size()) ? list[std::size_t(code)] : nullptr;
+}
+
+QString unitText(const QString& english, int languageNumber)
+{
+    const QByteArray source = english.toUtf8();
+    const QString entry = translatedEntry(languageNumber, "TFANFORM", source.constData());
+    return entry.isEmpty() ? english : entry;
 }
 
 QString powerUnitCaption(int powerUnit)

@@ -15,3 +15,8 @@ enum class UnitChoice { FanPressure, FanFlow, PumpPressure, PumpFlow, Power };
 // The English caption of a unit code (translated in the main window's
 // context, TFANFORM); nullptr for a code outside the group.
 const char* unitChoiceCaption(UnitChoice choice, int code);
+
+// A unit caption given in English ("HP", "in wg", ...) in a table language
+// (1..10): the main window's entry, which every view of a unit shows, or the
+// English caption when the language has none.
+QString unitText(const QString& english, int languageNumber);

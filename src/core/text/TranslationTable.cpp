@@ -119,6 +119,30 @@ QString TranslationTable::englishMessage(const QString& key) const
     return entry ? QString::fromUtf8(entry->english) : QString();
 }
 
+// A numerus entry for a count; a language without one takes English's forms.
+static QString numerusEntry(
+    int languageNumber, const char* context, const char* english, const char* key, int n)
+{
+    QString entry = translatorFor(languageNumber).translate(context, english, key, n);
+    if (entry.isEmpty() && languageNumber != EnglishLanguage)
+        entry = translatorFor(EnglishLanguage).translate(context, english, key, n);
+    return entry.isEmpty() ? QString::fromUtf8(english) : entry;
+}
+
+QString TranslationTable::countedMessage(const QString& key, int n) const
+{
+    const MessageEntry* entry = findMessage(m_messages, key);
+    if (!entry)
+        return {};
+    return numerusEntry(m_language, m_context, entry->english, entry->key, n);
+}
+
+QString TranslationTable::counted(const char* english, int n) const
+{
+    return numerusEntry(m_language, m_context, english, nullptr, n)
+        .replace(QLatin1String("%n"), QString::number(n));
+}
+
 QString GetText(const TranslationTable& table, const QString& key)
 {
     return table.message(key);

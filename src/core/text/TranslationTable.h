@@ -59,6 +59,16 @@ public:
     // The English text of a key, empty for an unknown key.
     QString englishMessage(const QString& key) const;
 
+    // The form of a message that counts n (a numerus entry, declared with
+    // QT_TRANSLATE_N_NOOP3): Qt's plural form of the active language for n,
+    // the English text when the language has none; empty for an unknown key.
+    QString countedMessage(const QString& key, int n) const;
+
+    // A numerus text of the table's context for a count n, "%n" replaced by
+    // the count: the plural form of the active language, else English's own
+    // forms (its Linguist file holds them), else the text as given.
+    QString counted(const char* english, int n) const;
+
     std::span<const MessageEntry> messages() const { return m_messages; }
 
 private:

@@ -10,13 +10,12 @@
 namespace {
 
 // A unit caption in the language of the texts; "-" for a code outside the group.
-QString unitText(UnitChoice choice, int code)
+QString unitCaption(UnitChoice choice, int code)
 {
     const char* english = unitChoiceCaption(choice, code);
     if (!english)
         return QStringLiteral("-");
-    const QString entry = translatedEntry(languageNumberFor(appState().Language), "TFANFORM", english);
-    return entry.isEmpty() ? QString::fromUtf8(english) : entry;
+    return unitText(QString::fromUtf8(english), languageNumberFor(appState().Language));
 }
 
 } // namespace
@@ -45,11 +44,11 @@ void TEngForm::showEvent(QShowEvent* event)
     // each time: unchecking it is a choice made anew.
     m_ui->EngWindow->setChecked(true);
     m_ui->CURRLABEL->setText(state.CurrencySymbol);
-    m_ui->Power_Unit_Label->setText(unitText(UnitChoice::Power, state.PowerUnit));
-    m_ui->Fan_pressure_label->setText(unitText(UnitChoice::FanPressure, state.FanPressureUnit));
-    m_ui->Fan_flow_label->setText(unitText(UnitChoice::FanFlow, state.FanFlowUnit));
-    m_ui->Pump_pressure_label->setText(unitText(UnitChoice::PumpPressure, state.PumpPressureUnit));
-    m_ui->Pump_flow_label->setText(unitText(UnitChoice::PumpFlow, state.PumpFlowUnit));
+    m_ui->Power_Unit_Label->setText(unitCaption(UnitChoice::Power, state.PowerUnit));
+    m_ui->Fan_pressure_label->setText(unitCaption(UnitChoice::FanPressure, state.FanPressureUnit));
+    m_ui->Fan_flow_label->setText(unitCaption(UnitChoice::FanFlow, state.FanFlowUnit));
+    m_ui->Pump_pressure_label->setText(unitCaption(UnitChoice::PumpPressure, state.PumpPressureUnit));
+    m_ui->Pump_flow_label->setText(unitCaption(UnitChoice::PumpFlow, state.PumpFlowUnit));
     ProgramDialog::showEvent(event);
 }
 

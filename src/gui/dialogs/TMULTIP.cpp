@@ -5,6 +5,7 @@
 #include "core/settings/CompanyLogo.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/RegistryStore.h"
+#include "core/settings/SettingChoices.h"
 #include "ui_TMULTIP.h"
 
 #include <QFileInfo>
@@ -83,14 +84,30 @@ TMULTIP::TMULTIP(Services& services, QWidget* parent)
     connect(m_ui->VIEWLOGO, &QPushButton::clicked, this, &TMULTIP::VIEWLOGOClick);
     connect(m_ui->LOGOFILEN, &QLineEdit::textEdited, this, &TMULTIP::LOGOFILENChange);
     finishCreation();
+    // As the window's own texts, in Russian from its creation on.
+    showUnitCaptions(RussianLanguage);
     showPage(0);
 }
 
 TMULTIP::~TMULTIP() = default;
 
+// The unit choices show the unit captions of the main window, which every
+// view of a unit shows.
+void TMULTIP::showUnitCaptions(int languageNumber)
+{
+    for (int group = FanPressure; group <= Power; ++group) {
+        const QList<QAbstractButton*>& choices = m_choices.at(group);
+        for (int code = 0; code < choices.size(); ++code)
+            if (const char* english = unitChoiceCaption(UnitChoice(group), code))
+                choices.at(code)->setText(unitText(QString::fromUtf8(english), languageNumber));
+    }
+}
+
 void TMULTIP::showEvent(QShowEvent* event)
 {
-    translation().setLanguage(languageNumberFor(appState().Language));
+    const int languageNumber = languageNumberFor(appState().Language);
+    translation().setLanguage(languageNumber);
+    showUnitCaptions(languageNumber);
     showState();
     ProgramDialog::showEvent(event);
 }

@@ -32,6 +32,7 @@ protected:
 
 private:
     std::array<QCheckBox*, 9> optionBoxes() const; // L1..L9
+    void showUnitCaptions(int languageNumber);
     void showState();
     void takeState();
     void showPage(int page);

@@ -9,6 +9,7 @@
 #include "gui/binding/FieldEvents.h"
 #include "gui/binding/FormBinding.h"
 #include "gui/mainwindow/MainWindowViews.h"
+#include "gui/text/QtTranslations.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -24,8 +25,10 @@ TFANFORM::TFANFORM(Services& services, QWidget* parent)
 
     m_binding = new FormBinding(this, m_analysis.form());
     m_binding->bind();
-    connect(&m_analysis, &Analysis::languageChosen, this,
-        [this](int languageNumber) { m_translation.setLanguage(languageNumber); });
+    connect(&m_analysis, &Analysis::languageChosen, this, [this](int languageNumber) {
+        m_translation.setLanguage(languageNumber);
+        chooseQtLanguage(languageNumber);
+    });
 
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(1000);

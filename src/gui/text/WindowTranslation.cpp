@@ -91,10 +91,17 @@ void WindowTranslation::takeEnglishTexts()
             addEntry(menu, menu->title(), [menu](const QString& t) { menu->setTitle(t); });
         else if (auto* action = qobject_cast<QAction*>(component); action && ownCaption)
             addEntry(action, action->text(), [action](const QString& t) { action->setText(t); });
-        if (auto* combo = qobject_cast<QComboBox*>(component))
-            for (int i = 0; i < combo->count(); ++i)
-                addEntry(combo, combo->itemText(i),
-                    [combo, i](const QString& t) { combo->setItemText(i, t); });
+        if (auto* combo = qobject_cast<QComboBox*>(component)) {
+            const QByteArray counted = combo->property("countedItems").toByteArray();
+            for (int i = 0; i < combo->count(); ++i) {
+                auto apply = [combo, i](const QString& t) { combo->setItemText(i, t); };
+                if (counted.isEmpty())
+                    addEntry(combo, combo->itemText(i), apply);
+                else
+                    m_entries.append({ combo, apply, QString::fromUtf8(counted),
+                        combo->itemData(i).toInt() });
+            }
+        }
         if (auto* chart = qobject_cast<QChart*>(component))
             addEntry(chart, chart->title(), [chart](const QString& t) { chart->setTitle(t); });
         else if (auto* axis = qobject_cast<QAbstractAxis*>(component))
@@ -119,7 +126,9 @@ void WindowTranslation::setLanguage(int languageNumber)
     for (const Entry& entry : std::as_const(m_entries)) {
         if (!entry.component)
             continue;
-        const QString text = m_table.entryFor(entry.english);
+        const QString text = entry.count >= 0
+            ? m_table.counted(entry.english.toUtf8().constData(), entry.count)
+            : m_table.entryFor(entry.english);
         if (!text.isEmpty())
             entry.apply(text);
     }

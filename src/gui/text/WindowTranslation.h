@@ -18,7 +18,9 @@ class TranslationTable;
 // them (FormTranslation). A component whose entry is empty in the new
 // language keeps its current text. Components marked with the dynamic
 // property "translatable" = false, and texts without a letter (the numbers a
-// label shows), are never switched.
+// label shows), are never switched. The items of a combo box with the
+// dynamic property "countedItems" (a numerus text) count the number each
+// holds as its data: they take the plural form of their count.
 class WindowTranslation
 {
 public:
@@ -36,6 +38,7 @@ private:
         QPointer<QObject> component;
         std::function<void(const QString&)> apply;
         QString english;
+        int count = -1; // the number a counted item shows, -1 for a plain text
     };
 
     void takeEnglishTexts();

@@ -5,8 +5,11 @@
 #include "core/files/AnalysisFileWriter.h"
 #include "core/params/ParameterRegistration.h"
 #include "core/params/ParameterTable.h"
+#include "core/text/SharedStringTable.h"
+#include "core/text/TranslationTable.h"
 
 #include <QBuffer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -128,6 +131,8 @@ private slots:
     void lineEnds();
     void parameterLine_data();
     void parameterLine();
+    void outOfRangeNamesTheParameterInTheMessagesLanguage_data();
+    void outOfRangeNamesTheParameterInTheMessagesLanguage();
     void answersStopOrContinue_data();
     void answersStopOrContinue();
     void cancelOnLastLineFails();
@@ -366,6 +371,43 @@ void tst_AnalysisFileReader::parameterLine()
         checkKindAndButtons(message);
     QCOMPARE(dialogs.beeps, int(dialogs.keys().count(u"IDS_8"_s)));
     QVERIFY(!analysisFileReader().aborted());
+}
+
+void tst_AnalysisFileReader::outOfRangeNamesTheParameterInTheMessagesLanguage_data()
+{
+    QTest::addColumn<int>("languageNumber");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("Russian, design head")
+        << int(RussianLanguage) << u"P001=A1-20=-1;"_s
+        << u"Расчетный напор: значение вне допустимого диапазона!\r\rМинимум: 0.01\r"
+           u"Максимум: 999.90\r\rПродолжить?"_s;
+    QTest::newRow("Russian, cost item")
+        << int(RussianLanguage) << u"P001=A1-26=2000000;"_s
+        << u"Монтаж (начальные затраты, система для сравнения): значение вне допустимого "
+           u"диапазона!\r\rМинимум: 0.00\rМаксимум: 1,000,000.00\r\rПродолжить?"_s;
+    QTest::newRow("German, motor power")
+        << int(GermanLanguage) << u"P001=A1-05=0.1;"_s
+        << u"Motorleistung außerhalb des zulässigen Bereichs!\r\rMinimum: 0.20\r"
+           u"Maximum: 5,000.00\r\rFortfahren?"_s;
+    // A language without entries names it as the file does.
+    QTest::newRow("Danish, design head")
+        << int(DanishLanguage) << u"P001=A1-20=-1;"_s
+        << u"Design Head out of range!\r\rMinimum: 0.01\rMaximum: 999.90\r\rContinue?"_s;
+}
+
+void tst_AnalysisFileReader::outOfRangeNamesTheParameterInTheMessagesLanguage()
+{
+    QFETCH(int, languageNumber);
+    QFETCH(QString, line);
+    QFETCH(QString, message);
+
+    sharedStringTable().setLanguage(languageNumber);
+    const auto english = qScopeGuard([] { sharedStringTable().setLanguage(EnglishLanguage); });
+    ScriptedFileDialogs dialogs;
+    QVERIFY(readLines(withParameters({ line }), dialogs));
+    QCOMPARE(texts(dialogs), QStringList { message });
 }
 
 void tst_AnalysisFileReader::answersStopOrContinue_data()

@@ -1,10 +1,13 @@
 #include "core/text/TranslationTable.h"
 
 #include <QDir>
+#include <QHash>
+#include <QRegularExpression>
 #include <QFile>
 #include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +30,7 @@ struct LinguistMessage
     QString source;
     QString comment;
     QString translation;
+    QStringList numerusForms; // the plural forms of a counted text
     bool unfinished = false;
 };
 
@@ -60,8 +64,18 @@ QList<LinguistMessage> readLinguistFile(const QString& path, QString* language, 
                 } else if (xml.name() == u"translation") {
                     const QString type = xml.attributes().value(u"type"_s).toString();
                     message.unfinished = !type.isEmpty(); // unfinished, vanished or obsolete
-                    message.translation
-                        = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    // A counted text holds its plural forms; any other text is the element's.
+                    while (!xml.atEnd()) {
+                        const auto token = xml.readNext();
+                        if (token == QXmlStreamReader::EndElement)
+                            break;
+                        if (token == QXmlStreamReader::Characters)
+                            message.translation += xml.text();
+                        else if (token == QXmlStreamReader::StartElement)
+                            message.numerusForms << xml.readElementText();
+                    }
+                    if (!message.numerusForms.isEmpty())
+                        message.translation = message.numerusForms.join(u'|');
                 } else {
                     xml.skipCurrentElement();
                 }
@@ -73,6 +87,18 @@ QList<LinguistMessage> readLinguistFile(const QString& path, QString* language, 
         *error = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
         return {};
     }
+    return messages;
+}
+
+// The messages of the Linguist file of a language code; empty when it cannot be read.
+QList<LinguistMessage> linguistFile(const QString& code)
+{
+    const QString path = qEnvironmentVariable("AMPELON_SOURCE_DIR")
+        + u"/resources/translations/ampelon_"_s + code + u".ts"_s;
+    QString language, error;
+    const QList<LinguistMessage> messages = readLinguistFile(path, &language, &error);
+    if (!error.isEmpty())
+        qWarning("%s: %s", qPrintable(path), qPrintable(error));
     return messages;
 }
 
@@ -98,7 +124,13 @@ private slots:
     void componentEntries_data();
     void componentEntries();
     void everyLanguageHoldsTheSameMessages();
-    void russianIsComplete();
+    void languageIsComplete_data();
+    void languageIsComplete();
+    void unitsHaveOneSpelling_data();
+    void unitsHaveOneSpelling();
+    void russianWritesE();
+    void countedTexts_data();
+    void countedTexts();
 };
 
 void tst_Translation::languageNumbers_data()
@@ -239,20 +271,140 @@ void tst_Translation::everyLanguageHoldsTheSameMessages()
     }
 }
 
-void tst_Translation::russianIsComplete()
+// The languages of this edition: every text has its entry, every counted
+// text all the plural forms of its language.
+// The languages whose texts this edition completes.
+static void addEditionLanguages()
 {
-    const QString path
-        = qEnvironmentVariable("AMPELON_SOURCE_DIR") + u"/resources/translations/ampelon_ru.ts"_s;
-    QString language, error;
-    const QList<LinguistMessage> messages = readLinguistFile(path, &language, &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QTest::addColumn<QString>("code");
+    QTest::newRow("Russian") << u"ru"_s;
+    QTest::newRow("German") << u"de"_s;
+}
+
+void tst_Translation::languageIsComplete_data()
+{
+    addEditionLanguages();
+}
+
+void tst_Translation::languageIsComplete()
+{
+    QFETCH(QString, code);
+    const QList<LinguistMessage> messages = linguistFile(code);
     QVERIFY(!messages.isEmpty());
 
     QStringList untranslated;
-    for (const LinguistMessage& message : messages)
-        if (message.unfinished || message.translation.trimmed().isEmpty())
+    for (const LinguistMessage& message : messages) {
+        const bool formMissing = std::any_of(message.numerusForms.cbegin(),
+            message.numerusForms.cend(), [](const QString& form) { return form.trimmed().isEmpty(); });
+        if (message.unfinished || message.translation.trimmed().isEmpty() || formMissing)
             untranslated << describe(message);
+    }
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u"; ")));
+}
+
+void tst_Translation::unitsHaveOneSpelling_data()
+{
+    addEditionLanguages();
+}
+
+// Every text that shows a unit (alone, in brackets, before a slash or after
+// "per") shows it as the unit's caption of the main window does, in every
+// window, and not in English where the language spells it otherwise.
+void tst_Translation::unitsHaveOneSpelling()
+{
+    QFETCH(QString, code);
+    const QList<LinguistMessage> messages = linguistFile(code);
+    QVERIFY(!messages.isEmpty());
+
+    // Spellings of a unit in the English texts, and the caption that names it.
+    const QList<std::pair<QString, QString>> spellings { { u"kW-hr"_s, u"kWh"_s },
+        { u"in. wg"_s, u"in wg"_s }, { u"kWh"_s, u"kWh"_s }, { u"kW"_s, u"kW"_s },
+        { u"in wg"_s, u"in wg"_s }, { u"cm wg"_s, u"cm wg"_s }, { u"ft wg"_s, u"ft wg"_s },
+        { u"m wg"_s, u"m wg"_s }, { u"kPa"_s, u"kPa"_s }, { u"MPa"_s, u"MPa"_s },
+        { u"Pa"_s, u"Pa"_s }, { u"mBar"_s, u"mBar"_s }, { u"Bar"_s, u"Bar"_s },
+        { u"cfm"_s, u"cfm"_s }, { u"m3/min"_s, u"m3/min"_s }, { u"m3/h"_s, u"m3/h"_s },
+        { u"m3/s"_s, u"m3/s"_s }, { u"l/s"_s, u"l/s"_s }, { u"l/min"_s, u"l/min"_s },
+        { u"PSI"_s, u"PSI"_s }, { u"GPM"_s, u"GPM"_s }, { u"HP"_s, u"HP"_s } };
+    QHash<QString, QString> captions;
+    for (const LinguistMessage& message : messages)
+        if (message.context == u"TFANFORM" && message.comment.isEmpty())
+            captions.insert(message.source, message.translation);
+
+    QStringList mixed;
+    QSet<QString> found;
+    for (const LinguistMessage& message : messages) {
+        QString rest = message.source;
+        for (const auto& [english, caption] : spellings) {
+            QVERIFY2(captions.contains(caption), qPrintable(caption));
+            const QString escaped = QRegularExpression::escape(english);
+            const QRegularExpression shown(u"(^|\\(|per )"_s + escaped
+                + u"(?=$|\\)|/|:)|^"_s + escaped + u"$"_s);
+            if (!rest.contains(shown))
+                continue;
+            rest.remove(shown);
+            found.insert(caption);
+            const QString translated = captions.value(caption);
+            const bool stillEnglish = translated != caption
+                && message.translation.contains(QRegularExpression(
+                    u"(^|[^A-Za-z])"_s + QRegularExpression::escape(english) + u"($|[^A-Za-z])"_s));
+            if (!message.translation.contains(translated) || stillEnglish)
+                mixed << describe(message) + u" → "_s + message.translation;
+        }
+    }
+    // Each caption itself is such a text.
+    QSet<QString> unitCaptions;
+    for (const auto& spelling : spellings)
+        unitCaptions.insert(spelling.second);
+    QCOMPARE(found, unitCaptions);
+    QVERIFY2(mixed.isEmpty(), qPrintable(mixed.join(u"; ")));
+}
+
+// One spelling of е and ё, as Russian technical texts write: е throughout.
+void tst_Translation::russianWritesE()
+{
+    QStringList withYo;
+    for (const LinguistMessage& message : linguistFile(u"ru"_s))
+        if (message.translation.contains(u'ё') || message.translation.contains(u'Ё'))
+            withYo << describe(message);
+    QVERIFY2(withYo.isEmpty(), qPrintable(withYo.join(u"; ")));
+}
+
+void tst_Translation::countedTexts_data()
+{
+    QTest::addColumn<int>("languageNumber");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("years");
+    QTest::addColumn<QString>("hours");
+
+    QTest::newRow("Russian 1") << int(RussianLanguage) << 1 << u"1 год"_s << u"час"_s;
+    QTest::newRow("Russian 3") << int(RussianLanguage) << 3 << u"3 года"_s << u"часа"_s;
+    QTest::newRow("Russian 5") << int(RussianLanguage) << 5 << u"5 лет"_s << u"часов"_s;
+    QTest::newRow("Russian 11") << int(RussianLanguage) << 11 << u"11 лет"_s << u"часов"_s;
+    QTest::newRow("Russian 21") << int(RussianLanguage) << 21 << u"21 год"_s << u"час"_s;
+    QTest::newRow("Russian 4992") << int(RussianLanguage) << 4992 << u"4992 года"_s << u"часа"_s;
+    QTest::newRow("German 1") << int(GermanLanguage) << 1 << u"1 Jahr"_s << u"Stunde"_s;
+    QTest::newRow("German 2") << int(GermanLanguage) << 2 << u"2 Jahre"_s << u"Stunden"_s;
+    // English keeps its one word of hours whatever the count.
+    QTest::newRow("English 1") << int(EnglishLanguage) << 1 << u"1 Year"_s << u"hours"_s;
+    QTest::newRow("English 5") << int(EnglishLanguage) << 5 << u"5 Years"_s << u"hours"_s;
+    // A language without entries takes the English forms.
+    QTest::newRow("Danish 1") << int(DanishLanguage) << 1 << u"1 Year"_s << u"hours"_s;
+    QTest::newRow("Danish 2") << int(DanishLanguage) << 2 << u"2 Years"_s << u"hours"_s;
+}
+
+void tst_Translation::countedTexts()
+{
+    QFETCH(int, languageNumber);
+    QFETCH(int, count);
+    QFETCH(QString, years);
+    QFETCH(QString, hours);
+
+    static constexpr MessageEntry counted[] = { QT_TRANSLATE_N_NOOP3("TFANFORM", "hours", "IDS_93") };
+    TranslationTable table("TFANFORM", counted);
+    table.setLanguage(languageNumber);
+    QCOMPARE(table.counted("%n Year(s)", count), years);
+    QCOMPARE(table.countedMessage(u"IDS_93"_s, count), hours);
+    QVERIFY(table.countedMessage(u"IDS_94"_s, count).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_Translation)

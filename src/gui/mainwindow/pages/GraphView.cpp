@@ -174,12 +174,11 @@ void buildPaybackPage(QTabWidget* tabs)
     auto* range = new QHBoxLayout;
     auto* years = new QComboBox(page);
     years->setObjectName(QStringLiteral("YearsCombo"));
-    // The English entry travels with each item as its data, for the language switch.
-    static const char* const entries[] = { QT_TRANSLATE_NOOP("TFANFORM", "1 Year"),
-        QT_TRANSLATE_NOOP("TFANFORM", "2 Years"), QT_TRANSLATE_NOOP("TFANFORM", "3 Years"),
-        QT_TRANSLATE_NOOP("TFANFORM", "4 Years"), QT_TRANSLATE_NOOP("TFANFORM", "5 Years") };
-    for (const char* entry : entries)
-        years->addItem(TFANFORM::tr(entry), QString::fromLatin1(entry));
+    // Each item counts its years: the language switch words it in the
+    // plural form of its count.
+    years->setProperty("countedItems", QByteArray(QT_TRANSLATE_N_NOOP("TFANFORM", "%n Year(s)")));
+    for (int count = 1; count <= 5; ++count)
+        years->addItem(TFANFORM::tr("%n Year(s)", nullptr, count), count);
     years->setCurrentIndex(4);
     years->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     range->addWidget(
