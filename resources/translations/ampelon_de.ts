@@ -1979,12 +1979,12 @@
     <message>
         <source>kW-hr/yr</source>
         <comment>gtQRLabel12</comment>
-        <translation>kWh/Jahr</translation>
+        <translation>kW-h/Jahr</translation>
     </message>
     <message>
         <source>kW-hr/yr</source>
         <comment>gtQRLabel14</comment>
-        <translation>kWh/Jahr</translation>
+        <translation>kW-h/Jahr</translation>
     </message>
     <message>
         <source>AC Motor Data</source>

@@ -1064,7 +1064,7 @@
     </message>
     <message>
         <source>Save, Print, E-mail or Export Analysis Report</source>
-        <translation>Сохранение, печать, отправка по электронной почте или экспорт отчета</translation>
+        <translation>Сохранение, печать, отправка по e-mail или экспорт отчета</translation>
     </message>
     <message>
         <source>Preview energy analysis report</source>
@@ -1152,7 +1152,7 @@
     </message>
     <message>
         <source>Fan curve point 1:</source>
-        <translation>Точка 1 кривой вентилятора:</translation>
+        <translation>Точка 1 кривой:</translation>
     </message>
     <message>
         <source>Design point:</source>
@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>Fan curve point 2:</source>
-        <translation>Точка 2 кривой вентилятора:</translation>
+        <translation>Точка 2 кривой:</translation>
     </message>
     <message>
         <source>Start point:</source>
@@ -1264,11 +1264,11 @@
     </message>
     <message>
         <source>Pump curve point 1:</source>
-        <translation>Точка 1 кривой насоса:</translation>
+        <translation>Точка 1 кривой:</translation>
     </message>
     <message>
         <source>Pump curve point 2:</source>
-        <translation>Точка 2 кривой насоса:</translation>
+        <translation>Точка 2 кривой:</translation>
     </message>
     <message>
         <source>The pump curve at point 1 is horizontal</source>
@@ -1981,12 +1981,12 @@
     <message>
         <source>kW-hr/yr</source>
         <comment>gtQRLabel12</comment>
-        <translation>кВт·ч/год</translation>
+        <translation>кВт-час/год</translation>
     </message>
     <message>
         <source>kW-hr/yr</source>
         <comment>gtQRLabel14</comment>
-        <translation>кВт·ч/год</translation>
+        <translation>кВт-час/год</translation>
     </message>
     <message>
         <source>AC Motor Data</source>
@@ -2011,7 +2011,7 @@
     <message>
         <source>kW-hr/yr savings:</source>
         <comment>gtQRLabel2</comment>
-        <translation>Экономия, кВт·ч/год: </translation>
+        <translation>Экономия, кВт-час/год: </translation>
     </message>
     <message>
         <source>* = Design System Limit</source>

@@ -1,7 +1,9 @@
 #include "ReportAnalysis.h"
 #include "core/engine/DutyCycle.h"
 #include "core/report/TOVRV.h"
+#include "core/settings/SettingChoices.h"
 #include "core/text/NumberText.h"
+#include "core/text/TranslationTable.h"
 
 #include <QTest>
 
@@ -106,11 +108,14 @@ private slots:
         QCOMPARE(text(*report, "APPNAME"), form.text(QStringLiteral("Pump_Application_Name")));
         QVERIFY(lines(*report, "InitialCostDrive2")
                     .contains(form.text(QStringLiteral("E6")) + QStringLiteral("1500")));
+        // The power unit as the report's language spells it ("л. с.").
+        const QString power
+            = unitText(appState().PowerUnitText, languageNumberFor(appState().Language));
+        QVERIFY(!power.isEmpty());
         QCOMPARE(text(*report, "IncentiveLabel03"),
-            QStringLiteral("50 ") + appState().CurrencySymbol + QLatin1Char('/')
-                + appState().PowerUnitText);
+            QStringLiteral("50 ") + appState().CurrencySymbol + QLatin1Char('/') + power);
         QCOMPARE(text(*report, "IncentiveLabel04"),
-            QLatin1Char('X') + form.text(QStringLiteral("A105")) + appState().PowerUnitText);
+            QLatin1Char('X') + form.text(QStringLiteral("A105")) + power);
     }
 
     // The customer block: non-empty lines only, at most ten, each with a

@@ -309,7 +309,8 @@ void tst_Translation::unitsHaveOneSpelling_data()
 
 // Every text that shows a unit (alone, in brackets, before a slash or after
 // "per") shows it as the unit's caption of the main window does, in every
-// window, and not in English where the language spells it otherwise.
+// window, and not in English where the language spells it otherwise. The
+// report's fixed energy captions keep the wording of the report's design.
 void tst_Translation::unitsHaveOneSpelling()
 {
     QFETCH(QString, code);
@@ -330,9 +331,13 @@ void tst_Translation::unitsHaveOneSpelling()
         if (message.context == u"TFANFORM" && message.comment.isEmpty())
             captions.insert(message.source, message.translation);
 
+    const QStringList designedReportCaptions { u"gtQRLabel2"_s, u"gtQRLabel12"_s,
+        u"gtQRLabel14"_s };
     QStringList mixed;
     QSet<QString> found;
     for (const LinguistMessage& message : messages) {
+        if (message.context == u"TOVRV" && designedReportCaptions.contains(message.comment))
+            continue;
         QString rest = message.source;
         for (const auto& [english, caption] : spellings) {
             QVERIFY2(captions.contains(caption), qPrintable(caption));

@@ -6,6 +6,32 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+// A unit label is at least as wide as "M3/min", so the fields line up, and
+// never narrower than its text in the language shown ("куб. фут/мин").
+class UnitLabel : public QLabel
+{
+public:
+    UnitLabel(const QString& text, QWidget* parent)
+        : QLabel(text, parent)
+        , m_floor(fontMetrics().horizontalAdvance(QStringLiteral("M3/min")) + 8)
+    {
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const QSize hint = QLabel::minimumSizeHint();
+        return { std::max(hint.width(), m_floor), hint.height() };
+    }
+
+private:
+    int m_floor;
+};
+
+} // namespace
 
 namespace FormBuilder {
 
@@ -39,9 +65,8 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text, QWidget*
 
 QLabel* unit(QWidget* parent, const char* name, const QString& text)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new UnitLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("M3/min")) + 8);
     return label;
 }
 
