@@ -2,7 +2,9 @@
 #include "core/engine/CurveModel.h"
 #include "gui/mainwindow/MakerAddresses.h"
 #include "support/MainWindowFixture.h"
+#include "support/WindowLayout.h"
 
+#include <QApplication>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -205,6 +207,37 @@ private slots:
         QVERIFY(shown.front().plainBox);
         QVERIFY(shown.front().text.endsWith(QLatin1Char('\n') + notice));
         QVERIFY(!shown.front().text.contains(QLatin1String("mailto:")));
+    }
+
+    // In Russian the notes fit their views, word-wrapped, with nothing cut
+    // off (with AMPELON_SCREENSHOT_DIR set, both views are saved there).
+    void notesFitTheirViewsInRussian()
+    {
+        m_program.stop();
+        m_program.start(StartOptions().inItsOwnLanguage());
+        TFANFORM& window = m_program.window();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        enterSystemData();
+        m_program.enter("A155", QStringLiteral("4.3"));
+        m_program.enter("A120", QStringLiteral("5"));
+        m_program.enter("A144", QStringLiteral("30"));
+        m_program.enter("A125", QStringLiteral("12"));
+        QCOMPARE(m_program.whichShown({ "PlausibilityNote", "CurveResetNote2" }),
+            QStringLiteral("PlausibilityNote CurveResetNote2"));
+        QVERIFY(m_program.text("PlausibilityNote").startsWith(QStringLiteral("Проверьте")));
+        QApplication::processEvents();
+        saveScreenshot(&window, QStringLiteral("2-system-data-notes"));
+        QStringList clipped = clippedTexts(&window);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+
+        m_program.enter("A125", QStringLiteral("15"));
+        m_program.click("BitBtn7");
+        QVERIFY(m_program.shown("FanAdvanced"));
+        QVERIFY(m_program.shown("CurveResetNote"));
+        QApplication::processEvents();
+        saveScreenshot(&window, QStringLiteral("2-advanced-curve-reset"));
+        clipped = clippedTexts(&window);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
     }
 };
 

@@ -95,8 +95,10 @@ QWidget* buildStep2View(QWidget* parent)
     addRows(view, fields, 4, equipmentRows);
     fields->setColumnStretch(7, 1);
     column->addLayout(fields);
-    // The figures that look wrong, beside the fields they come from.
+    // The figures that look wrong, beside the fields they come from, and
+    // above the curve chart the note that its data was reset.
     column->addWidget(SystemData::note(view, "PlausibilityNote"));
+    column->addLayout(SystemData::curveResetNote(view, "CurveResetNote2", "CurveResetUndo2"));
     column->addSpacing(8);
 
     // The two small charts; a click on either opens its own view.
@@ -107,10 +109,7 @@ QWidget* buildStep2View(QWidget* parent)
     curve->setToolTip(TFANFORM::tr("Click to enter the fan and control curve data"));
     curve->setCursor(Qt::PointingHandCursor);
     SystemDataCharts::cornerPrintButton(curve, "BitBtn19");
-    auto* curveColumn = new QVBoxLayout;
-    curveColumn->addWidget(curve, 1);
-    curveColumn->addLayout(SystemData::curveResetNote(view, "CurveResetNote2", "CurveResetUndo2"));
-    charts->addLayout(curveColumn, 3);
+    charts->addWidget(curve, 3);
     QChartView* duty = SystemDataCharts::dutyChart(
         view, "DutyChart", SystemDataCharts::Size::Small, "DutySeries1");
     duty->setToolTip(TFANFORM::tr("Click to edit the duty cycle"));
