@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -221,12 +222,51 @@ private slots:
         startFanAnalysis();
         QVERIFY(!files().SaveFileClick());
         QCOMPARE(services().fileDialogs().front().fileName, QStringLiteral("North wing.DMC"));
+        // Nothing opened or saved yet: the documents, or home when there are none.
+        const QString documents
+            = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QCOMPARE(services().fileDialogs().front().folder,
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+            QFileInfo(documents).isDir() ? documents : QDir::homePath());
         // Save Analysis shows the project caption again after a cancelled dialog.
         QCOMPARE(m_program.window().windowTitle(),
             QStringLiteral("Ampelon® Fan Application > Project: North wing"));
         QVERIFY(m_program.analysis().state().Modified);
+    }
+
+    // Open and Save As start in one folder: the one of the analysis opened or
+    // saved last, kept for the next start of the program.
+    void openAndSaveStartInTheFolderUsedLast()
+    {
+        QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("opened")));
+        QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("saved")));
+        startFanAnalysis();
+        QVERIFY(saveAs(path(QStringLiteral("saved/plant"))));
+        services().setNextFileName(QString());
+        files().OpenFileClick();
+        QCOMPARE(services().fileDialogs().last().folder, path(QStringLiteral("saved")));
+        QVERIFY(services().fileDialogs().last().fileName.isEmpty());
+
+        QVERIFY(QFile::copy(path(QStringLiteral("saved/plant.DMC")),
+            path(QStringLiteral("opened/copy.DMC"))));
+        services().setNextFileName(path(QStringLiteral("opened/copy.DMC")));
+        files().OpenFileClick();
+        QVERIFY(m_program.analysis().state().FanActive);
+        services().setNextFileName(QString());
+        QVERIFY(!files().SaveAsClick());
+        QCOMPARE(services().fileDialogs().last().folder, path(QStringLiteral("opened")));
+
+        m_program.stop();
+        m_program.start();
+        services().setNextFileName(QString());
+        m_program.window().fileCommands().OpenFileClick();
+        QCOMPARE(services().fileDialogs().last().folder, path(QStringLiteral("opened")));
+        // The folder has gone by the next start: the dialogs fall back.
+        QVERIFY(QDir(path(QStringLiteral("opened"))).removeRecursively());
+        m_program.stop();
+        m_program.start();
+        services().setNextFileName(QString());
+        m_program.window().fileCommands().OpenFileClick();
+        QVERIFY(QFileInfo(services().fileDialogs().last().folder).isDir());
     }
 
     void everyAnalysisIsSavedAsDMC_data()

@@ -121,7 +121,7 @@ bool ScriptedServices::startCalculator()
 bool ScriptedServices::openUrl(const QUrl& url)
 {
     m_urls.append(url);
-    return true;
+    return m_browser;
 }
 
 ExportChoice ScriptedServices::chooseExport()

@@ -41,6 +41,8 @@ public:
     }
     // What the next program dialog is closed with; without one it is closed (0).
     void setNextDialogResult(int result) { m_dialogResults.enqueue(result); }
+    // Whether a browser and a mail program are installed to open addresses.
+    void setBrowser(bool installed) { m_browser = installed; }
     // What the mail client answers the next mail; without one it takes it (0).
     void setNextMailResult(int result) { m_mailResults.enqueue(result); }
 
@@ -117,6 +119,7 @@ private:
     QList<QStringList> m_previewed;
     QList<QStringList> m_printed;
     QStringList m_printedCharts;
+    bool m_browser = true;
     bool m_printerReady = true;
     bool m_printingSucceeds = true;
     int m_calculatorStarts = 0;

@@ -12,7 +12,6 @@
 #include "core/settings/ProgramSettings.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 #include <algorithm>
 
 Analysis::Analysis(Services& services, QObject* parent)
@@ -97,10 +96,10 @@ bool Analysis::start(FirstStart firstStartFlag)
     m_store.write(MainWindowSettingKeys::ProgramVersion, programVersion());
     m_store.close();
     state.RecentFiles = readRecentAnalyses(m_store);
-    // Analyses are the user's documents: the file dialogs start there, not in
-    // the program's own folder.
-    m_fileCommands.setDialogFolder(
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // Analyses are the user's documents: the file dialogs start where the
+    // last one was opened or saved, else in the documents, never in the
+    // program's own folder.
+    m_fileCommands.restoreDialogFolder();
 
     RegistryStore settings(RegistryStore::SettingsKey);
     LoadSettings(settings);
@@ -184,6 +183,7 @@ void Analysis::languageSwitched()
     RefreshUnitLabels(*this);
     m_engine.charts().TitleCurveCharts();
     updateCaption();
+    m_engine.retranslateNotes();
 }
 
 void Analysis::chooseLanguage(int languageNumber)

@@ -476,6 +476,11 @@ void InputFields::A152Exit(const QString& field)
         form().setText(this->field(51), FormatFixed(2, 0.5 * valueOf(form(), field)));
     }
 
+    followCurveData();
+}
+
+void InputFields::followCurveData()
+{
     // The curve data check holds the efficiency rules as well; it runs again
     // on the refitted curves before the analysis is recalculated.
     if (!m_engine.checks().CheckCurveData(false))
@@ -508,6 +513,9 @@ void InputFields::fieldExit(const QString& field)
     case Exit::None:
         break;
     }
+    // A figure that looks wrong shows beside step 2 once its field is left,
+    // also when a consistency check stopped the recalculation.
+    m_engine.plausibility().update();
 }
 
 bool InputFields::keyPasses(QChar typed)

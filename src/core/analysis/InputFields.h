@@ -64,6 +64,9 @@ public:
     void A109Exit(const QString& field);
     void A120Exit(const QString& field);
     void A152Exit(const QString& field);
+    // What follows a change of the curve data: its checks, the refitted
+    // curves, the recalculation and the charts (as after A152Exit's entry check).
+    void followCurveData();
 
     // The key filter of the numeric fields: backspace, digits and the
     // notation's two separators pass.

@@ -21,6 +21,8 @@ Engine::Engine(Analysis& analysis)
     , m_checks(analysis, m_curveModel)
     , m_charts(analysis, m_curveModel)
     , m_energy(analysis, m_curveModel, m_charts, m_checks)
+    , m_curveReset(analysis)
+    , m_plausibility(analysis, m_curveModel)
 {
 }
 
@@ -39,6 +41,7 @@ void Engine::connectControls()
     form.setCommand({ "BitBtn37", "Chart1" }, [this] { m_charts.ZoomGraphClick(); });
     form.setCommand({ "BitBtn36" }, [this] { m_charts.BitBtn36Click(); });
     form.setCommand({ "DrawIt" }, [this] { m_charts.DrawCurves(); });
+    form.setCommand({ "CurveResetUndo", "CurveResetUndo2" }, [this] { m_curveReset.Undo(); });
 
     if (m_yearsFollowed)
         return;
@@ -55,6 +58,18 @@ void Engine::connectControls()
 
 void Engine::Recalculate()
 {
+    recalculateAnalysis();
+    m_plausibility.update();
+}
+
+void Engine::retranslateNotes()
+{
+    m_curveReset.retranslate();
+    m_plausibility.update();
+}
+
+void Engine::recalculateAnalysis()
+{
     RefreshUnitLabels(m_analysis);
     AnalysisState& state = m_analysis.state();
     state.SystemDataInvalid = false;
@@ -62,14 +77,18 @@ void Engine::Recalculate()
         return;
 
     CurveChangeState& change = m_curveChange;
-    if (appState().MainFormReady && change.SystemDataChanged) {
+    const bool deriveDefaults = appState().MainFormReady && change.SystemDataChanged;
+    if (deriveDefaults) {
         // The design head or shaft power changed: the curve data starts again
         // from its defaults and the values that follow from the system data.
         m_analysis.inputFields().forgetRememberedCurveTexts();
         change.SystemDataChanged = false;
+        m_curveReset.aboutToReset();
         m_analysis.inputFields().set_fields5(0);
-        if (!m_checks.CheckCurveData(false))
+        if (!m_checks.CheckCurveData(false)) {
+            m_curveReset.derived();
             return;
+        }
         BuildCurveModel();
         try {
             const EngineFields fields(m_analysis);
@@ -84,6 +103,8 @@ void Engine::Recalculate()
     }
 
     BuildCurveModel();
+    if (deriveDefaults)
+        m_curveReset.derived();
     m_energy.ProcessDutyCycle();
     m_charts.DrawCurves();
     m_energy.ComputeSystemEnergy();
@@ -187,6 +208,7 @@ void Engine::ResetCurveModel()
 {
     m_curveChange = CurveChangeState {};
     m_analysis.inputFields().forgetRememberedCurveTexts();
+    m_curveReset.clear();
     m_charts.ClearCurveCharts();
     m_charts.setSurgeSeriesActive(false);
 }
@@ -207,6 +229,7 @@ void Engine::RememberSystemData()
     const EngineFields fields(m_analysis);
     try {
         rememberSystemData(m_curveChange, fields.value("A120"), fields.value("A122"));
+        m_curveReset.fileRead();
     } catch (const EngineFailure&) {
         m_analysis.state().SystemDataInvalid = true;
     }

@@ -2,8 +2,10 @@
 
 #include "core/engine/ConsistencyChecks.h"
 #include "core/engine/CurveModel.h"
+#include "core/engine/CurveReset.h"
 #include "core/engine/EnergyAndCosts.h"
 #include "core/engine/EngineCharts.h"
+#include "core/engine/PlausibilityNote.h"
 
 class Analysis;
 
@@ -24,6 +26,12 @@ public:
     EngineCharts& charts() { return m_charts; }
     EnergyAndCosts& energy() { return m_energy; }
     const EnergyAndCosts& energy() const { return m_energy; }
+    // Our own notes beside the data: the curve data reset with its undo, and
+    // the figures that look wrong.
+    CurveReset& curveReset() { return m_curveReset; }
+    PlausibilityNote& plausibility() { return m_plausibility; }
+    // Sets the notes' texts again in the language of the texts.
+    void retranslateNotes();
 
     void Recalculate();
     void BuildCurveModel();
@@ -44,11 +52,15 @@ public:
     void connectControls();
 
 private:
+    void recalculateAnalysis();
+
     Analysis& m_analysis;
     CurveModel m_curveModel;
     CurveChangeState m_curveChange;
     ConsistencyChecks m_checks;
     EngineCharts m_charts;
     EnergyAndCosts m_energy;
+    CurveReset m_curveReset;
+    PlausibilityNote m_plausibility;
     bool m_yearsFollowed = false;
 };

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStandardPaths>
 
 
 AnalysisFileCommands::AnalysisFileCommands(Analysis& analysis)
@@ -42,10 +43,20 @@ void AnalysisFileCommands::connectControls()
     onCommand({ "HIS4" }, [this] { HISClick(4); });
 }
 
-void AnalysisFileCommands::setDialogFolder(const QString& folder)
+void AnalysisFileCommands::restoreDialogFolder()
 {
-    m_openFolder = folder;
-    m_saveFolder = folder;
+    const QString home = QDir::homePath();
+    m_dialogFolder = dialogStartFolder(
+        { m_analysis.store().read(MainWindowSettingKeys::AnalysisFolder),
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), home });
+    if (m_dialogFolder.isEmpty())
+        m_dialogFolder = home;
+}
+
+void AnalysisFileCommands::useDialogFolder(const QString& fileName)
+{
+    m_dialogFolder = QFileInfo(fileName).absolutePath();
+    m_analysis.store().write(MainWindowSettingKeys::AnalysisFolder, m_dialogFolder);
 }
 
 // ---------------------------------------------------------------------------
@@ -78,7 +89,7 @@ void AnalysisFileCommands::OpenFileClick()
         return;
     FileDialogRequest request;
     request.title = m_analysis.table().text(QT_TRANSLATE_NOOP("TFANFORM", "Open Analysis"));
-    request.folder = m_openFolder;
+    request.folder = m_dialogFolder;
     request.filter = dialogFilter(GetText(m_analysis.table(), QStringLiteral("IDS_100")));
     const QString fileName = m_analysis.services().openFileName(request);
     if (fileName.isEmpty())
@@ -131,9 +142,9 @@ AnalysisFileCommands::LoadResult AnalysisFileCommands::loadSequence(
     const QString& fileName, bool fromDialog)
 {
     AnalysisState& state = m_analysis.state();
-    // The open dialog starts where this file was chosen.
+    // The dialogs start where this file was chosen.
     if (fromDialog)
-        m_openFolder = QFileInfo(fileName).absolutePath();
+        useDialogFolder(fileName);
     m_analysis.engine().curveChange().SystemDataChanged = false;
     form().setText(QStringLiteral("QNUM"), state.ProjectName);
     form().setText(QStringLiteral("QNUM1"), form().text(QStringLiteral("QNUM")));
@@ -268,7 +279,7 @@ bool AnalysisFileCommands::SaveAsClick()
 
     FileDialogRequest request;
     request.title = m_analysis.table().text(QT_TRANSLATE_NOOP("TFANFORM", "Save Analysis as..."));
-    request.folder = m_saveFolder;
+    request.folder = m_dialogFolder;
     request.filter = dialogFilter(GetText(m_analysis.table(), QStringLiteral("IDS_101")));
     request.fileName = proposedAnalysisFileName(
         state.CurrentFileName, form().text(QStringLiteral("QNUM1")));
@@ -278,7 +289,7 @@ bool AnalysisFileCommands::SaveAsClick()
         return false;
     }
     const QString fileName = forcedAnalysisFileName(chosen);
-    m_saveFolder = QFileInfo(fileName).absolutePath();
+    useDialogFolder(fileName);
 
     bool write = true;
     if (QFileInfo::exists(fileName)) {

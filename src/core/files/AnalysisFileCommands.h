@@ -29,8 +29,11 @@ public:
     // Connects the open, save, save-as and reopen controls. Safe to call again.
     void connectControls();
 
-    // The open and save dialogs start in this folder until a file was chosen.
-    void setDialogFolder(const QString& folder);
+    // The open and save dialogs both start in the folder of the analysis
+    // opened or saved last, kept in the store; else in the user's documents
+    // (the home folder when there are none).
+    void restoreDialogFolder();
+    const QString& dialogFolder() const { return m_dialogFolder; }
 
     void OpenFileClick();
     // Opens a named file without a dialog and without touching the recent
@@ -79,7 +82,9 @@ private:
 
     Analysis& m_analysis;
     AnalysisFileReader m_reader;
-    QString m_openFolder;
-    QString m_saveFolder;
+    // Remembers the folder of a file chosen in a dialog.
+    void useDialogFolder(const QString& fileName);
+
+    QString m_dialogFolder;
     bool m_connected = false;
 };

@@ -1,5 +1,7 @@
 #include "core/files/AnalysisFileNames.h"
 
+#include <QFileInfo>
+
 QString proposedAnalysisFileName(const QString& currentFileName, const QString& projectName)
 {
     if (!currentFileName.isEmpty())
@@ -17,4 +19,12 @@ QString forcedAnalysisFileName(const QString& chosenName)
     const qsizetype dot = chosenName.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot >= nameStart ? chosenName.left(dot) : chosenName;
     return stem + QStringLiteral(".DMC");
+}
+
+QString dialogStartFolder(const QStringList& candidates)
+{
+    for (const QString& folder : candidates)
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    return QString();
 }

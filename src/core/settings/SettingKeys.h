@@ -84,5 +84,8 @@ inline constexpr StoredText RecentFiles[] = {
     { "FHIS", "H3" },
     { "FHIS", "H4" },
 };
+// The folder of the analysis opened or saved last: the open and save dialogs
+// start there.
+inline constexpr StoredText AnalysisFolder { "FHIS", "FOLDER" };
 
 } // namespace MainWindowSettingKeys

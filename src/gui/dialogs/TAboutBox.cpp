@@ -77,7 +77,7 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
 
 void TAboutBox::URLClick()
 {
-    m_services.openUrl(makerWebSite());
+    openMakerAddress(m_services, languageNumberFor(appState().Language), makerWebSite());
 }
 
 void TAboutBox::fcShapeBtn3Click()

@@ -31,12 +31,12 @@ void TFANFORM::StepHelpClick(int step)
 
 void TFANFORM::WebSiteClick()
 {
-    m_services.openUrl(makerWebSite());
+    openMakerAddress(m_services, table().language(), makerWebSite());
 }
 
 void TFANFORM::ContactClick()
 {
-    m_services.openUrl(makerContactAddress());
+    openMakerAddress(m_services, table().language(), makerContactAddress());
 }
 
 void TFANFORM::AboutClick()

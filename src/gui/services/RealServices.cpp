@@ -44,14 +44,21 @@ int RealServices::showMessageDialog(const MessageRequest& request)
 
 void RealServices::showMessageBox(const QString&, const QString& text)
 {
-    QMessageBox::information(
-        dialogParent(), QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), text,
+        QMessageBox::Ok, dialogParent());
+    // A notice may name an address or a file: it can be selected and copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
 }
 
 static QString startPath(const FileDialogRequest& request)
 {
+    // A folder alone ends in a separator, so that the dialog never takes its
+    // last part for a file name, even when the folder has gone.
     if (request.fileName.isEmpty())
-        return request.folder;
+        return request.folder.isEmpty() || request.folder.endsWith(QLatin1Char('/'))
+            ? request.folder
+            : request.folder + QLatin1Char('/');
     return QDir(request.folder).filePath(request.fileName);
 }
 

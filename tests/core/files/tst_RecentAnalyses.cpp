@@ -1,6 +1,9 @@
 #include "core/files/AnalysisFileNames.h"
 #include "core/files/RecentAnalyses.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The recent list and the names of saved analyses, on plain data.
@@ -66,6 +69,40 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, saved);
         QCOMPARE(forcedAnalysisFileName(chosen), saved);
+    }
+
+    // The dialogs start in the first candidate that is an existing folder:
+    // the last used, else the documents, else home. Candidates are named
+    // "last", "documents", "home" under a temporary folder; "file" is a
+    // file, "gone" does not exist.
+    void dialogsStartInTheFirstExistingFolder_data()
+    {
+        QTest::addColumn<QString>("candidates"); // split at "|"
+        QTest::addColumn<QString>("chosen");
+        // clang-format off
+        QTest::newRow("last used") << "last|documents|home" << "last";
+        QTest::newRow("last used has gone") << "gone|documents|home" << "documents";
+        QTest::newRow("none used yet") << "|documents|home" << "documents";
+        QTest::newRow("no documents folder") << "|gone|home" << "home";
+        QTest::newRow("a file is no folder") << "file|gone|home" << "home";
+        QTest::newRow("none exists") << "gone|gone|" << "";
+        // clang-format on
+    }
+
+    void dialogsStartInTheFirstExistingFolder()
+    {
+        QFETCH(QString, candidates);
+        QFETCH(QString, chosen);
+        QTemporaryDir root;
+        QDir folder(root.path());
+        for (const char* name : { "last", "documents", "home" })
+            QVERIFY(folder.mkdir(QLatin1String(name)));
+        QFile file(folder.filePath(QStringLiteral("file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QStringList paths;
+        for (const QString& name : candidates.split(QLatin1Char('|')))
+            paths << (name.isEmpty() ? QString() : folder.filePath(name));
+        QCOMPARE(dialogStartFolder(paths), chosen.isEmpty() ? QString() : folder.filePath(chosen));
     }
 };
 

@@ -243,6 +243,7 @@ QWidget* buildFanAdvancedView(QWidget* parent)
     zoom->addWidget(FormBuilder::button(view, "BitBtn26", TFANFORM::tr("Print Graph")));
     graph->addLayout(zoom);
     graph->addWidget(checkNote(view));
+    graph->addLayout(SystemData::curveResetNote(view, "CurveResetNote", "CurveResetUndo"));
     body->addLayout(graph, 1);
     column->addLayout(body, 1);
 

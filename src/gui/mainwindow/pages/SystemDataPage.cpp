@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <ranges>
 
 namespace SystemData {
@@ -44,6 +45,28 @@ QLabel* addNumberRow(QWidget* parent, QGridLayout* grid, int row, int column, co
         : nullptr;
     FormBuilder::addFieldRow(grid, row, label, edit, unit, column);
     return label;
+}
+
+QLabel* note(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral(
+        "QLabel { background: #fff6d5; border: 1px solid #c8a200; padding: 4px 8px; }"));
+    label->hide();
+    return label;
+}
+
+QBoxLayout* curveResetNote(QWidget* parent, const char* noteName, const char* undoName)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    row->addWidget(note(parent, noteName), 1);
+    QPushButton* undo = FormBuilder::button(parent, undoName, TFANFORM::tr("Undo"));
+    undo->hide();
+    row->addWidget(undo, 0, Qt::AlignVCenter);
+    return row;
 }
 
 } // namespace SystemData

@@ -95,6 +95,10 @@ QWidget* buildStep2View(QWidget* parent)
     addRows(view, fields, 4, equipmentRows);
     fields->setColumnStretch(7, 1);
     column->addLayout(fields);
+    // The figures that look wrong, beside the fields they come from, and
+    // above the curve chart the note that its data was reset.
+    column->addWidget(SystemData::note(view, "PlausibilityNote"));
+    column->addLayout(SystemData::curveResetNote(view, "CurveResetNote2", "CurveResetUndo2"));
     column->addSpacing(8);
 
     // The two small charts; a click on either opens its own view.

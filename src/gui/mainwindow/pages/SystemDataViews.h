@@ -27,4 +27,12 @@ QLabel* result(QWidget* parent, const char* name);
 QLabel* addNumberRow(QWidget* parent, QGridLayout* grid, int row, int column, const char* field,
     int maxLength, const QString& caption, const char* unitText = nullptr);
 
+// A note of the analysis beside its data, in a yellow box, word-wrapped;
+// hidden until the analysis shows it.
+QLabel* note(QWidget* parent, const char* name);
+
+// The note that the curve data was reset to its defaults, with the button
+// that undoes the reset; both hidden until the analysis shows them.
+QBoxLayout* curveResetNote(QWidget* parent, const char* noteName, const char* undoName);
+
 } // namespace SystemData
