@@ -1753,6 +1753,44 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>The curve data was reset to its defaults because the design head or the shaft power changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design point efficiency, %1 %, is below half of the peak efficiency (%2 %).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This shaft power cannot give the design head at the design flow: it would take an efficiency of %1 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The curve points give a negative pressure, %1 %2, at a flow of %3 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive power (%1 %3) is smaller than the motor power (%2 %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check these figures:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No e-mail program could be opened. Our address is:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Our web site is:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>

@@ -1753,6 +1753,46 @@
             <numerusform>%n Jahre</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The curve data was reset to its defaults because the design head or the shaft power changed.</source>
+        <translation>Die Kennliniendaten wurden auf die Standardwerte zurückgesetzt, weil sich die Auslegungsförderhöhe oder die Wellenleistung geändert hat.</translation>
+    </message>
+    <message>
+        <source>The design point efficiency, %1 %, is below half of the peak efficiency (%2 %).</source>
+        <translation>Der Wirkungsgrad im Auslegungspunkt, %1 %, liegt unter der Hälfte des Spitzenwirkungsgrads (%2 %).</translation>
+    </message>
+    <message>
+        <source>This shaft power cannot give the design head at the design flow: it would take an efficiency of %1 %.</source>
+        <translation>Mit dieser Wellenleistung ist die Auslegungsförderhöhe beim Auslegungsvolumenstrom nicht erreichbar: Dafür wäre ein Wirkungsgrad von %1 % nötig.</translation>
+    </message>
+    <message>
+        <source>The curve points give a negative pressure, %1 %2, at a flow of %3 %4.</source>
+        <translation>Die Kennlinienpunkte ergeben einen negativen Druck, %1 %2, bei einem Volumenstrom von %3 %4.</translation>
+    </message>
+    <message>
+        <source>The drive power (%1 %3) is smaller than the motor power (%2 %3).</source>
+        <translation>Die Umrichterleistung (%1 %3) ist kleiner als die Motorleistung (%2 %3).</translation>
+    </message>
+    <message>
+        <source>Please check these figures:</source>
+        <translation>Bitte prüfen Sie diese Werte:</translation>
+    </message>
+    <message>
+        <source>No e-mail program could be opened. Our address is:
+%1</source>
+        <translation>Es konnte kein E-Mail-Programm geöffnet werden. Unsere Adresse:
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Our web site is:
+%1</source>
+        <translation>Es konnte kein Webbrowser geöffnet werden. Unsere Website:
+%1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>

@@ -1755,6 +1755,46 @@
             <numerusform>%n лет</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The curve data was reset to its defaults because the design head or the shaft power changed.</source>
+        <translation>Данные кривой сброшены к значениям по умолчанию, так как изменился расчетный напор или мощность на валу.</translation>
+    </message>
+    <message>
+        <source>The design point efficiency, %1 %, is below half of the peak efficiency (%2 %).</source>
+        <translation>КПД в расчетной точке, %1 %, ниже половины максимального КПД (%2 %).</translation>
+    </message>
+    <message>
+        <source>This shaft power cannot give the design head at the design flow: it would take an efficiency of %1 %.</source>
+        <translation>При этой мощности на валу расчетный напор при расчетном расходе недостижим: для этого нужен КПД %1 %.</translation>
+    </message>
+    <message>
+        <source>The curve points give a negative pressure, %1 %2, at a flow of %3 %4.</source>
+        <translation>Точки кривой дают отрицательное давление, %1 %2, при расходе %3 %4.</translation>
+    </message>
+    <message>
+        <source>The drive power (%1 %3) is smaller than the motor power (%2 %3).</source>
+        <translation>Мощность преобразователя (%1 %3) меньше мощности двигателя (%2 %3).</translation>
+    </message>
+    <message>
+        <source>Please check these figures:</source>
+        <translation>Проверьте эти значения:</translation>
+    </message>
+    <message>
+        <source>No e-mail program could be opened. Our address is:
+%1</source>
+        <translation>Не удалось открыть почтовую программу. Наш адрес:
+%1</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Our web site is:
+%1</source>
+        <translation>Не удалось открыть веб-браузер. Наш сайт:
+%1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>
