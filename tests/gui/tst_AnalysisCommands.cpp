@@ -80,7 +80,8 @@ private slots:
             QStringLiteral("The pump curve at point 1 is horizontal"));
     }
 
-    // Every curve chart names its machine curve after the analysis's machine.
+    // Every curve chart names its machine curve after the analysis's machine:
+    // the fan curve or the pump curve.
     void thePumpCurveIsNamedSoOnEveryCurveChart()
     {
         const std::pair<const char*, const char*> curves[] = { { "CurveChart", "PointSeries2" },
@@ -90,8 +91,8 @@ private slots:
             m_program.services().setNextAnswer(ResultNo);
             m_program.click(start);
             const QString machine = QLatin1String(start) == QLatin1String("SpeedButton8")
-                ? QStringLiteral("Pump")
-                : QStringLiteral("Fan");
+                ? QStringLiteral("Pump Curve")
+                : QStringLiteral("Fan Curve");
             for (const auto& [chart, series] : curves)
                 QCOMPARE(m_program.line(chart, series)->name(), machine);
         }

@@ -8,8 +8,8 @@
 
 namespace {
 
-// The curve series of the four curve charts: the machine curve of each names
-// the fan or the pump.
+// The curve series of the four curve charts: the machine curve of each is
+// the fan curve or the pump curve.
 constexpr std::pair<const char*, const char*> MachineCurves[] = {
     { "CurveChart", "PointSeries2" },
     { "Chart1", "PointSeries2A" },
@@ -37,7 +37,7 @@ void Analysis::relabelCharts()
     const QString curveTitle = word(fan ? "ChartMainTitle_Fan" : "ChartMainTitle_Pump");
     for (const char* name : { "CurveChart", "ControlChart2" })
         edit(name, [&](ChartData& chart) { chart.title = curveTitle; });
-    const QString machine = word(fan ? "Fan_Word" : "Pump_Word");
+    const QString machine = word(fan ? "FanCurve_Word" : "PumpCurve_Word");
     for (const auto& [name, series] : MachineCurves)
         edit(name, [&, series = series](ChartData& chart) {
             if (ChartSeries* curve = chart.find(QLatin1String(series)))

@@ -452,15 +452,6 @@ void EnergyAndCosts::ComputeSavings()
 
 void EnergyAndCosts::YearsComboChange(int index)
 {
-    const std::optional<int> years = paybackChartYears(index);
-    AnalysisForm& form = m_analysis.form();
-    const QString name = QStringLiteral("PayBackChart1");
-    if (!years || !form.has(name))
-        return;
-    ChartData chart = form.chart(name);
-    chart.bottom.maximum = *years;
-    // One tick a year.
-    chart.bottom.tickCount = *years + 1;
-    chart.bottom.dynamicTicks = false;
-    form.setChart(name, chart);
+    if (const std::optional<int> years = paybackChartYears(index))
+        m_charts.FitPaybackChart(*years);
 }

@@ -1,6 +1,7 @@
 #include "core/engine/EngineCharts.h"
 
 #include "core/analysis/Analysis.h"
+#include "core/charts/AxisScale.h"
 #include "core/engine/BaseUnits.h"
 #include "core/engine/CurveModel.h"
 #include "core/engine/DutyCycle.h"
@@ -112,13 +113,13 @@ void setAxisTitle(
 // Both axes of a line chart fitted to all its series.
 void fitLineChart(Analysis& analysis, const char* chartName)
 {
-    ChartEdit(analysis, chartName).data().fitLines();
+    AxisScale::fitLines(ChartEdit(analysis, chartName).data());
 }
 
 // The value axis of a bar chart fitted to all its bar sets.
 void fitBarChart(Analysis& analysis, const char* chartName)
 {
-    ChartEdit(analysis, chartName).data().fitBars();
+    AxisScale::fitBars(ChartEdit(analysis, chartName).data());
 }
 
 QString caption(const Analysis& analysis, const char* name)
@@ -327,8 +328,7 @@ void EngineCharts::DrawCurves()
         = toDisplay(m_analysis.application(), Quantity::Flow, model.EndFlow);
     if (endFlow && *endFlow > 0) {
         ChartEdit chart(m_analysis, "Chart1");
-        chart.data().bottom.minimum = 0;
-        chart.data().bottom.maximum = *endFlow;
+        AxisScale::fit(chart.data().bottom, 0, *endFlow, false, { 0.0, *endFlow });
     }
 }
 
@@ -407,26 +407,43 @@ void EngineCharts::DrawPaybackChart(const PaybackSeries& series)
     }
     replacePoints(m_analysis, "PayBackChart1", "PaybackChart", savings);
     replacePoints(m_analysis, "PayBackChart1", "PayBackNull", zero);
+    const std::optional<int> years
+        = paybackChartYears(m_analysis.form().index(QStringLiteral("YearsCombo")));
+    FitPaybackChart(years.value_or(PaybackSeriesYears));
+}
 
+void EngineCharts::FitPaybackChart(int years)
+{
     ChartEdit chart(m_analysis, "PayBackChart1");
-    ChartAxis& axis = chart.data().left;
+    ChartAxis& time = chart.data().bottom;
+    time.minimum = 0;
+    time.maximum = years;
+    // One tick a year.
+    time.dynamicTicks = true;
+    time.tickAnchor = 0;
+    time.tickInterval = 1;
+
+    const ChartSeries* savings = chart.series("PaybackChart");
+    if (!savings || savings->points.size() != PaybackSeriesYears + 1)
+        return;
+    PaybackSeries values {};
     double lowest = std::numeric_limits<double>::infinity();
     double highest = -lowest;
-    for (const QPointF& point : std::as_const(savings)) {
-        lowest = std::min(lowest, point.y());
-        highest = std::max(highest, point.y());
+    for (qsizetype year = 0; year <= PaybackSeriesYears; ++year) {
+        const QPointF& point = savings->points.at(year);
+        values[size_t(year)] = point.y();
+        if (point.x() <= years) {
+            lowest = std::min(lowest, point.y());
+            highest = std::max(highest, point.y());
+        }
     }
-    ChartData::fitAxis(axis, lowest, highest);
     // A start below 0 fixes the minimum 10 % below it; the maximum stays
-    // automatic. The grid keeps the round steps of the automatic axis, from 0.
-    const PaybackAxis rule = ::paybackAxis(series);
-    if (rule.fixedMinimum && rule.minimum < axis.maximum) {
-        const double step = (axis.maximum - axis.minimum) / std::max(axis.tickCount - 1, 1);
-        axis.minimum = rule.minimum;
-        axis.tickAnchor = 0;
-        axis.tickInterval = step;
-        axis.dynamicTicks = true;
-    }
+    // automatic, with the ticks at round steps from 0.
+    const PaybackAxis rule = ::paybackAxis(values);
+    AxisScale::FixedEnds fixed;
+    if (rule.fixedMinimum)
+        fixed.minimum = rule.minimum;
+    AxisScale::fit(chart.data().left, lowest, highest, true, fixed);
 }
 
 void EngineCharts::ClearCurveCharts()

@@ -26,7 +26,11 @@ public:
     // The comparison series of the power and energy charts, named as SystemName.
     void DrawComparisonPowerCharts(const SystemProfile& profile);
     // The payback chart: the net savings after 0..5 years, with its value axis.
+    // The years axis shows the years chosen in YearsCombo.
     void DrawPaybackChart(const PaybackSeries& series);
+    // The years axis from 0 to the given years, one tick a year, and the
+    // money axis fitted to the savings of those years.
+    void FitPaybackChart(int years);
     // Clears the curve, control curve and surge series of the four curve
     // charts and gives their axes the start range and the pressure unit.
     void ClearCurveCharts();

@@ -60,12 +60,5 @@ struct ChartData
     ChartSeries* find(const QString& name);
     const ChartSeries* find(const QString& name) const;
 
-    // Fits an axis to everything from lowest to highest (and 0) with about
-    // five round steps of 1, 2 or 5 times a power of ten.
-    static void fitAxis(ChartAxis& axis, double lowest, double highest);
-    // Both axes fitted to all line series; the left axis to all bar series.
-    void fitLines();
-    void fitBars();
-
     bool operator==(const ChartData&) const = default;
 };

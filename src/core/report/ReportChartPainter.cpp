@@ -1,5 +1,6 @@
 #include "core/report/ReportChartPainter.h"
 
+#include "core/charts/AxisScale.h"
 #include "core/report/ReportFonts.h"
 
 #include <QFontMetricsF>
@@ -61,67 +62,7 @@ struct Range
     }
 };
 
-struct Tick
-{
-    double value;
-    QString label;
-};
-
-QList<double> tickValues(const ChartAxis& axis, const Range& range)
-{
-    QList<double> values;
-    const double interval = axis.tickInterval;
-    if (axis.dynamicTicks && interval > 0 && (range.high - range.low) / interval <= 100) {
-        const double slack = interval * 1e-9;
-        for (double n = std::ceil((range.low - axis.tickAnchor - slack) / interval);; ++n) {
-            const double value = axis.tickAnchor + n * interval;
-            if (value > range.high + slack)
-                break;
-            values.append(value);
-        }
-        return values;
-    }
-    const int count = std::clamp(axis.tickCount, 2, 101);
-    for (int i = 0; i < count; ++i)
-        values.append(range.low + (range.high - range.low) * i / (count - 1));
-    return values;
-}
-
-// The fewest decimals that show every value as it is, and never more than
-// the step between them needs.
-int decimalsOf(const QList<double>& values)
-{
-    double step = 0;
-    for (qsizetype i = 1; i < values.size(); ++i)
-        step = std::max(step, std::abs(values.at(i) - values.at(i - 1)));
-    const int most = step > 0 ? std::clamp(1 - int(std::floor(std::log10(step))), 0, 6) : 0;
-    for (int decimals = 0; decimals < most; ++decimals) {
-        const double scale = std::pow(10.0, decimals);
-        const bool shown = std::all_of(values.begin(), values.end(), [scale](double value) {
-            const double scaled = value * scale;
-            return std::abs(scaled - std::round(scaled)) <= 1e-6 * std::max(1.0, std::abs(scaled));
-        });
-        if (shown)
-            return decimals;
-    }
-    return most;
-}
-
-// The ticks of a value axis, labelled as plain numbers: "." and no grouping,
-// as the window's axes show them.
-QList<Tick> valueTicks(const ChartAxis& axis, const Range& range)
-{
-    const QList<double> values = tickValues(axis, range);
-    const int decimals = decimalsOf(values);
-    const double scale = std::pow(10.0, decimals);
-    QList<Tick> ticks;
-    for (const double value : values) {
-        // Rounded first, so that no tick reads "-0".
-        const double shown = std::round(value * scale) / scale;
-        ticks.append({ value, QString::number(shown == 0 ? 0.0 : shown, 'f', decimals) });
-    }
-    return ticks;
-}
+using Tick = AxisScale::Tick;
 
 double widest(const QFontMetricsF& metrics, const QList<Tick>& ticks)
 {
@@ -359,14 +300,6 @@ void drawLegend(QPainter& painter, const QList<QList<LegendEntry>>& rows, const 
 
 } // namespace
 
-QStringList ReportChartPainter::tickLabels(const ChartAxis& axis)
-{
-    QStringList labels;
-    for (const Tick& tick : valueTicks(axis, Range(axis)))
-        labels.append(tick.label);
-    return labels;
-}
-
 void ReportChartPainter::draw(
     QPainter& painter, const QRectF& area, const ChartData& chart, double pointSize)
 {
@@ -410,8 +343,8 @@ void ReportChartPainter::draw(
     const bool bars = isBarChart(chart);
     const Range x(chart.bottom);
     const Range y(chart.left);
-    const QList<Tick> bottomTicks = bars ? categoryTicks(chart) : valueTicks(chart.bottom, x);
-    const QList<Tick> leftTicks = valueTicks(chart.left, y);
+    const QList<Tick> bottomTicks = bars ? categoryTicks(chart) : AxisScale::ticks(chart.bottom);
+    const QList<Tick> leftTicks = AxisScale::ticks(chart.left);
     QRectF plot = room;
     if (!chart.left.title.isEmpty())
         plot.setLeft(plot.left() + axisTitleHeight + gap);

@@ -3,7 +3,6 @@
 #include "core/form/ChartData.h"
 
 #include <QRectF>
-#include <QStringList>
 
 class QPainter;
 
@@ -16,9 +15,5 @@ namespace ReportChartPainter {
 // the size of the tick labels, the legend and the axis titles (bold); the
 // chart's title is a point larger and bold. Nothing is drawn outside the area.
 void draw(QPainter& painter, const QRectF& area, const ChartData& chart, double pointSize = 8);
-
-// The labels of a value axis' ticks from its minimum up: plain numbers ("."
-// and no grouping) with the decimals the ticks need and no more.
-QStringList tickLabels(const ChartAxis& axis);
 
 } // namespace ReportChartPainter

@@ -1,8 +1,11 @@
 #include "gui/charts/ChartDrawing.h"
 
+#include "core/charts/AxisScale.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
 #include <QLineSeries>
@@ -37,6 +40,27 @@ ChartAxis readAxis(QAbstractAxis* axis)
     return data;
 }
 
+// The ticks of a value axis, and the grid at them, are the labels of a
+// category axis placed on their values: Qt's own number labels know no
+// notation but the locale's.
+void drawTicks(QCategoryAxis& axis, const ChartAxis& data)
+{
+    const QList<AxisScale::Tick> ticks = AxisScale::ticks(data);
+    QStringList labels;
+    for (const AxisScale::Tick& tick : ticks)
+        labels.append(tick.label);
+    bool same = axis.categoriesLabels() == labels && axis.startValue() == axis.min();
+    for (qsizetype i = 0; same && i < ticks.size(); ++i)
+        same = axis.endValue(labels.at(i)) == ticks.at(i).value;
+    if (same)
+        return;
+    for (const QString& label : axis.categoriesLabels())
+        axis.remove(label);
+    axis.setStartValue(axis.min());
+    for (const AxisScale::Tick& tick : ticks)
+        axis.append(tick.label, tick.value);
+}
+
 void drawAxis(QAbstractAxis* axis, const ChartAxis& data)
 {
     if (!axis)
@@ -55,6 +79,8 @@ void drawAxis(QAbstractAxis* axis, const ChartAxis& data)
         values->setTickType(QValueAxis::TicksFixed);
         values->setTickCount(data.tickCount);
     }
+    if (auto* ticks = qobject_cast<QCategoryAxis*>(axis))
+        drawTicks(*ticks, data);
 }
 
 void drawLook(QBarSet& set, ChartSeries::Look look)
@@ -145,6 +171,18 @@ void draw(QChart& chart, const ChartData& data)
             }
         }
     }
+}
+
+QValueAxis* valueAxis(double minimum, double maximum, int tickCount)
+{
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    ChartAxis data;
+    data.minimum = minimum;
+    data.maximum = maximum;
+    data.tickCount = tickCount;
+    drawAxis(axis, data);
+    return axis;
 }
 
 } // namespace ChartDrawing

@@ -3,6 +3,7 @@
 #include "core/form/ChartData.h"
 
 class QChart;
+class QValueAxis;
 
 // A chart of the window and the form's data of it: the title, the two axes
 // and every series found by its given name.
@@ -13,5 +14,9 @@ ChartData read(const QChart& chart);
 
 // Shows the data on the chart: series the data does not name are left alone.
 void draw(QChart& chart, const ChartData& data);
+
+// A new value axis that draw() gives its ticks and labels, in the number
+// notation, from minimum to maximum with tickCount even ticks at first.
+QValueAxis* valueAxis(double minimum, double maximum, int tickCount);
 
 } // namespace ChartDrawing

@@ -108,42 +108,6 @@ private slots:
         QVERIFY(!form.chart(QStringLiteral("CurveChart")).find(QStringLiteral("PointSeries1"))->visible);
         QCOMPARE(form.chart(QStringLiteral("CurveChart")).find(QStringLiteral("Other")), nullptr);
     }
-
-    void axesFitRoundSteps_data()
-    {
-        QTest::addColumn<double>("lowest");
-        QTest::addColumn<double>("highest");
-        QTest::addColumn<double>("minimum");
-        QTest::addColumn<double>("maximum");
-        QTest::addColumn<int>("ticks");
-        QTest::newRow("0 to 4.6") << 0.0 << 4.6 << 0.0 << 5.0 << 6;
-        QTest::newRow("from above 0 starts at 0") << 12.0 << 87.0 << 0.0 << 100.0 << 6;
-        QTest::newRow("negative") << -15900.0 << 22841.0 << -20000.0 << 30000.0 << 6;
-        QTest::newRow("all 0") << 0.0 << 0.0 << 0.0 << 1.0 << 6;
-    }
-
-    void axesFitRoundSteps()
-    {
-        QFETCH(double, lowest);
-        QFETCH(double, highest);
-        QFETCH(double, minimum);
-        QFETCH(double, maximum);
-        QFETCH(int, ticks);
-        ChartAxis axis;
-        axis.dynamicTicks = true;
-        ChartData::fitAxis(axis, lowest, highest);
-        QCOMPARE(axis.minimum, minimum);
-        QCOMPARE(axis.maximum, maximum);
-        QCOMPARE(axis.tickCount, ticks);
-        QVERIFY(!axis.dynamicTicks);
-    }
-
-    void anAxisOfNoNumbersStays()
-    {
-        ChartAxis axis;
-        ChartData::fitAxis(axis, 0, std::numeric_limits<double>::infinity());
-        QCOMPARE(axis, ChartAxis {});
-    }
 };
 
 QTEST_GUILESS_MAIN(tst_AnalysisForm)

@@ -1,6 +1,7 @@
 #include "ChartPictures.h"
 #include "cli/CliProgram.h"
 #include "core/analysis/Analysis.h"
+#include "core/charts/AxisScale.h"
 #include "core/files/AnalysisFileCommands.h"
 #include "core/form/AnalysisForm.h"
 #include "core/report/ReportChartPainter.h"
@@ -36,10 +37,13 @@ class tst_ReportChartPainter : public QObject
         return qEnvironmentVariable("AMPELON_SOURCE_DIR") + QLatin1Char('/') + path;
     }
 
-    // The labels of an axis, written apart by spaces.
-    static QStringList labels(const char* written)
+    // The labels of an axis' ticks, as the window shows them.
+    static QStringList tickLabels(const ChartAxis& axis)
     {
-        return QString::fromLatin1(written).split(QLatin1Char(' '));
+        QStringList labels;
+        for (const AxisScale::Tick& tick : AxisScale::ticks(axis))
+            labels.append(tick.label);
+        return labels;
     }
 
     static QStringList words(const QString& text)
@@ -65,41 +69,6 @@ private slots:
         QVERIFY(!chart(QStringLiteral("PayBackChart1")).series.constFirst().points.isEmpty());
     }
 
-    void tickLabelsArePlainNumbersWithTheDecimalsTheyNeed_data()
-    {
-        QTest::addColumn<ChartAxis>("axis");
-        QTest::addColumn<QStringList>("expected");
-        const auto axis = [](double minimum, double maximum, int ticks) {
-            ChartAxis one;
-            one.minimum = minimum;
-            one.maximum = maximum;
-            one.tickCount = ticks;
-            return one;
-        };
-        QTest::newRow("percent in tens")
-            << axis(0, 100, 11) << labels("0 10 20 30 40 50 60 70 80 90 100");
-        QTest::newRow("halves") << axis(0, 2.5, 6) << labels("0.0 0.5 1.0 1.5 2.0 2.5");
-        QTest::newRow("thirds, rounded") << axis(0, 1, 4) << labels("0.00 0.33 0.67 1.00");
-        QTest::newRow("around zero, no minus zero")
-            << axis(-1, 1, 5) << labels("-1.0 -0.5 0.0 0.5 1.0");
-        QTest::newRow("large, no grouping, no exponent")
-            << axis(0, 200000, 5) << labels("0 50000 100000 150000 200000");
-        QTest::newRow("an empty range") << axis(5, 5, 2) << labels("5 6");
-        ChartAxis savings = axis(-1150, 3000, 5);
-        savings.dynamicTicks = true;
-        savings.tickAnchor = 0;
-        savings.tickInterval = 1000;
-        QTest::newRow("a loss first, the grid from zero")
-            << savings << labels("-1000 0 1000 2000 3000");
-    }
-
-    void tickLabelsArePlainNumbersWithTheDecimalsTheyNeed()
-    {
-        QFETCH(ChartAxis, axis);
-        QFETCH(QStringList, expected);
-        QCOMPARE(ReportChartPainter::tickLabels(axis), expected);
-    }
-
     // The title, both axis titles and the first and last tick labels are text in the PDF.
     void aPdfChartShowsItsTitlesAndTickLabels_data()
     {
@@ -118,10 +87,9 @@ private slots:
         const QString flowing = text.simplified();
         for (const QString& title : { data.title, data.bottom.title, data.left.title })
             QVERIFY2(flowing.contains(title), qPrintable(title + QStringLiteral(" in ") + flowing));
-        const QStringList left = ReportChartPainter::tickLabels(data.left);
-        const QStringList bottom = data.bottom.categories.isEmpty()
-            ? ReportChartPainter::tickLabels(data.bottom)
-            : data.bottom.categories;
+        const QStringList left = tickLabels(data.left);
+        const QStringList bottom
+            = data.bottom.categories.isEmpty() ? tickLabels(data.bottom) : data.bottom.categories;
         const QStringList found = words(text);
         for (const QString& label : { left.constFirst(), left.constLast(), bottom.constFirst(),
                  bottom.constLast(), bottom.at(bottom.size() / 2) })

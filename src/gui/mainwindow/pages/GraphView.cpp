@@ -1,4 +1,5 @@
 #include "core/app/AppState.h"
+#include "gui/charts/ChartDrawing.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "gui/mainwindow/pages/FormBuilder.h"
 #include "gui/mainwindow/pages/Pages.h"
@@ -50,7 +51,8 @@ QChart* addChart(QWidget* page, const char* name, const QString& title)
     chart->setTitleFont(pointFont(page->font(), 11, true));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(pointFont(page->font(), 9));
-    chart->setMargins(QMargins(6, 6, 6, 6));
+    // Room on top and on the right for the labels of ticks on the plot's ends.
+    chart->setMargins(QMargins(6, 8, 20, 6));
 
     auto* view = new QChartView(chart, page);
     view->setObjectName(QLatin1String(name));
@@ -68,14 +70,11 @@ void styleAxis(QAbstractAxis* axis, const QString& title)
     axis->setLabelsFont(pointFont(axis->labelsFont(), 8));
 }
 
-QValueAxis* valueAxis(QChart* chart, Qt::Alignment side, const QString& title, qreal minimum,
-    qreal maximum, int ticks, const QString& format)
+QValueAxis* valueAxis(
+    QChart* chart, Qt::Alignment side, const QString& title, qreal minimum, qreal maximum, int ticks)
 {
-    auto* axis = new QValueAxis;
+    QValueAxis* axis = ChartDrawing::valueAxis(minimum, maximum, ticks);
     styleAxis(axis, title);
-    axis->setRange(minimum, maximum);
-    axis->setTickCount(ticks);
-    axis->setLabelFormat(format);
     chart->addAxis(axis, side);
     return axis;
 }
@@ -136,9 +135,9 @@ void buildPowerPage(QTabWidget* tabs)
     QWidget* page = addPage(tabs, "PowerRequiredSheet", caption);
     QChart* chart = addChart(page, "PowerChart1", caption);
     QValueAxis* flow = valueAxis(
-        chart, Qt::AlignBottom, TFANFORM::tr("Flow (%)"), 0, 100, 11, QStringLiteral("%i"));
+        chart, Qt::AlignBottom, TFANFORM::tr("Flow (%)"), 0, 100, 11);
     QValueAxis* power
-        = valueAxis(chart, Qt::AlignLeft, TFANFORM::tr("kW"), 0, 10, 6, QStringLiteral("%.1f"));
+        = valueAxis(chart, Qt::AlignLeft, TFANFORM::tr("kW"), 0, 10, 6);
     attach(
         addLine(chart, "PowerRequired_Compare", TFANFORM::tr("Comparison System"), CompareColour),
         flow, power);
@@ -154,7 +153,7 @@ void buildEnergyPage(QTabWidget* tabs)
     QChart* chart = addChart(page, "PowerChart2", caption);
     QBarCategoryAxis* steps = flowStepAxis(chart);
     QValueAxis* energy
-        = valueAxis(chart, Qt::AlignLeft, TFANFORM::tr("kWh"), 0, 1000, 6, QStringLiteral("%i"));
+        = valueAxis(chart, Qt::AlignLeft, TFANFORM::tr("kWh"), 0, 1000, 6);
     auto* bars = new QBarSeries;
     bars->setObjectName(QStringLiteral("PowerRequired_Anu"));
     bars->append(
@@ -189,13 +188,13 @@ void buildPaybackPage(QTabWidget* tabs)
 
     QChart* chart = addChart(page, "PayBackChart1", caption);
     QValueAxis* time
-        = valueAxis(chart, Qt::AlignBottom, TFANFORM::tr("Years"), 0, 5, 6, QStringLiteral("%i"));
+        = valueAxis(chart, Qt::AlignBottom, TFANFORM::tr("Years"), 0, 5, 6);
     const QString currency = appState().CurrencySymbol;
     const QString savings = currency.isEmpty()
         ? TFANFORM::tr("Savings")
         : TFANFORM::tr("Savings") + QStringLiteral(" (") + currency + QLatin1Char(')');
     QValueAxis* money
-        = valueAxis(chart, Qt::AlignLeft, savings, -1000, 1000, 5, QStringLiteral("%i"));
+        = valueAxis(chart, Qt::AlignLeft, savings, -1000, 1000, 5);
     QLineSeries* cumulative
         = addLine(chart, "PaybackChart", TFANFORM::tr("Cumulative Savings"), SavingsColour, 2.5);
     cumulative->setPointsVisible(true);
@@ -213,7 +212,7 @@ void buildDutyCyclePage(QTabWidget* tabs)
     QChart* chart = addChart(page, "DutyChart3", caption);
     QBarCategoryAxis* steps = flowStepAxis(chart);
     QValueAxis* time = valueAxis(
-        chart, Qt::AlignLeft, TFANFORM::tr("Time (%)"), 0, 100, 6, QStringLiteral("%i"));
+        chart, Qt::AlignLeft, TFANFORM::tr("Time (%)"), 0, 100, 6);
     auto* bars = new QBarSeries;
     bars->setObjectName(QStringLiteral("DutySeries3Bars"));
     bars->append(barSet("DutySeries3", caption, DriveColour));
@@ -228,13 +227,13 @@ void buildCurvePage(QTabWidget* tabs)
     QWidget* page = addPage(tabs, "CurveSheet", TFANFORM::tr("Fan and Control Curve"));
     QChart* chart = addChart(page, "ControlChart2", TFANFORM::tr("Fan and Control Curve Data"));
     QValueAxis* flow = valueAxis(
-        chart, Qt::AlignBottom, TFANFORM::tr("Flow (%)"), 0, 120, 7, QStringLiteral("%i"));
+        chart, Qt::AlignBottom, TFANFORM::tr("Flow (%)"), 0, 120, 7);
     QValueAxis* pressure = valueAxis(
-        chart, Qt::AlignLeft, TFANFORM::tr("Pressure (in. wg)"), 0, 5, 6, QStringLiteral("%.2f"));
+        chart, Qt::AlignLeft, TFANFORM::tr("Pressure (in. wg)"), 0, 5, 6);
     // The control curve red and the machine curve blue, as on the System Data page.
     attach(addLine(chart, "PointSeries3", TFANFORM::tr("Control Curve"), QColor(Qt::red)), flow,
         pressure);
-    attach(addLine(chart, "PointSeries4", TFANFORM::tr("Fan"), QColor(Qt::blue)), flow, pressure);
+    attach(addLine(chart, "PointSeries4", TFANFORM::tr("Fan Curve"), QColor(Qt::blue)), flow, pressure);
     attach(
         addLine(chart, "SurgeSeries4", TFANFORM::tr("Surge Line"), SurgeColour, 1.5, Qt::DashLine),
         flow, pressure);

@@ -1,5 +1,6 @@
 #include "gui/mainwindow/pages/SystemDataCharts.h"
 
+#include "gui/charts/ChartDrawing.h"
 #include "gui/mainwindow/TFANFORM.h"
 
 #include <QBarCategoryAxis>
@@ -41,12 +42,9 @@ void styleAxis(QAbstractAxis* axis, const QWidget* view, Size size)
 
 QValueAxis* valueAxis(const QWidget* view, const QString& name, Size size, const QString& title)
 {
-    auto* axis = new QValueAxis;
+    QValueAxis* axis = ChartDrawing::valueAxis(0, 100, size == Size::Small ? 5 : 11);
     axis->setObjectName(name);
     axis->setTitleText(title);
-    axis->setLabelFormat(QStringLiteral("%g"));
-    axis->setRange(0, 100);
-    axis->setTickCount(size == Size::Small ? 5 : 11);
     styleAxis(axis, view, size);
     return axis;
 }
@@ -75,7 +73,8 @@ QChartView* chartView(QWidget* parent, const char* name, Size size, const QStrin
     chart->setTheme(QChart::ChartThemeLight);
     chart->setBackgroundRoundness(0);
     chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setMargins(size == Size::Small ? QMargins(2, 2, 2, 2) : QMargins(8, 8, 8, 8));
+    // Room on top and on the right for the labels of ticks on the plot's ends.
+    chart->setMargins(size == Size::Small ? QMargins(2, 8, 14, 2) : QMargins(8, 10, 20, 8));
     chart->legend()->hide();
 
     auto* view = new QChartView(chart, parent);
@@ -107,7 +106,7 @@ QChartView* curveChart(QWidget* parent, const char* name, Size size, const QStri
         = chartView(parent, name, size, title, bottomTitle, TFANFORM::tr("Pressure (in. wg)"));
     QChart* chart = view->chart();
     lineSeries(chart, controlSeries, TFANFORM::tr("Control Curve"), controlColour);
-    lineSeries(chart, machineSeries, TFANFORM::tr("Fan"), machineColour);
+    lineSeries(chart, machineSeries, TFANFORM::tr("Fan Curve"), machineColour);
     QLineSeries* surge
         = lineSeries(chart, surgeSeries, TFANFORM::tr("Surge Line"), surgeColour, Qt::DashLine);
     // Drawn only while the drive solution has a point beyond the design limits.
