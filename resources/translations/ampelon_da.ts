@@ -1758,6 +1758,10 @@
         <comment>IDS_MAILCLIENT</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Preview Report</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>

@@ -1758,6 +1758,10 @@
         <comment>IDS_MAILCLIENT</comment>
         <translation>Es konnte kein E-Mail-Programm gestartet werden, um den Bericht zu senden. Es wurde keine E-Mail erstellt.</translation>
     </message>
+    <message>
+        <source>Preview Report</source>
+        <translation>Berichtsvorschau</translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>

@@ -1758,6 +1758,10 @@
         <comment>IDS_MAILCLIENT</comment>
         <translation>Не удалось запустить почтовую программу для отправки отчета. Письмо не создано.</translation>
     </message>
+    <message>
+        <source>Preview Report</source>
+        <translation>Просмотр отчёта</translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>

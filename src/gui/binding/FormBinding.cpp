@@ -200,6 +200,7 @@ void FormBinding::bindActions()
         } else {
             applyToAction(action, Aspect::Text);
             applyToAction(action, Aspect::Shown);
+            applyToAction(action, Aspect::Enabled);
         }
     }
 }
@@ -214,6 +215,9 @@ void FormBinding::applyToAction(QAction* action, Aspect aspect)
         break;
     case Aspect::Shown:
         action->setVisible(m_form->shown(name));
+        break;
+    case Aspect::Enabled:
+        action->setEnabled(m_form->enabled(name));
         break;
     default:
         break;
