@@ -117,8 +117,7 @@ private slots:
         QTest::newRow("2 system data") << u"CalcPanel"_s << 1 << u"Step2"_s << u"Step2"_s;
         QTest::newRow("2 duty cycle")
             << u"CalcPanel"_s << 1 << u"DutyCyclePanel"_s << u"DutyCyclePanel"_s;
-        QTest::newRow("2 advanced")
-            << u"CalcPanel"_s << 1 << u"FanAdvanced"_s << u"FanAdvanced"_s;
+        QTest::newRow("2 advanced") << u"CalcPanel"_s << 1 << u"FanAdvanced"_s << u"FanAdvanced"_s;
         QTest::newRow("2 advanced graph")
             << u"CalcPanel"_s << 1 << u"ADVANCEDGRAPH"_s << u"ADVANCEDGRAPH"_s;
         QTest::newRow("3 comparison and costs")
@@ -171,8 +170,7 @@ private slots:
         QTest::newRow("project name") << 0 << QByteArray("QNUM1") << u"Plant 7"_s << u"Plant 7"_s;
         QTest::newRow("design head") << 1 << QByteArray("A120") << u"12.5"_s << u"12.50"_s;
         QTest::newRow("hours above") << 1 << QByteArray("A101") << u"30"_s << u"24"_s;
-        QTest::newRow("cost name")
-            << 2 << QByteArray("OTHER1_INI_C") << u"Crane"_s << u"Crane"_s;
+        QTest::newRow("cost name") << 2 << QByteArray("OTHER1_INI_C") << u"Crane"_s << u"Crane"_s;
         QTest::newRow("cost above") << 2 << QByteArray("A126") << u"2000000"_s << u"1,000,000"_s;
     }
 
@@ -207,10 +205,9 @@ private slots:
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QByteArray>("field");
         QTest::addColumn<QByteArray>("next");
-        QTest::newRow("duty cycle") << u"DutyCyclePanel"_s << QByteArray("A110")
-                                    << QByteArray("A111");
-        QTest::newRow("curve data") << u"FanAdvanced"_s << QByteArray("A152")
-                                    << QByteArray("A155");
+        QTest::newRow("duty cycle")
+            << u"DutyCyclePanel"_s << QByteArray("A110") << QByteArray("A111");
+        QTest::newRow("curve data") << u"FanAdvanced"_s << QByteArray("A152") << QByteArray("A155");
     }
 
     void enterInADataTableMovesToTheNextField()
@@ -263,11 +260,10 @@ private slots:
         QTest::addColumn<QString>("runs");
         QTest::newRow("open") << u"btnOpen"_s << QKeySequence(u"Ctrl+O"_s) << u"file dialog"_s;
         QTest::newRow("save") << u"btnSave"_s << QKeySequence(u"Ctrl+S"_s) << u"file dialog"_s;
-        QTest::newRow("save as")
-            << u"SaveAs"_s << QKeySequence(u"Ctrl+Shift+S"_s) << u"file dialog"_s;
+        QTest::newRow("save as") << u"SaveAs"_s << QKeySequence(u"Ctrl+Shift+S"_s)
+                                 << u"file dialog"_s;
         QTest::newRow("new") << u"NewAnalysis"_s << QKeySequence(u"Ctrl+N"_s) << u"main menu"_s;
-        QTest::newRow("preview") << u"PreviewReport"_s << QKeySequence(u"Ctrl+P"_s)
-                                 << u"preview"_s;
+        QTest::newRow("preview") << u"PreviewReport"_s << QKeySequence(u"Ctrl+P"_s) << u"preview"_s;
         QTest::newRow("help") << u"dxBarButton8"_s << QKeySequence(u"F1"_s) << u"help"_s;
     }
 

@@ -82,10 +82,10 @@ void FieldEvents::connectFields()
 }
 
 // True when a key may reach the field. Keys that type nothing (arrows,
-// Delete, Home, End), Tab, Enter and Escape, and the editing shortcuts pass
-// (Enter is the wizard's, see EnterKeys). The analysis says what a typed key types (see
-// InputFields::keyTyped): when that is another text, the field gets it here
-// and the key itself is discarded. The keypad's decimal key always types the
+// Delete, Home, End), Tab, Enter (the wizard's, see EnterKeys) and Escape,
+// and the editing shortcuts pass. The analysis says what a typed key types
+// (see InputFields::keyTyped): when that is another text, the field gets it
+// here and the key itself is discarded. The keypad's decimal key always types the
 // notation's decimal separator.
 bool FieldEvents::keyPress(QLineEdit* edit, QKeyEvent* event) const
 {

@@ -43,8 +43,8 @@ void buildMainMenuBar(QMainWindow* window)
     QMenu* file = bar->addMenu(TFANFORM::tr("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
     // The usual keys, written out: some platforms give no key for "Save As".
-    addCommand(file, "NewAnalysis", TFANFORM::tr("New Analysis"), QKeySequence(Qt::CTRL | Qt::Key_N),
-        standardIcon(QStyle::SP_FileIcon));
+    addCommand(file, "NewAnalysis", TFANFORM::tr("New Analysis"),
+        QKeySequence(Qt::CTRL | Qt::Key_N), standardIcon(QStyle::SP_FileIcon));
     addCommand(file, "btnOpen", TFANFORM::tr("Open Analysis"), QKeySequence(Qt::CTRL | Qt::Key_O),
         standardIcon(QStyle::SP_DialogOpenButton));
     addCommand(file, "btnSave", TFANFORM::tr("Save Analysis"), QKeySequence(Qt::CTRL | Qt::Key_S),
@@ -83,8 +83,8 @@ void buildMainMenuBar(QMainWindow* window)
 
     QMenu* help = bar->addMenu(TFANFORM::tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
-    addCommand(help, "dxBarButton8", TFANFORM::tr("Help"), QKeySequence(Qt::Key_F1),
-        picture("help.svg"));
+    addCommand(
+        help, "dxBarButton8", TFANFORM::tr("Help"), QKeySequence(Qt::Key_F1), picture("help.svg"));
     addCommand(help, "dxBarButton11", TFANFORM::tr("Contents and Index"));
     help->addSeparator();
     addCommand(help, "btnHomePage", TFANFORM::tr("Visit our website"), {}, picture("web.svg"));
