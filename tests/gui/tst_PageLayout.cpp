@@ -1,6 +1,8 @@
 // Every view and wizard page of the main window, in Russian, at the window's
-// fixed size: no caption or button text may be cut off. With the environment
-// variable AMPELON_SCREENSHOT_DIR set, each view is also saved there as a PNG.
+// fixed size: no caption or button text may be cut off, no control may lie
+// over another. ctest runs it also at 125 %, 150 % and 200 % (QT_SCALE_FACTOR).
+// With the environment variable AMPELON_SCREENSHOT_DIR set, each view is also
+// saved there as a PNG.
 #include "support/MainWindowFixture.h"
 #include "support/WindowLayout.h"
 
@@ -67,6 +69,8 @@ private slots:
                 .replace(QLatin1Char(' '), QLatin1Char('-')));
         const QStringList clipped = clippedTexts(&window);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+        const QStringList overlapping = overlappingControls(&window);
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral(", "))));
     }
 };
 

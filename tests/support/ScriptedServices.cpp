@@ -37,6 +37,8 @@ void ScriptedServices::record(const ShownMessage& message)
 int ScriptedServices::showMessageDialog(const MessageRequest& request)
 {
     record({ request.key, request.text, request.kind, request.buttons, false });
+    if (m_whileShowing)
+        m_whileShowing();
     if (!m_answers.isEmpty())
         return m_answers.dequeue();
     return defaultAnswer(request);

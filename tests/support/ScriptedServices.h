@@ -6,6 +6,7 @@
 #include <QList>
 #include <QQueue>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // Services that never wait: dialogs are answered from a queue of next answers
@@ -26,6 +27,9 @@ public:
     };
 
     void setNextAnswer(int result) { m_answers.enqueue(result); }
+    // Runs while each message dialog is shown, as the window's event loop
+    // runs under a modal dialog.
+    void whileShowingMessage(std::function<void()> hook) { m_whileShowing = std::move(hook); }
     void setNextFileName(const QString& name) { m_fileNames.enqueue(name); }
     // What the next print or printer set-up dialog answers; without one it is cancelled.
     void setNextPrinterAnswer(bool accepted) { m_printerAnswers.enqueue(accepted); }
@@ -100,6 +104,7 @@ private:
     void record(const ShownMessage& message);
 
     QQueue<int> m_answers;
+    std::function<void()> m_whileShowing;
     QQueue<QString> m_fileNames;
     QQueue<bool> m_printerAnswers;
     QQueue<int> m_dialogResults;

@@ -37,11 +37,41 @@ inline QStringList clippedTexts(QWidget* window)
     return clipped;
 }
 
+// Controls of a window that are shown on top of each other, named in pairs
+// for the failure message: labels with a text, buttons and fields.
+inline QStringList overlappingControls(QWidget* window)
+{
+    QList<QWidget*> controls;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        const bool control = (label && !label->text().isEmpty())
+            || qobject_cast<QAbstractButton*>(widget) || widget->inherits("QLineEdit");
+        if (control && widget->isVisibleTo(window) && !widget->size().isEmpty())
+            controls << widget;
+    }
+    const auto placeOf = [window](const QWidget* widget) {
+        // A pixel of shared border is no overlap.
+        return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()).adjusted(1, 1, -1, -1);
+    };
+    QStringList overlapping;
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            if (!controls[i]->isAncestorOf(controls[j]) && !controls[j]->isAncestorOf(controls[i])
+                && placeOf(controls[i]).intersects(placeOf(controls[j])))
+                overlapping << controls[i]->objectName() + QStringLiteral(" / ")
+                        + controls[j]->objectName();
+    return overlapping;
+}
+
 // With the environment variable AMPELON_SCREENSHOT_DIR set, saves the window
-// there as name.png.
+// there as name.png; under a scaling (QT_SCALE_FACTOR) other than 100 % as
+// name-150.png and the like.
 inline void saveScreenshot(QWidget* window, const QString& name)
 {
     const QString folder = qEnvironmentVariable("AMPELON_SCREENSHOT_DIR");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return;
+    const int percent = qRound(window->devicePixelRatioF() * 100);
+    const QString suffix = percent == 100 ? QString() : QStringLiteral("-%1").arg(percent);
+    window->grab().save(QDir(folder).filePath(name + suffix + QStringLiteral(".png")));
 }

@@ -82,18 +82,18 @@ void FieldEvents::connectFields()
 }
 
 // True when a key may reach the field. Keys that type nothing (arrows,
-// Delete, Home, End), Tab and Escape, and the editing shortcuts pass; Enter
-// does not in a numeric field. The analysis says what a typed key types (see
-// InputFields::keyTyped): when that is another text, the field gets it here
-// and the key itself is discarded. The keypad's decimal key always types the
+// Delete, Home, End), Tab, Enter (the wizard's, see EnterKeys) and Escape,
+// and the editing shortcuts pass. The analysis says what a typed key types
+// (see InputFields::keyTyped): when that is another text, the field gets it
+// here and the key itself is discarded. The keypad's decimal key always types the
 // notation's decimal separator.
 bool FieldEvents::keyPress(QLineEdit* edit, QKeyEvent* event) const
 {
     const QString name = edit->objectName();
     const QString text = event->text();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return true;
     if (!isProjectName(name)) {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            return false;
         const Qt::KeyboardModifiers modifiers = event->modifiers();
         if ((modifiers & (Qt::ControlModifier | Qt::MetaModifier))
             && !(modifiers & Qt::AltModifier))

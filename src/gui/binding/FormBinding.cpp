@@ -200,6 +200,7 @@ void FormBinding::bindActions()
         } else {
             applyToAction(action, Aspect::Text);
             applyToAction(action, Aspect::Shown);
+            applyToAction(action, Aspect::Enabled);
         }
     }
 }
@@ -214,6 +215,9 @@ void FormBinding::applyToAction(QAction* action, Aspect aspect)
         break;
     case Aspect::Shown:
         action->setVisible(m_form->shown(name));
+        break;
+    case Aspect::Enabled:
+        action->setEnabled(m_form->enabled(name));
         break;
     default:
         break;
@@ -287,8 +291,11 @@ void FormBinding::listen(QWidget* component)
         new ChartClicks(chart, *m_form, *this);
         chart->installEventFilter(this);
     } else if (auto* tabs = qobject_cast<QTabWidget*>(component))
-        connect(tabs, &QTabWidget::currentChanged, this,
-            [this, name](int index) { takeEdit(name, Aspect::Index, index); });
+        connect(tabs, &QTabWidget::currentChanged, this, [this, name, tabs](int index) {
+            if (m_form)
+                holdPainting(tabs);
+            takeEdit(name, Aspect::Index, index);
+        });
     else if (auto* stack = qobject_cast<QStackedWidget*>(component))
         connect(stack, &QStackedWidget::currentChanged, this,
             [this, name](int index) { takeEdit(name, Aspect::Index, index); });
@@ -340,11 +347,28 @@ void FormBinding::act(const std::function<void()>& action)
         }
         ~Acting()
         {
-            if (--binding.m_acting == 0)
+            if (--binding.m_acting == 0) {
                 binding.drawStaleCharts();
+                binding.releasePainting();
+            }
         }
     } acting(*this);
     action();
+}
+
+void FormBinding::holdPainting(QWidget* view)
+{
+    if (!view->updatesEnabled())
+        return;
+    view->setUpdatesEnabled(false);
+    m_heldViews.append(view);
+}
+
+void FormBinding::releasePainting()
+{
+    for (const QPointer<QWidget>& view : std::exchange(m_heldViews, {}))
+        if (view)
+            view->setUpdatesEnabled(true);
 }
 
 void FormBinding::drawStaleCharts()
@@ -462,8 +486,11 @@ void FormBinding::apply(QWidget* component, Aspect aspect)
     case Aspect::Index: {
         const int index = m_form->index(name);
         if (auto* tabs = qobject_cast<QTabWidget*>(component)) {
-            if (tabs->currentIndex() != index)
+            if (tabs->currentIndex() != index) {
+                if (m_acting > 0)
+                    holdPainting(tabs);
                 tabs->setCurrentIndex(index);
+            }
         } else if (auto* stack = qobject_cast<QStackedWidget*>(component)) {
             if (stack->currentIndex() != index)
                 stack->setCurrentIndex(index);

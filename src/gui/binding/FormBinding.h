@@ -70,6 +70,12 @@ private:
     void drawChart(const QString& name);
     void drawChart(QWidget* component);
     void drawStaleCharts();
+    // A page change paints its page only once the change stands: a refused
+    // one goes back before the page it refused is ever painted, although
+    // its message runs the event loop meanwhile. Held until the outermost
+    // user action ends.
+    void holdPainting(QWidget* view);
+    void releasePainting();
 
     QWidget* m_window;
     // The window's components may outlive the form while the window is destroyed.
@@ -79,4 +85,5 @@ private:
     int m_acting = 0; // how deep user actions are nested
     QStringList m_staleCharts; // charts changed during the action, in order
     QSet<QWidget*> m_hiddenStaleCharts; // hidden charts of a shown window not drawn yet
+    QList<QPointer<QWidget>> m_heldViews; // views that paint again when the action ends
 };

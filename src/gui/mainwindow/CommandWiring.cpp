@@ -1,5 +1,6 @@
 // Which controls of the main window run which of the program's commands; the
 // analysis gives the commands of its own controls.
+#include "core/form/AnalysisForm.h"
 #include "gui/mainwindow/TFANFORM.h"
 
 void TFANFORM::connectCommands()
@@ -10,6 +11,20 @@ void TFANFORM::connectCommands()
     onCommand({ "btnHomePage", "WebLink" }, &TFANFORM::WebSiteClick);
     onCommand({ "ContactLink" }, &TFANFORM::ContactClick);
     onCommand({ "btnAboutUs" }, &TFANFORM::AboutClick);
+
+    // The report preview of the menu is the report step's own; it is there
+    // while the wizard shows an analysis.
+    form().setCommand({ "PreviewReport" }, [this] { form().click(QStringLiteral("BitBtn28")); });
+    const QString wizard = QStringLiteral("CalcPanel");
+    const auto followWizard = [this, wizard] {
+        form().setEnabled(QStringLiteral("PreviewReport"), form().shown(wizard));
+    };
+    followWizard();
+    connect(&form(), &AnalysisForm::changed, this,
+        [wizard, followWizard](const QString& name, AnalysisForm::Aspect aspect) {
+            if (name == wizard && aspect == AnalysisForm::Aspect::Shown)
+                followWizard();
+        });
 
     // Help on each step: the step buttons and the step names of the introduction.
     const std::initializer_list<std::pair<int, const char*>> stepHelp { { 1, "BitBtn2" },

@@ -42,13 +42,15 @@ void buildMainMenuBar(QMainWindow* window)
 
     QMenu* file = bar->addMenu(TFANFORM::tr("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
-    addCommand(file, "NewAnalysis", TFANFORM::tr("New Analysis"), QKeySequence::New,
-        standardIcon(QStyle::SP_FileIcon));
-    addCommand(file, "btnOpen", TFANFORM::tr("Open Analysis"), QKeySequence::Open,
+    // The usual keys, written out: some platforms give no key for "Save As".
+    addCommand(file, "NewAnalysis", TFANFORM::tr("New Analysis"),
+        QKeySequence(Qt::CTRL | Qt::Key_N), standardIcon(QStyle::SP_FileIcon));
+    addCommand(file, "btnOpen", TFANFORM::tr("Open Analysis"), QKeySequence(Qt::CTRL | Qt::Key_O),
         standardIcon(QStyle::SP_DialogOpenButton));
-    addCommand(file, "btnSave", TFANFORM::tr("Save Analysis"), QKeySequence::Save,
+    addCommand(file, "btnSave", TFANFORM::tr("Save Analysis"), QKeySequence(Qt::CTRL | Qt::Key_S),
         standardIcon(QStyle::SP_DialogSaveButton));
-    addCommand(file, "SaveAs", TFANFORM::tr("Save Analysis as..."), QKeySequence::SaveAs);
+    addCommand(file, "SaveAs", TFANFORM::tr("Save Analysis as..."),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QMenu* reopen = file->addMenu(TFANFORM::tr("Reopen"));
     reopen->setObjectName(QStringLiteral("REOPEN1"));
     for (int i = 1; i <= 4; ++i) {
@@ -58,6 +60,10 @@ void buildMainMenuBar(QMainWindow* window)
         entry->setProperty("translatable", false);
         entry->setVisible(false);
     }
+    file->addSeparator();
+    // The report step's preview, from anywhere in the wizard.
+    addCommand(file, "PreviewReport", TFANFORM::tr("Preview Report"),
+        QKeySequence(Qt::CTRL | Qt::Key_P), standardIcon(QStyle::SP_FileDialogContentsView));
     file->addSeparator();
     addCommand(file, "dxBarButton1", TFANFORM::tr("Program Setup"), {}, picture("setup.svg"));
     file->addSeparator();
@@ -77,8 +83,8 @@ void buildMainMenuBar(QMainWindow* window)
 
     QMenu* help = bar->addMenu(TFANFORM::tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
-    addCommand(help, "dxBarButton8", TFANFORM::tr("Help"), QKeySequence::HelpContents,
-        picture("help.svg"));
+    addCommand(
+        help, "dxBarButton8", TFANFORM::tr("Help"), QKeySequence(Qt::Key_F1), picture("help.svg"));
     addCommand(help, "dxBarButton11", TFANFORM::tr("Contents and Index"));
     help->addSeparator();
     addCommand(help, "btnHomePage", TFANFORM::tr("Visit our website"), {}, picture("web.svg"));

@@ -6,6 +6,7 @@
 #include "core/services/Services.h"
 #include "gui/app/RescaleWindow.h"
 #include "gui/app/WindowPlacement.h"
+#include "gui/binding/EnterKeys.h"
 #include "gui/binding/FieldEvents.h"
 #include "gui/binding/FormBinding.h"
 #include "gui/mainwindow/MainWindowViews.h"
@@ -37,6 +38,7 @@ TFANFORM::TFANFORM(Services& services, QWidget* parent)
 
     connectCommands();
     (new FieldEvents(*m_binding, inputFields(), this))->connectFields();
+    (new EnterKeys(*m_binding, this))->connectFields();
     connect(m_binding, &FormBinding::edited, &m_analysis, &Analysis::edited);
     FormCreate();
 }

@@ -67,6 +67,16 @@ QLabel* mark(QWidget* parent, const QString& name)
     return label;
 }
 
+// A label whose text changes with the comparison system keeps room for its
+// lines and takes the width of the columns it spans, never widening them:
+// the table does not move when the system changes.
+void reserveLines(QLabel* label, int lines)
+{
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setMinimumHeight(label->fontMetrics().lineSpacing() * lines + 2);
+}
+
 QFrame* rule(QWidget* parent)
 {
     auto* line = new QFrame(parent);
@@ -95,6 +105,7 @@ QWidget* buildTable(QWidget* page)
     QLabel* systemName = heading(table, "SystemName", QString());
     systemName->setWordWrap(true);
     systemName->setStyleSheet(QStringLiteral("color: #1a4f8b;"));
+    reserveLines(systemName, 2);
     grid->addWidget(systemName, 1, ComparePowerColumn, 1, 3);
     grid->addWidget(heading(table, "EnergyDriveHeading", TFANFORM::tr("AC Drive")), 0,
         DrivePowerColumn, 1, 3, Qt::AlignLeft | Qt::AlignBottom);
@@ -165,9 +176,11 @@ QWidget* buildTable(QWidget* page)
     // The notes that explain the marks, one per system, under their columns.
     QLabel* compareNote = FormBuilder::caption(table, "SurgeLabel", QString());
     compareNote->setWordWrap(true);
+    reserveLines(compareNote, 2);
     grid->addWidget(compareNote, lastRow + 1, ComparePowerColumn, 1, 3);
     QLabel* driveNote = FormBuilder::caption(table, "SurgeLabel2", QString());
     driveNote->setWordWrap(true);
+    reserveLines(driveNote, 2);
     grid->addWidget(driveNote, lastRow + 1, DrivePowerColumn, 1, 3);
 
     // Spare width goes around the rules between the groups and to the right,

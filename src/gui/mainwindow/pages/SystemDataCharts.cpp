@@ -162,7 +162,7 @@ QToolButton* cornerPrintButton(QChartView* view, const char* name)
     button->setIcon(QIcon(QStringLiteral(":/images/print.svg")));
     button->setIconSize(QSize(16, 16));
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setCursor(Qt::ArrowCursor);
     button->setToolTip(TFANFORM::tr("Print Graph"));
     // The viewport's own layout keeps the button in its corner at any size.
