@@ -1793,6 +1793,10 @@
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
+    <message>
+        <source>Preview Report</source>
+        <translation>Berichtsvorschau</translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>

@@ -1789,6 +1789,10 @@
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Preview Report</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>

@@ -1795,6 +1795,10 @@
         <source>Undo</source>
         <translation>Отменить</translation>
     </message>
+    <message>
+        <source>Preview Report</source>
+        <translation>Просмотр отчета</translation>
+    </message>
 </context>
 <context>
     <name>TMULTIP</name>
