@@ -1,7 +1,17 @@
 // The main window and the dialogs from the keyboard: Tab visits every control
 // of a view in reading order, Enter in a field continues, Escape cancels a
 // dialog, and the menu's shortcuts run their commands.
+#include "core/mail/MailReport.h"
+#include "gui/app/ErrorTrap.h"
 #include "gui/dialogs/ExportOptionsDialog.h"
+#include "gui/dialogs/TAPPSEL2.h"
+#include "gui/dialogs/TAboutBox.h"
+#include "gui/dialogs/TCLG.h"
+#include "gui/dialogs/TEMAILREPORT.h"
+#include "gui/dialogs/TEngForm.h"
+#include "gui/dialogs/TExportForm.h"
+#include "gui/dialogs/TMULTIP.h"
+#include "gui/mainwindow/TFANFORM.h"
 #include "support/MainWindowFixture.h"
 
 #include <QAction>
@@ -65,6 +75,7 @@ class tst_Keyboard : public QObject
 
 private:
     MainWindowFixture m_program;
+    std::unique_ptr<ErrorTrap> m_trap; // the about box's
 
     void showView(const QString& view, int page, const QString& panel)
     {
@@ -233,17 +244,35 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
+    // Each dialog as the program makes it when it is first shown.
+    std::unique_ptr<QDialog> makeDialog(const QString& dialog)
+    {
+        Services& services = m_program.services();
+        TFANFORM& window = m_program.window();
+        if (dialog == u"TMULTIP")
+            return std::make_unique<TMULTIP>(services);
+        if (dialog == u"TCLG")
+            return std::make_unique<TCLG>(services);
+        if (dialog == u"TExportForm")
+            return std::make_unique<TExportForm>(services, &window);
+        if (dialog == u"ExportOptionsDialog")
+            return std::make_unique<ExportOptionsDialog>();
+        if (dialog == u"TEMAILREPORT")
+            return std::make_unique<TEMAILREPORT>(MailReport::of(window.analysis()), &window);
+        if (dialog == u"TAPPSEL2")
+            return std::make_unique<TAPPSEL2>();
+        if (dialog == u"TEngForm")
+            return std::make_unique<TEngForm>();
+        m_trap = std::make_unique<ErrorTrap>(services, window.analysis());
+        return std::make_unique<TAboutBox>(services, *m_trap);
+    }
+
     void escapeCancelsEveryDialog()
     {
         QFETCH(QString, dialog);
-        m_program.finish();
-        m_program.start(StartOptions().withAllWindows());
-        ExportOptionsDialog options; // made for each export that asks its options
-        QDialog* shown = nullptr;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (QLatin1String(window->metaObject()->className()) == dialog)
-                shown = qobject_cast<QDialog*>(window);
-        QVERIFY(shown);
+        const std::unique_ptr<QDialog> made = makeDialog(dialog);
+        QDialog* shown = made.get();
+        QCOMPARE(QLatin1String(shown->metaObject()->className()), dialog);
         shown->show();
         QVERIFY(QTest::qWaitForWindowActive(shown));
         QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown, Qt::Key_Escape);
