@@ -22,9 +22,12 @@ int runAnalyze(const AnalyzeCommandLine& command, QIODevice& out)
     QList<QStringList> rows;
     bool allReached = true;
     const qsizetype count = command.files.size();
+    // Every file is analysed in a program just started; one start is made,
+    // and each file's program starts as a copy of it.
+    const CliProgram started(command.language);
     for (qsizetype i = 0; i < count; ++i) {
         const QString& fileName = command.files.at(i);
-        CliProgram program(command.language);
+        CliProgram program(started, CliProgram::Restart::AsCopy);
         analyzeFile(program, fileName);
         Analysis& analysis = program.analysis();
         allReached = allReached && AnalysisJson::reachedEnergySavings(analysis.form());

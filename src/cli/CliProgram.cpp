@@ -10,10 +10,35 @@
 #include "core/text/TranslationTable.h"
 
 CliProgram::CliProgram(std::optional<int> language)
+    : m_language(language)
+{
+    start();
+}
+
+CliProgram::CliProgram(const CliProgram& started, Restart)
+    : m_language(started.m_language)
+{
+    // A program whose start failed is started afresh, to fail as it did.
+    if (!started.m_created) {
+        start();
+        return;
+    }
+    resetGlobalState();
+    appState() = started.m_startedState;
+    sharedStringTable().setLanguage(started.m_sharedLanguage);
+    m_analysis = std::make_unique<Analysis>(m_services);
+    m_analysis->startAsCopyOf(*started.m_analysis);
+    m_created = true;
+    m_sharedLanguage = started.m_sharedLanguage;
+    m_startedState = started.m_startedState;
+}
+
+void CliProgram::start()
 {
     resetGlobalState();
     appState().HelpFileName = QStringLiteral("AMPEL32R.HLP");
-    sharedStringTable().setLanguage(RussianLanguage);
+    m_sharedLanguage = RussianLanguage;
+    sharedStringTable().setLanguage(m_sharedLanguage);
 
     m_analysis = std::make_unique<Analysis>(m_services);
     m_created = m_analysis->startWithoutWindow();
@@ -21,10 +46,11 @@ CliProgram::CliProgram(std::optional<int> language)
         return;
 
     AppState& state = appState();
-    if (language) {
-        state.Language = *language;
-        state.HelpFileName = helpFileFor(*language);
-        const int languageNumber = languageNumberFor(*language);
+    if (m_language) {
+        state.Language = *m_language;
+        state.HelpFileName = helpFileFor(*m_language);
+        const int languageNumber = languageNumberFor(*m_language);
+        m_sharedLanguage = languageNumber;
         sharedStringTable().setLanguage(languageNumber);
         // Through English, so a text the language has no entry for shows in
         // English rather than in the language the texts had before.
@@ -33,6 +59,7 @@ CliProgram::CliProgram(std::optional<int> language)
         RefreshUnitLabels(*m_analysis);
     }
     m_services.clearRecords();
+    m_startedState = state;
 }
 
 CliProgram::~CliProgram() = default;

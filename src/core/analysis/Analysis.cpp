@@ -64,9 +64,19 @@ bool Analysis::startWithoutWindow()
     return true;
 }
 
-bool Analysis::create()
+void Analysis::startAsCopyOf(const Analysis& started)
 {
-    m_inputFields.defineFields();
+    m_form.defineComponents(started.m_form);
+    connectHandlers();
+    m_state = started.m_state;
+    m_parameters = started.m_parameters;
+    m_table.setLanguage(started.m_table.language());
+    m_translation.takeEnglishTextsOf(started.m_translation);
+    m_fileCommands.setDialogFolder(started.m_fileCommands.dialogFolder());
+}
+
+void Analysis::connectHandlers()
+{
     m_navigation.connectControls();
     m_fileCommands.connectControls();
     m_engine.connectControls();
@@ -76,7 +86,12 @@ bool Analysis::create()
     m_form.setCommand({ "LOCKA144" }, [this] { m_inputFields.LOCKA144Click(); });
     m_form.setCommand({ "LOCKA149" }, [this] { m_inputFields.LOCKA149Click(); });
     m_form.setCommand({ "BitBtn13" }, [this] { m_inputFields.BitBtn13Click(); });
+}
 
+bool Analysis::create()
+{
+    m_inputFields.defineFields();
+    connectHandlers();
     appState().CurrencySymbol = QStringLiteral("$");
     if (!registerParameterTable(*this, false) || !m_inputFields.BindParameterFields())
         return false;

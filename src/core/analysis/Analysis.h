@@ -81,6 +81,14 @@ public:
     // (the stored options stay as they are). False when it was not created.
     bool startWithoutWindow();
 
+    // Starts as a copy of an analysis that started without a window: its
+    // components, state, parameters and texts, with this analysis's own
+    // handlers. Skips what a start costs (the per-user store read, every
+    // text switched) when many analyses start the same way (ampelon-cli
+    // analyses every file in a fresh one); the program-wide settings are
+    // the caller's to restore.
+    void startAsCopyOf(const Analysis& started);
+
     // A person changed a component: an edit of what the analysis file keeps
     // marks an active analysis as modified.
     void edited(const QString& name);
@@ -116,6 +124,8 @@ signals:
     void languageChosen(int languageNumber);
 
 private:
+    // Gives the form's commands and field handlers to their handlers.
+    void connectHandlers();
     void languageSwitched();
 
     Services& m_services;

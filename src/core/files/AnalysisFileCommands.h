@@ -34,6 +34,7 @@ public:
     // (the home folder when there are none).
     void restoreDialogFolder();
     const QString& dialogFolder() const { return m_dialogFolder; }
+    void setDialogFolder(const QString& folder) { m_dialogFolder = folder; }
 
     void OpenFileClick();
     // Opens a named file without a dialog and without touching the recent

@@ -49,6 +49,12 @@ void FormTranslation::takeEnglishTexts()
     m_taken = true;
 }
 
+void FormTranslation::takeEnglishTextsOf(const FormTranslation& other)
+{
+    m_entries = other.m_entries;
+    m_taken = other.m_taken;
+}
+
 void FormTranslation::apply(const Entry& entry, const QString& text)
 {
     if (entry.part == Part::Caption) {

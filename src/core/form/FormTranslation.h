@@ -22,6 +22,11 @@ public:
     // Applies the table's entries of a language (1..10).
     void setLanguage(int languageNumber);
 
+    // Takes the English source texts of another form's translation, for a
+    // form that starts as a copy of that form (its texts may be switched
+    // already, so they are no longer the source).
+    void takeEnglishTextsOf(const FormTranslation& other);
+
 private:
     enum class Part { Caption, ChartTitle, BottomTitle, LeftTitle, Legend };
 

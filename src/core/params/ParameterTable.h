@@ -12,6 +12,11 @@ class ParameterTable
 public:
     static constexpr int Capacity = 300;
 
+    ParameterTable() = default;
+    // A copy has records of its own with the same contents.
+    ParameterTable(const ParameterTable& other);
+    ParameterTable& operator=(const ParameterTable& other);
+
     // The record of parameter `number`, or nullptr for an empty slot or a
     // number outside 1..Capacity.
     ParameterRecord* record(int number);
