@@ -1011,6 +1011,10 @@
         <translation>Daten der Ventilator- und Regelkurve</translation>
     </message>
     <message>
+        <source>Flow (cfm)</source>
+        <translation>Volumenstrom (ft³/min)</translation>
+    </message>
+    <message>
         <source>Pressure (in. wg)</source>
         <translation>Druck (Zoll WS)</translation>
     </message>

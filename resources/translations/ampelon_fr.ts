@@ -1011,6 +1011,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Flow (cfm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pressure (in. wg)</source>
         <translation type="unfinished"></translation>
     </message>

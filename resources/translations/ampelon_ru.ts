@@ -1011,6 +1011,10 @@
         <translation>Данные кривых вентилятора и регулирования</translation>
     </message>
     <message>
+        <source>Flow (cfm)</source>
+        <translation>Расход (куб. фут/мин)</translation>
+    </message>
+    <message>
         <source>Pressure (in. wg)</source>
         <translation>Давление (дюйм вод. ст.)</translation>
     </message>

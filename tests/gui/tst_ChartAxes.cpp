@@ -320,6 +320,26 @@ private slots:
         QCOMPARE(m_program.bars("PowerChart2", "PowerRequired_Anu_Drive")->label(),
             u"Преобразователь частоты"_s);
     }
+
+    // Before any curve is drawn (a new analysis, step 2 still empty), the
+    // axes of the curve charts already name the quantities in Russian with
+    // the units the fields show, metric ones here.
+    void curveAxesNameTheFieldsUnitsBeforeAnyDrawing()
+    {
+        m_program.settingsStore().setValue(u"PROGRAM/FFU"_s, u"1"_s);
+        m_program.settingsStore().setValue(u"PROGRAM/FPU"_s, u"1"_s);
+        m_program.start(StartOptions().inItsOwnLanguage());
+        m_program.startAnalysis(Application::Fan);
+        const QString flowUnit = m_program.text("A152Ext");
+        const QString pressureUnit = m_program.text("A120Ext");
+        QVERIFY(!flowUnit.contains(u"cfm"_s));
+        for (const char* chart : { "Chart1", "Chart2" }) {
+            QCOMPARE(m_program.axis(chart, Qt::Horizontal)->titleText(),
+                u"Расход ("_s + flowUnit + u')');
+            QCOMPARE(m_program.axis(chart, Qt::Vertical)->titleText(),
+                u"Давление ("_s + pressureUnit + u')');
+        }
+    }
 };
 
 QTEST_MAIN(tst_ChartAxes)

@@ -140,6 +140,16 @@ QString pressureAxisTitle(Analysis& analysis)
     return unit.isEmpty() ? pressure : pressure + QStringLiteral(" (") + unit + QLatin1Char(')');
 }
 
+// The flow axis of the two curve charts that show the flow in the unit of the
+// fields rather than in percent.
+void titleFlowAxes(Analysis& analysis)
+{
+    const QString flowCaption = caption(analysis, "Label11") + QStringLiteral(" (")
+        + caption(analysis, "A152Ext") + QLatin1Char(')');
+    setAxisTitle(analysis, "Chart1", Qt::Horizontal, flowCaption);
+    setAxisTitle(analysis, "Chart2", Qt::Horizontal, flowCaption);
+}
+
 // A pressure field in base units.
 std::optional<double> pressureField(const Analysis& analysis, const char* name)
 {
@@ -197,10 +207,7 @@ bool drawFanCurveAndSurgeLine(Analysis& analysis, CurveModel& model)
         replacePoints(analysis, chart.chart, chart.fan, {});
     replacePoints(analysis, "Chart2", "PointSeries5", {});
 
-    const QString flowCaption = caption(analysis, "Label11") + QStringLiteral(" (")
-        + caption(analysis, "A152Ext") + QLatin1Char(')');
-    setAxisTitle(analysis, "Chart1", Qt::Horizontal, flowCaption);
-    setAxisTitle(analysis, "Chart2", Qt::Horizontal, flowCaption);
+    titleFlowAxes(analysis);
 
     const std::optional<std::vector<double>> pressures = fanCurvePressures(model, horizontal);
     if (!pressures)
@@ -469,6 +476,7 @@ void EngineCharts::TitleCurveCharts()
     const QString pressureCaption = pressureAxisTitle(m_analysis);
     for (const CurveChartSeries& chart : CurveCharts)
         setAxisTitle(m_analysis, chart.chart, Qt::Vertical, pressureCaption);
+    titleFlowAxes(m_analysis);
 }
 
 void EngineCharts::setSurgeSeriesActive(bool active)

@@ -34,7 +34,8 @@ public:
     // Clears the curve, control curve and surge series of the four curve
     // charts and gives their axes the start range and the pressure unit.
     void ClearCurveCharts();
-    // The pressure axis of the four curve charts in the unit the fields show.
+    // The axes of the curve charts in the units the fields show: the pressure
+    // of all four, the flow of the two that do not show it in percent.
     void TitleCurveCharts();
     void setSurgeSeriesActive(bool active);
 

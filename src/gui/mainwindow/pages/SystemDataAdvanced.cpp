@@ -229,7 +229,7 @@ QWidget* buildFanAdvancedView(QWidget* parent)
     graph->addWidget(chartTitle);
     QChartView* chart = SystemDataCharts::curveChart(view, "Chart1", SystemDataCharts::Size::Small,
         QString(), "PointSeries1A", "PointSeries2A", "SurgeSeries1",
-        TFANFORM::tr("Flow") + QStringLiteral(" (cfm)"));
+        TFANFORM::tr("Flow (cfm)"));
     chart->setToolTip(TFANFORM::tr("Click to enlarge the graph"));
     chart->setCursor(Qt::PointingHandCursor);
     // On the chart: the curve graph of step 2; below it: this one.
@@ -275,7 +275,7 @@ QWidget* buildAdvancedGraphView(QWidget* parent)
 
     column->addWidget(SystemDataCharts::curveChart(view, "Chart2", SystemDataCharts::Size::Large,
                           QString(), "PointSeries5", "PointSeries5A", "SurgeSeries2",
-                          TFANFORM::tr("Flow") + QStringLiteral(" (cfm)")),
+                          TFANFORM::tr("Flow (cfm)")),
         1);
 
     auto* buttons = new QHBoxLayout;

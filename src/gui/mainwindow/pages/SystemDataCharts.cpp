@@ -114,7 +114,7 @@ QChartView* curveChart(QWidget* parent, const char* name, Size size, const QStri
 
     QLegend* legend = chart->legend();
     legend->setAlignment(Qt::AlignBottom);
-    legend->setFont(chartFont(view, size == Size::Small ? 8 : 9));
+    legend->setFont(chartFont(view, size == Size::Small ? 7 : 9));
     legend->show();
     return view;
 }
