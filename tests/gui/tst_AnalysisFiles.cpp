@@ -333,7 +333,9 @@ private slots:
         const QString missingFolder = path(QStringLiteral("gone/plant.DMC"));
         QVERIFY(!saveAs(missingFolder));
         QCOMPARE(services().messages().size(), 1);
-        QCOMPARE(services().messages().front().text, QStringLiteral("FILE ERROR !"));
+        QCOMPARE(services().messages().front().text,
+            QStringLiteral("FILE ERROR !\n\nThe folder %1 does not exist.")
+                .arg(QDir::toNativeSeparators(path(QStringLiteral("gone")))));
         QVERIFY(m_program.analysis().state().Modified);
         QCOMPARE(appState().RecentFiles[0], QString());
         QCOMPARE(m_program.analysis().state().CurrentFileName, QString());
@@ -344,7 +346,9 @@ private slots:
         m_program.analysis().state().CurrentFileName = folder;
         services().clearRecords();
         QVERIFY(!files().SaveFileClick());
-        QVERIFY(services().messageKeys().contains(QString()));
+        QCOMPARE(services().messages().back().text,
+            QStringLiteral("FILE ERROR !\n\n%1 is a folder, not a file.")
+                .arg(QDir::toNativeSeparators(folder)));
         QVERIFY(m_program.analysis().state().Modified);
         QCOMPARE(appState().RecentFiles[0], QString());
     }
