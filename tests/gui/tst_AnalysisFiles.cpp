@@ -333,8 +333,9 @@ private slots:
         const QString missingFolder = path(QStringLiteral("gone/plant.DMC"));
         QVERIFY(!saveAs(missingFolder));
         QCOMPARE(services().messages().size(), 1);
+        // What failed is told in the language of the shared messages, Russian.
         QCOMPARE(services().messages().front().text,
-            QStringLiteral("FILE ERROR !\n\nThe folder %1 does not exist.")
+            QStringLiteral("FILE ERROR !\n\nПапка %1 не существует.")
                 .arg(QDir::toNativeSeparators(path(QStringLiteral("gone")))));
         QVERIFY(m_program.analysis().state().Modified);
         QCOMPARE(appState().RecentFiles[0], QString());
@@ -347,7 +348,7 @@ private slots:
         services().clearRecords();
         QVERIFY(!files().SaveFileClick());
         QCOMPARE(services().messages().back().text,
-            QStringLiteral("FILE ERROR !\n\n%1 is a folder, not a file.")
+            QStringLiteral("FILE ERROR !\n\n%1 — это папка, а не файл.")
                 .arg(QDir::toNativeSeparators(folder)));
         QVERIFY(m_program.analysis().state().Modified);
         QCOMPARE(appState().RecentFiles[0], QString());

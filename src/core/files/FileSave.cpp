@@ -12,7 +12,7 @@
 
 namespace {
 
-// The steps after which the temporary file exists.
+// The steps of writing the temporary file, for the message of a failure.
 enum class Step { Write, Sync, Close };
 
 QString text(const char* english)

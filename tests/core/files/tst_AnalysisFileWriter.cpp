@@ -153,6 +153,12 @@ private:
     QString m_target;
 };
 
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 // Every name in a folder, hidden ones included.
 QStringList folderEntries(const QString& folder)
 {
@@ -376,11 +382,7 @@ void tst_AnalysisFileWriter::replacesExistingFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"analysis.DMC"_s);
-    {
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(QByteArray(20000, 'x')); // longer than the new file
-    }
+    QVERIFY(writeFile(path, QByteArray(20000, 'x'))); // longer than the new file
     ScriptedFileDialogs dialogs;
     QVERIFY(WriteAnalysisFile(tables.values, path, settings(Application::Pump), dialogs));
     QVERIFY(dialogs.messages.isEmpty());
@@ -393,11 +395,7 @@ void tst_AnalysisFileWriter::keepsPermissionsOfReplacedFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"analysis.DMC"_s);
-    {
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(EarlierFile);
-    }
+    QVERIFY(writeFile(path, EarlierFile));
     const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
         | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup;
     QVERIFY(QFile::setPermissions(path, permissions));
@@ -462,11 +460,7 @@ void tst_AnalysisFileWriter::failedSaveKeepsEarlierFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"analysis.DMC"_s);
-    {
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(EarlierFile);
-    }
+    QVERIFY(writeFile(path, EarlierFile));
     FaultyCalls calls(fault, error, path);
     ScriptedFileDialogs dialogs;
     QVERIFY(!WriteAnalysisFile(tables.values, path, settings(Application::Fan), dialogs, calls));
@@ -508,11 +502,7 @@ void tst_AnalysisFileWriter::readOnlyFolderKeepsEarlierFile()
     const QString folder = dir.filePath(u"read-only"_s);
     const QString path = folder + u"/analysis.DMC"_s;
     QVERIFY(QDir().mkdir(folder));
-    {
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(EarlierFile);
-    }
+    QVERIFY(writeFile(path, EarlierFile));
     const auto writable = QFile::permissions(folder);
     const auto readOnly = writable & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser);
     QVERIFY(QFile::setPermissions(folder, readOnly));
@@ -536,11 +526,7 @@ void tst_AnalysisFileWriter::fileSizeLimitKeepsEarlierFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"analysis.DMC"_s);
-    {
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(EarlierFile);
-    }
+    QVERIFY(writeFile(path, EarlierFile));
 
     // Files of this process may not grow beyond 1000 bytes: the new file
     // breaks off in the middle, as on a full disk.
