@@ -28,6 +28,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
   "Ampelon shows an HVAC engineer's customer what a variable-speed drive on a fan or a pump saves: the power of every system at every percent of flow, the annual energy, cost, savings and payback, charts and a report. ampelon-cli runs the same analysis without a window.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "VELMORA <ampelon@velmora.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build}
+cmake --build "$build" >/dev/null
 rm -f "$build"/ampelon_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 package=$(echo "$build"/ampelon_*.deb)
@@ -34,7 +35,7 @@ if ldd "$usr/bin/ampelon" "$usr/bin/ampelon-cli" | grep 'not found'; then
 fi
 
 # Every dependency can be installed from the distribution's packages.
-if compgen -G '/var/lib/apt/lists/*_Packages' >/dev/null; then
+if compgen -G '/var/lib/apt/lists/*_Packages*' >/dev/null; then
   apt-get install --simulate --no-install-recommends "$PWD/$package" >/dev/null
 else
   echo "No package lists here: the dependencies were not resolved (apt-get update first)"
@@ -42,20 +43,20 @@ fi
 
 # As a desktop sees the installed files: a *.DMC or *.dmc file is an Ampelon
 # analysis, and Ampelon opens it.
-update-mime-database "$usr/share/mime"
-update-desktop-database "$usr/share/applications"
 export XDG_DATA_DIRS=$usr/share XDG_DATA_HOME=$root/data XDG_CONFIG_HOME=$root/config
 export XDG_RUNTIME_DIR=$root/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
+update-mime-database "$usr/share/mime"
+update-desktop-database "$usr/share/applications"
 cp "$example" "$root/plant.dmc"
 for file in "$example" "$root/plant.dmc"; do
-  gio info --attributes standard::content-type "$file" | grep -q 'application/x-ampelon-analysis'
+  gio info --attributes standard::content-type "$file" | grep 'application/x-ampelon-analysis'
 done
 # (A desktop offers a program only when its command is on the PATH.)
-PATH=$usr/bin:$PATH gio mime application/x-ampelon-analysis | grep -q 'Default application.*: ampelon.desktop'
+PATH=$usr/bin:$PATH gio mime application/x-ampelon-analysis | grep 'Default application.*: ampelon.desktop'
 
 echo "== the installed ampelon-cli on a bundled example"
 "$usr/bin/ampelon-cli" analyze --table --language en "$example"
 # The program's own language, Russian, is built in.
-"$usr/bin/ampelon-cli" analyze --table "$example" | grep -q 'Система с заслонкой на выходе'
+"$usr/bin/ampelon-cli" analyze --table "$example" | grep 'Система с заслонкой на выходе'
 echo "The package installs and runs."
