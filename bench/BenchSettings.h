@@ -11,6 +11,7 @@ class BenchSettings
 public:
     BenchSettings()
     {
+        qputenv("XDG_CONFIG_HOME", m_folder.path().toLocal8Bit());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_folder.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
         QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VELMORA/KRV"),

@@ -27,6 +27,9 @@ packages=(
   poppler-utils unrtf python3-xlrd libwmf-bin fonts-urw-base35 emf2svg
   # the syntax check of the Windows mail code
   g++-mingw-w64-x86-64
+  # the Debian package and its check: library dependencies, the desktop
+  # entry, the file type and its program as a desktop finds them
+  dpkg-dev desktop-file-utils shared-mime-info libglib2.0-bin
 )
 
 missing=()

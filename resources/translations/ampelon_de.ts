@@ -2845,6 +2845,54 @@
         <source>Curve End Point</source>
         <translation>Endpunkt der Kennlinie</translation>
     </message>
+    <message>
+        <source>There is not enough space on the disk.</source>
+        <translation>Auf dem Datenträger ist nicht genügend Speicherplatz frei.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to.</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>No new file can be made in the folder %1.</source>
+        <translation>Im Ordner %1 kann keine neue Datei angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The disk reported an error while the file was written.</source>
+        <translation>Der Datenträger meldete beim Schreiben der Datei einen Fehler.</translation>
+    </message>
+    <message>
+        <source>The disk could not confirm that it holds the file.</source>
+        <translation>Der Datenträger konnte nicht bestätigen, dass er die Datei enthält.</translation>
+    </message>
+    <message>
+        <source>The file could not be closed; the disk may not hold all of it.</source>
+        <translation>Die Datei konnte nicht geschlossen werden; möglicherweise ist sie nicht vollständig gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file.</source>
+        <translation>%1 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is write-protected.</source>
+        <translation>%1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Another program replaced %1 during the save. Its version was kept; save again to replace it.</source>
+        <translation>Ein anderes Programm hat %1 während des Speicherns ersetzt. Dessen Version wurde behalten; speichern Sie erneut, um sie zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced.</source>
+        <translation>%1 konnte nicht ersetzt werden.</translation>
+    </message>
 </context>
 <context>
     <name>stDlgsCaptions</name>

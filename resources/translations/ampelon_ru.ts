@@ -2847,6 +2847,54 @@
         <source>Curve End Point</source>
         <translation>Конечная точка кривой</translation>
     </message>
+    <message>
+        <source>There is not enough space on the disk.</source>
+        <translation>На диске недостаточно места.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 — это папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Папка %1 не существует.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to.</source>
+        <translation>Запись в папку %1 невозможна.</translation>
+    </message>
+    <message>
+        <source>No new file can be made in the folder %1.</source>
+        <translation>В папке %1 не удается создать новый файл.</translation>
+    </message>
+    <message>
+        <source>The disk reported an error while the file was written.</source>
+        <translation>Диск сообщил об ошибке при записи файла.</translation>
+    </message>
+    <message>
+        <source>The disk could not confirm that it holds the file.</source>
+        <translation>Диск не подтвердил, что файл записан.</translation>
+    </message>
+    <message>
+        <source>The file could not be closed; the disk may not hold all of it.</source>
+        <translation>Не удалось закрыть файл; возможно, он записан на диск не полностью.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file.</source>
+        <translation>%1 не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>%1 is write-protected.</source>
+        <translation>%1 защищен от записи.</translation>
+    </message>
+    <message>
+        <source>Another program replaced %1 during the save. Its version was kept; save again to replace it.</source>
+        <translation>Во время сохранения другая программа заменила %1. Ее версия оставлена; сохраните еще раз, чтобы заменить ее.</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced.</source>
+        <translation>Не удалось заменить %1.</translation>
+    </message>
 </context>
 <context>
     <name>stDlgsCaptions</name>

@@ -323,7 +323,8 @@ private slots:
         const QJsonArray messages = analysis.value(QStringLiteral("messages")).toArray();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.at(0).toObject().value(QStringLiteral("text")).toString(),
-            QStringLiteral("FILE ERROR !"));
+            QStringLiteral("FILE ERROR !\n\nПапка %1 не существует.")
+                .arg(QDir::toNativeSeparators(m_folder.filePath(QStringLiteral("no-such-folder")))));
         QVERIFY(!QFileInfo::exists(target + QStringLiteral(".DMC")));
     }
 };

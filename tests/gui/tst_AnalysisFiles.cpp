@@ -333,7 +333,10 @@ private slots:
         const QString missingFolder = path(QStringLiteral("gone/plant.DMC"));
         QVERIFY(!saveAs(missingFolder));
         QCOMPARE(services().messages().size(), 1);
-        QCOMPARE(services().messages().front().text, QStringLiteral("FILE ERROR !"));
+        // What failed is told in the language of the shared messages, Russian.
+        QCOMPARE(services().messages().front().text,
+            QStringLiteral("FILE ERROR !\n\nПапка %1 не существует.")
+                .arg(QDir::toNativeSeparators(path(QStringLiteral("gone")))));
         QVERIFY(m_program.analysis().state().Modified);
         QCOMPARE(appState().RecentFiles[0], QString());
         QCOMPARE(m_program.analysis().state().CurrentFileName, QString());
@@ -344,7 +347,9 @@ private slots:
         m_program.analysis().state().CurrentFileName = folder;
         services().clearRecords();
         QVERIFY(!files().SaveFileClick());
-        QVERIFY(services().messageKeys().contains(QString()));
+        QCOMPARE(services().messages().back().text,
+            QStringLiteral("FILE ERROR !\n\n%1 — это папка, а не файл.")
+                .arg(QDir::toNativeSeparators(folder)));
         QVERIFY(m_program.analysis().state().Modified);
         QCOMPARE(appState().RecentFiles[0], QString());
     }

@@ -2,11 +2,16 @@
 #include "core/analysis/GlobalState.h"
 #include "core/app/AppState.h"
 #include "core/app/Matrix.h"
+#include "core/files/AnalysisFileCommands.h"
+#include "core/files/RecentAnalyses.h"
 #include "gui/app/LoadingWindow.h"
 #include "gui/app/ProgramWindows.h"
 #include "gui/services/RealServices.h"
+#include "support/BrokenFiles.h"
+#include "support/FilePermissions.h"
 #include "support/MainWindowFixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -130,6 +135,47 @@ private slots:
                 dialog->findChild<QPushButton*>(QStringLiteral("SpeedButton2")), Qt::LeftButton);
         });
         QCOMPARE(services.showProgramDialog(ProgramDialogKind::ApplicationSelect), int(PumpChosen));
+    }
+
+    void brokenSettingsFilesGiveStartValues_data()
+    {
+        QTest::addColumn<BrokenFile>("broken");
+        QTest::newRow("garbage bytes") << BrokenFile::Garbage;
+        QTest::newRow("folder") << BrokenFile::Folder;
+        QTest::newRow("FIFO") << BrokenFile::Fifo;
+        QTest::newRow("unreadable file") << BrokenFile::Unreadable;
+    }
+
+    // Whatever stands in the place of the two settings files, the program
+    // starts at once with the settings' defaults and an empty recent list,
+    // and the recent list works for the run.
+    void brokenSettingsFilesGiveStartValues()
+    {
+        QFETCH(BrokenFile, broken);
+        if (broken == BrokenFile::Unreadable && !honourFilePermissions())
+            QSKIP("file permissions cannot be made to apply to this process");
+        TemporarySettings settings;
+        for (const char* store : { "/VELMORA/KRV/SETUP.ini", "/VELMORA/AMPEL/SETUP.ini" })
+            QVERIFY(makeBrokenFile(settings.path() + QLatin1String(store), broken));
+
+        ScriptedServices services;
+        TFANFORM window(services);
+        QVERIFY(window.created());
+        window.show();
+        const AppState& state = appState();
+        QCOMPARE(state.CurrencyCode, 3);
+        QCOMPARE(state.FanPressureUnit, 0);
+        QCOMPARE(state.NumberNotation, 0);
+        QVERIFY(state.ShowIntroScreen);
+        QCOMPARE(state.RecentFiles, RecentList {});
+
+        const QString saved = settings.path() + QStringLiteral("/plant.DMC");
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        window.analysis().fileCommands().AddRecentAnalysis(saved);
+        QCOMPARE(state.RecentFiles[0], saved);
+        QVERIFY(window.findChild<QAction*>(QStringLiteral("HIS1"))->isVisible());
     }
 
     void registrationFaultEndsTheProgram()

@@ -1,6 +1,9 @@
 #include "core/files/AnalysisFileDialogs.h"
 
-void showFileError(AnalysisFileDialogs& dialogs)
+void showFileError(AnalysisFileDialogs& dialogs, const QString& reason)
 {
-    dialogs.ask(QString(), QStringLiteral("FILE ERROR !"), DialogKind::Warning, DialogButton::Ok);
+    QString text = QStringLiteral("FILE ERROR !");
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    dialogs.ask(QString(), text, DialogKind::Warning, DialogButton::Ok);
 }

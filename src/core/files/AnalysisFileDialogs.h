@@ -20,5 +20,5 @@ public:
 };
 
 // "FILE ERROR !", a warning with an OK button: a file could not be opened,
-// read, written or closed.
-void showFileError(AnalysisFileDialogs& dialogs);
+// read, written or closed. What failed, when given, follows after an empty line.
+void showFileError(AnalysisFileDialogs& dialogs, const QString& reason = QString());

@@ -3,11 +3,12 @@
 #include "core/app/AppState.h"
 #include "core/app/ProgramVersion.h"
 #include "core/files/AnalysisFileDialogs.h"
+#include "core/files/FileSave.h"
+#include "core/files/FileSystemCalls.h"
 #include "core/params/ParameterTable.h"
 #include "core/text/NumberText.h"
 
-#include <QIODevice>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QStringEncoder>
 
 namespace {
@@ -168,20 +169,22 @@ bool writeAnalysis(
 bool WriteAnalysisFile(const ParameterTable& table, const QString& fileName,
     const AnalysisFileSettings& settings, AnalysisFileDialogs& dialogs)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    FileSystemCalls calls;
+    return WriteAnalysisFile(table, fileName, settings, dialogs, calls);
+}
+
+bool WriteAnalysisFile(const ParameterTable& table, const QString& fileName,
+    const AnalysisFileSettings& settings, AnalysisFileDialogs& dialogs, FileSystemCalls& calls)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!writeAnalysis(buffer, table, table.count(), settings)) {
         showFileError(dialogs);
         return false;
     }
-    // The buffered rest is flushed here: commit() would not report a failure
-    // of that last write and would put the broken file in place.
-    if (!writeAnalysis(file, table, table.count(), settings) || !file.flush()) {
-        file.cancelWriting();
-        showFileError(dialogs);
-        return false;
-    }
-    if (!file.commit()) {
-        showFileError(dialogs);
+    const QString failure = saveFileContents(fileName, buffer.data(), calls);
+    if (!failure.isEmpty()) {
+        showFileError(dialogs, failure);
         return false;
     }
     return true;

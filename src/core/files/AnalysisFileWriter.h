@@ -5,6 +5,7 @@
 #include <QString>
 
 class AnalysisFileDialogs;
+class FileSystemCalls;
 class ParameterTable;
 class QIODevice;
 
@@ -19,9 +20,11 @@ bool writeAnalysis(QIODevice& device, const ParameterTable& table, int count,
 QString parameterLine(int slot, const ParameterTable& table);
 
 // Writes the analysis file `fileName` from the table's parameters
-// 1..table.count(). The text goes to a temporary file beside the target,
-// which replaces the target only when it is complete, so a failed write
-// leaves any earlier file as it was. On a failure "FILE ERROR !" is shown and
-// the result is false.
+// 1..table.count(), through saveFileContents: a failed save leaves any
+// earlier file as it was. On a failure "FILE ERROR !" is shown with what
+// failed, and the result is false.
 bool WriteAnalysisFile(const ParameterTable& table, const QString& fileName,
     const AnalysisFileSettings& settings, AnalysisFileDialogs& dialogs);
+// The same through the given calls of the operating system.
+bool WriteAnalysisFile(const ParameterTable& table, const QString& fileName,
+    const AnalysisFileSettings& settings, AnalysisFileDialogs& dialogs, FileSystemCalls& calls);

@@ -1,6 +1,8 @@
 #include "core/settings/RegistryStore.h"
 
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 const QString RegistryStore::SettingsKey = QStringLiteral("SOFTWARE\\VELMORA\\AMPEL\\SETUP");
 const QString RegistryStore::MainWindowKey = QStringLiteral("SOFTWARE\\VELMORA\\KRV\\SETUP");
@@ -22,6 +24,8 @@ private:
     RegistryStore& m_store;
 };
 
+// The settings of a key; none when they cannot be kept (the store then reads
+// the defaults and writes nothing).
 static std::unique_ptr<QSettings> createSettings(const QString& key)
 {
 #ifdef Q_OS_WIN
@@ -34,9 +38,15 @@ static std::unique_ptr<QSettings> createSettings(const QString& key)
         && parts.front().compare(QLatin1String("SOFTWARE"), Qt::CaseInsensitive) == 0)
         parts.removeFirst();
     const QString application = parts.isEmpty() ? QStringLiteral("SETUP") : parts.takeLast();
-    const QString organization = parts.join(QLatin1Char('/'));
-    return std::make_unique<QSettings>(
-        QSettings::IniFormat, QSettings::UserScope, organization, application);
+    parts.prepend(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    const QString fileName
+        = parts.join(QLatin1Char('/')) + QLatin1Char('/') + application + QStringLiteral(".ini");
+    // Only a file is read: a folder, a pipe or a device in its place would
+    // fail or wait for ever.
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile())
+        return nullptr;
+    return std::make_unique<QSettings>(fileName, QSettings::IniFormat);
 #endif
 }
 
@@ -58,15 +68,20 @@ void RegistryStore::close()
     if (m_openCount == 0)
         return;
     if (--m_openCount == 0) {
-        m_settings->sync();
-        m_ok = m_settings->status() == QSettings::NoError;
+        // A file with lines that could not be read is written anew from the
+        // rest: only a store that could not be written is not ok.
+        m_ok = m_settings != nullptr;
+        if (m_settings) {
+            m_settings->sync();
+            m_ok = m_settings->status() != QSettings::AccessError;
+        }
         m_settings.reset();
     }
 }
 
-QSettings& RegistryStore::settings()
+QVariant RegistryStore::value(const QString& key)
 {
-    return *m_settings;
+    return m_settings ? m_settings->value(key) : QVariant();
 }
 
 static QString path(const QString& section, const QString& name)
@@ -78,27 +93,27 @@ QString RegistryStore::readString(
     const QString& section, const QString& name, const QString& defaultValue)
 {
     Access access(*this);
-    const QVariant value = settings().value(path(section, name));
-    if (!value.isValid())
+    const QVariant stored = value(path(section, name));
+    if (!stored.isValid())
         return defaultValue;
-    return value.toString();
+    return stored.toString();
 }
 
 bool RegistryStore::readBoolean(const QString& section, const QString& name, bool defaultValue)
 {
     Access access(*this);
-    const QVariant value = settings().value(path(section, name));
-    if (!value.isValid())
+    const QVariant stored = value(path(section, name));
+    if (!stored.isValid())
         return defaultValue;
-    return value.toString().startsWith(QLatin1Char('1'));
+    return stored.toString().startsWith(QLatin1Char('1'));
 }
 
 int RegistryStore::readInteger(const QString& section, const QString& name, int defaultValue)
 {
     Access access(*this);
     bool ok = false;
-    const int value = settings().value(path(section, name)).toString().trimmed().toInt(&ok);
-    return ok ? value : defaultValue;
+    const int number = value(path(section, name)).toString().trimmed().toInt(&ok);
+    return ok ? number : defaultValue;
 }
 
 void RegistryStore::writeString(const QString& section, const QString& name, const QString& value)
@@ -107,9 +122,9 @@ void RegistryStore::writeString(const QString& section, const QString& name, con
     // A value the store already holds is not written again, so that a start
     // that changes nothing leaves the store's file as it is.
     const QString key = path(section, name);
-    if (settings().contains(key) && settings().value(key).toString() == value)
+    if (!m_settings || (m_settings->contains(key) && m_settings->value(key).toString() == value))
         return;
-    settings().setValue(key, value);
+    m_settings->setValue(key, value);
 }
 
 void RegistryStore::writeBoolean(const QString& section, const QString& name, bool value)

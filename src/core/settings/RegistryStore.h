@@ -6,11 +6,14 @@
 #include <memory>
 
 class QSettings;
+class QVariant;
 
 // A per-user store of string values under one key, addressed by section and
 // name. On Windows the key lives in the registry under HKEY_CURRENT_USER;
 // elsewhere in an INI file under the user's config folder
-// ("SOFTWARE\VELMORA\KRV\SETUP" becomes VELMORA/KRV/SETUP.ini).
+// ("SOFTWARE\VELMORA\KRV\SETUP" becomes VELMORA/KRV/SETUP.ini). A store that
+// cannot be read gives the defaults; one whose place holds something other
+// than a file (a folder, a pipe) is not touched and keeps nothing.
 // Every value is stored as text: booleans as "1" or "0", integers as decimals.
 // Opening is counted: a group of reads or writes sits between open() and
 // close(), and nested opens need as many closes; a value read or written
@@ -52,7 +55,8 @@ public:
 
 private:
     class Access;
-    QSettings& settings();
+    // The stored value of "section/name"; invalid when there is none.
+    QVariant value(const QString& key);
 
     QString m_key;
     int m_openCount = 0;

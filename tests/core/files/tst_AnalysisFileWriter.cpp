@@ -2,16 +2,23 @@
 #include "ScriptedFileDialogs.h"
 #include "core/app/AppState.h"
 #include "core/files/AnalysisFileWriter.h"
+#include "core/files/FileSystemCalls.h"
 #include "core/params/ParameterTable.h"
+#include "support/FilePermissions.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 using namespace AnalysisSamples;
@@ -69,6 +76,95 @@ private:
     qint64 m_written = 0;
 };
 
+// What goes wrong in a save.
+enum class Fault {
+    Create, // the temporary file cannot be made
+    Write, // half of the file is written, then the rest is refused
+    WriteToFullDevice, // the file goes to /dev/full, which is always full
+    Sync,
+    Close,
+    Replace,
+    ReplaceTargetMeanwhile, // another program saves the target during the save
+};
+
+const QByteArray EarlierFile = "the earlier analysis\r\n";
+const QByteArray OtherVersion = "another program's version\r\n";
+
+// The real calls of the operating system, one of which fails with `error`.
+class FaultyCalls : public FileSystemCalls
+{
+public:
+    FaultyCalls(Fault fault, int error, QString target)
+        : m_fault(fault)
+        , m_error(error)
+        , m_target(std::move(target))
+    {
+    }
+
+    int createNew(const QString& fileName, int& handle) override
+    {
+        if (m_fault == Fault::Create)
+            return m_error;
+        return FileSystemCalls::createNew(fileName, handle);
+    }
+
+    int write(int handle, const char* data, qint64 size) override
+    {
+        if (m_fault == Fault::Write) {
+            FileSystemCalls::write(handle, data, size / 2);
+            return m_error;
+        }
+#ifdef Q_OS_UNIX
+        if (m_fault == Fault::WriteToFullDevice) {
+            const int full = ::open("/dev/full", O_WRONLY);
+            const int error = FileSystemCalls::write(full, data, size);
+            ::close(full);
+            return error;
+        }
+#endif
+        return FileSystemCalls::write(handle, data, size);
+    }
+
+    int sync(int handle) override
+    {
+        if (m_fault == Fault::ReplaceTargetMeanwhile) {
+            QSaveFile other(m_target);
+            other.open(QIODevice::WriteOnly);
+            other.write(OtherVersion);
+            other.commit();
+        }
+        return m_fault == Fault::Sync ? m_error : FileSystemCalls::sync(handle);
+    }
+
+    int close(int handle) override
+    {
+        const int error = FileSystemCalls::close(handle);
+        return m_fault == Fault::Close ? m_error : error;
+    }
+
+    int replace(const QString& from, const QString& to) override
+    {
+        return m_fault == Fault::Replace ? m_error : FileSystemCalls::replace(from, to);
+    }
+
+private:
+    Fault m_fault;
+    int m_error;
+    QString m_target;
+};
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every name in a folder, hidden ones included.
+QStringList folderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
 } // namespace
 
 class tst_AnalysisFileWriter : public QObject
@@ -89,7 +185,12 @@ private slots:
     void refusedWriteFails();
     void missingFolderShowsFileError();
     void replacesExistingFile();
-    void failedWriteKeepsEarlierFile();
+    void keepsPermissionsOfReplacedFile();
+    void failedSaveKeepsEarlierFile_data();
+    void failedSaveKeepsEarlierFile();
+    void targetFolderIsLeftAlone();
+    void readOnlyFolderKeepsEarlierFile();
+    void fileSizeLimitKeepsEarlierFile();
 };
 
 void tst_AnalysisFileWriter::init()
@@ -267,7 +368,9 @@ void tst_AnalysisFileWriter::missingFolderShowsFileError()
     QVERIFY(!WriteAnalysisFile(tables.values, path, settings(Application::Fan), dialogs));
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages[0].key, QString());
-    QCOMPARE(dialogs.messages[0].text, u"FILE ERROR !"_s);
+    QCOMPARE(dialogs.messages[0].text,
+        u"FILE ERROR !\n\nThe folder %1 does not exist."_s.arg(
+            QDir::toNativeSeparators(dir.filePath(u"missing"_s))));
     QCOMPARE(dialogs.messages[0].kind, DialogKind::Warning);
     QCOMPARE(dialogs.messages[0].buttons, DialogButtons(DialogButton::Ok));
     QVERIFY(!QFile::exists(path));
@@ -279,30 +382,151 @@ void tst_AnalysisFileWriter::replacesExistingFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"analysis.DMC"_s);
-    {
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(QByteArray(20000, 'x')); // longer than the new file
-    }
+    QVERIFY(writeFile(path, QByteArray(20000, 'x'))); // longer than the new file
     ScriptedFileDialogs dialogs;
     QVERIFY(WriteAnalysisFile(tables.values, path, settings(Application::Pump), dialogs));
     QVERIFY(dialogs.messages.isEmpty());
     QCOMPARE(readBytes(path), readBytes(dataPath(u"pump.DMC"_s)));
 }
 
-void tst_AnalysisFileWriter::failedWriteKeepsEarlierFile()
+void tst_AnalysisFileWriter::keepsPermissionsOfReplacedFile()
+{
+    prepareTable(Application::Fan);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"analysis.DMC"_s);
+    QVERIFY(writeFile(path, EarlierFile));
+    const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(path, permissions));
+    ScriptedFileDialogs dialogs;
+    QVERIFY(WriteAnalysisFile(tables.values, path, settings(Application::Fan), dialogs));
+    QCOMPARE(QFile::permissions(path), permissions);
+}
+
+void tst_AnalysisFileWriter::failedSaveKeepsEarlierFile_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason"); // %1: the target, %2: its folder
+    QTest::addColumn<QByteArray>("left"); // the file at the target afterwards
+
+    const QString space = u"There is not enough space on the disk."_s;
+    QTest::newRow("read-only folder")
+        << Fault::Create << EROFS << u"The folder %2 cannot be written to."_s << EarlierFile;
+    QTest::newRow("folder without permission")
+        << Fault::Create << EACCES << u"The folder %2 cannot be written to."_s << EarlierFile;
+    QTest::newRow("too many open files")
+        << Fault::Create << EMFILE << u"No new file can be made in the folder %2."_s
+        << EarlierFile;
+    QTest::newRow("full disk") << Fault::Write << ENOSPC << space << EarlierFile;
+    QTest::newRow("quota exceeded") << Fault::Write << EDQUOT << space << EarlierFile;
+    QTest::newRow("failing device")
+        << Fault::Write << EIO << u"The disk reported an error while the file was written."_s
+        << EarlierFile;
+#ifdef Q_OS_UNIX
+    QTest::newRow("/dev/full") << Fault::WriteToFullDevice << 0 << space << EarlierFile;
+#endif
+    QTest::newRow("failing fsync")
+        << Fault::Sync << EIO << u"The disk could not confirm that it holds the file."_s
+        << EarlierFile;
+    QTest::newRow("fsync finds the disk full") << Fault::Sync << ENOSPC << space << EarlierFile;
+    QTest::newRow("failing close")
+        << Fault::Close << EIO
+        << u"The file could not be closed; the disk may not hold all of it."_s << EarlierFile;
+    QTest::newRow("close finds the quota exceeded")
+        << Fault::Close << EDQUOT << space << EarlierFile;
+    QTest::newRow("rename refused")
+        << Fault::Replace << EACCES << u"%1 could not be replaced."_s << EarlierFile;
+    QTest::newRow("target became a folder")
+        << Fault::Replace << EISDIR << u"%1 is a folder, not a file."_s << EarlierFile;
+    QTest::newRow("file replaced during the save")
+        << Fault::ReplaceTargetMeanwhile << 0
+        << u"Another program replaced %1 during the save. Its version was kept; save again to "
+           "replace it."_s
+        << OtherVersion;
+}
+
+// Whatever step fails, the file at the target stays as it was, no temporary
+// file is left, and the message says what failed.
+void tst_AnalysisFileWriter::failedSaveKeepsEarlierFile()
+{
+    QFETCH(Fault, fault);
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    QFETCH(QByteArray, left);
+
+    prepareTable(Application::Fan);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"analysis.DMC"_s);
+    QVERIFY(writeFile(path, EarlierFile));
+    FaultyCalls calls(fault, error, path);
+    ScriptedFileDialogs dialogs;
+    QVERIFY(!WriteAnalysisFile(tables.values, path, settings(Application::Fan), dialogs, calls));
+
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].text,
+        u"FILE ERROR !\n\n"_s
+            + QString(reason)
+                  .replace(u"%1"_s, QDir::toNativeSeparators(path))
+                  .replace(u"%2"_s, QDir::toNativeSeparators(dir.path())));
+    QCOMPARE(dialogs.messages[0].kind, DialogKind::Warning);
+    QCOMPARE(readBytes(path), left);
+    QCOMPARE(folderEntries(dir.path()), QStringList { u"analysis.DMC"_s });
+}
+
+void tst_AnalysisFileWriter::targetFolderIsLeftAlone()
+{
+    prepareTable(Application::Fan);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"analysis.DMC"_s);
+    QVERIFY(QDir(dir.path()).mkpath(u"analysis.DMC/inside"_s));
+    ScriptedFileDialogs dialogs;
+    QVERIFY(!WriteAnalysisFile(tables.values, path, settings(Application::Fan), dialogs));
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].text,
+        u"FILE ERROR !\n\n%1 is a folder, not a file."_s.arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(folderEntries(dir.path()), QStringList { u"analysis.DMC"_s });
+    QCOMPARE(folderEntries(path), QStringList { u"inside"_s });
+}
+
+void tst_AnalysisFileWriter::readOnlyFolderKeepsEarlierFile()
+{
+    if (!honourFilePermissions())
+        QSKIP("file permissions cannot be made to apply to this process");
+    prepareTable(Application::Fan);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(u"read-only"_s);
+    const QString path = folder + u"/analysis.DMC"_s;
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(writeFile(path, EarlierFile));
+    const auto writable = QFile::permissions(folder);
+    const auto readOnly = writable & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    QVERIFY(QFile::setPermissions(folder, readOnly));
+    ScriptedFileDialogs dialogs;
+    const bool saved = WriteAnalysisFile(tables.values, path, settings(Application::Fan), dialogs);
+    QVERIFY(QFile::setPermissions(folder, writable));
+
+    QVERIFY(!saved);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].text,
+        u"FILE ERROR !\n\nThe folder %1 cannot be written to."_s.arg(
+            QDir::toNativeSeparators(folder)));
+    QCOMPARE(readBytes(path), EarlierFile);
+    QCOMPARE(folderEntries(folder), QStringList { u"analysis.DMC"_s });
+}
+
+void tst_AnalysisFileWriter::fileSizeLimitKeepsEarlierFile()
 {
 #ifdef Q_OS_UNIX
     prepareTable(Application::Fan);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"analysis.DMC"_s);
-    const QByteArray earlier = "the earlier analysis\r\n";
-    {
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(earlier);
-    }
+    QVERIFY(writeFile(path, EarlierFile));
 
     // Files of this process may not grow beyond 1000 bytes: the new file
     // breaks off in the middle, as on a full disk.
@@ -320,9 +544,10 @@ void tst_AnalysisFileWriter::failedWriteKeepsEarlierFile()
 
     QVERIFY(!result);
     QCOMPARE(dialogs.messages.size(), 1);
-    QCOMPARE(dialogs.messages[0].text, u"FILE ERROR !"_s);
-    QCOMPARE(readBytes(path), earlier);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { u"analysis.DMC"_s });
+    QCOMPARE(dialogs.messages[0].text,
+        u"FILE ERROR !\n\nThere is not enough space on the disk."_s);
+    QCOMPARE(readBytes(path), EarlierFile);
+    QCOMPARE(folderEntries(dir.path()), QStringList { u"analysis.DMC"_s });
 #else
     QSKIP("needs a file size limit of the process");
 #endif

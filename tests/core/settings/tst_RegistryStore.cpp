@@ -1,4 +1,6 @@
 #include "core/settings/RegistryStore.h"
+#include "support/BrokenFiles.h"
+#include "support/FilePermissions.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -30,6 +32,8 @@ private slots:
     void nestedOpensNeedAsManyCloses();
     void accessWhileClosed();
     void failedWriteIsReported();
+    void brokenFileGivesDefaults_data();
+    void brokenFileGivesDefaults();
 
 private:
     void useConfigFolder(const QString& folder);
@@ -42,9 +46,10 @@ private:
 
 void tst_RegistryStore::useConfigFolder(const QString& folder)
 {
-    // The native format is an INI file on this platform too; redirect both.
+    // The store's files are in the user's config folder; the tests' own
+    // settings objects find them there too.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
 }
 
 void tst_RegistryStore::init()
@@ -295,6 +300,58 @@ void tst_RegistryStore::failedWriteIsReported()
     RegistryStore store(RegistryStore::MainWindowKey);
     store.writeBoolean(u"PRG"_s, u"MC"_s, false);
     QVERIFY(!store.ok());
+}
+
+void tst_RegistryStore::brokenFileGivesDefaults_data()
+{
+    QTest::addColumn<BrokenFile>("broken");
+    QTest::addColumn<bool>("kept"); // a value written afterwards is kept
+    QTest::newRow("garbage bytes") << BrokenFile::Garbage << true;
+    QTest::newRow("folder") << BrokenFile::Folder << false;
+    QTest::newRow("FIFO") << BrokenFile::Fifo << false;
+    QTest::newRow("unreadable file") << BrokenFile::Unreadable << false;
+}
+
+// Whatever stands in the place of the store's file, reading gives the
+// defaults at once (a pipe is never opened), and what cannot be read is not
+// overwritten.
+void tst_RegistryStore::brokenFileGivesDefaults()
+{
+    QFETCH(BrokenFile, broken);
+    QFETCH(bool, kept);
+    if (broken == BrokenFile::Unreadable && !honourFilePermissions())
+        QSKIP("file permissions cannot be made to apply to this process");
+    const QString fileName = m_config->filePath(u"VELMORA/KRV/SETUP.ini"_s);
+    QVERIFY(makeBrokenFile(fileName, broken));
+
+    RegistryStore store(RegistryStore::MainWindowKey);
+    store.open();
+    QCOMPARE(store.readBoolean(u"PRG"_s, u"MC"_s, true), true);
+    QCOMPARE(store.readInteger(u"PROGRAM"_s, u"FPU"_s, 7), 7);
+    QCOMPARE(store.readString(u"FHIS"_s, u"H1"_s), QString());
+    store.writeString(u"FHIS"_s, u"H1"_s, u"/work/plant.DMC"_s);
+    store.close();
+    QCOMPARE(store.ok(), kept);
+
+    if (kept) {
+        reloadFromDisk();
+        QCOMPARE(RegistryStore(RegistryStore::MainWindowKey).readString(u"FHIS"_s, u"H1"_s),
+            u"/work/plant.DMC"_s);
+        return;
+    }
+    const QFileInfo info(fileName);
+    QCOMPARE(info.isDir(), broken == BrokenFile::Folder);
+    QCOMPARE(info.isFile(), broken == BrokenFile::Unreadable);
+    if (broken == BrokenFile::Unreadable) {
+        const QString same = m_config->filePath(u"same-garbage"_s);
+        QVERIFY(makeBrokenFile(same, BrokenFile::Garbage));
+        QVERIFY(QFile::setPermissions(fileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QFile sameFile(same);
+        QVERIFY(sameFile.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), sameFile.readAll());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_RegistryStore)
