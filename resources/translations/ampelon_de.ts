@@ -2247,6 +2247,24 @@
         <comment>IDS_14</comment>
         <translation>Die Währungsangabe fehlt oder ist falsch! Die Datei kann nicht geladen werden.</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more lines with errors</source>
+        <comment>IDS_231</comment>
+        <translation>
+            <numerusform>… und %n weitere Zeile mit Fehlern</numerusform>
+            <numerusform>… und %n weitere Zeilen mit Fehlern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB and cannot be an analysis file.</source>
+        <comment>IDS_232</comment>
+        <translation>Die Datei ist größer als %1 MB und kann keine Analysedatei sein.</translation>
+    </message>
+    <message>
+        <source>This is a folder, a pipe or a device, not a file: it cannot be opened as an analysis.</source>
+        <comment>IDS_233</comment>
+        <translation>Dies ist ein Ordner, eine Pipe oder ein Gerät, keine Datei: Es kann nicht als Analyse geöffnet werden.</translation>
+    </message>
     <message>
         <source>An error occurred during printing of the report!</source>
         <comment>IDS_126</comment>

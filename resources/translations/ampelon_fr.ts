@@ -2245,6 +2245,24 @@
         <comment>IDS_14</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more lines with errors</source>
+        <comment>IDS_231</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB and cannot be an analysis file.</source>
+        <comment>IDS_232</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a folder, a pipe or a device, not a file: it cannot be opened as an analysis.</source>
+        <comment>IDS_233</comment>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>An error occurred during printing of the report!</source>
         <comment>IDS_126</comment>

@@ -2249,6 +2249,25 @@
         <comment>IDS_14</comment>
         <translation>Сведения о валюте отсутствуют или неверны! Загрузить этот файл невозможно.</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more lines with errors</source>
+        <comment>IDS_231</comment>
+        <translation>
+            <numerusform>… и еще %n строка с ошибками</numerusform>
+            <numerusform>… и еще %n строки с ошибками</numerusform>
+            <numerusform>… и еще %n строк с ошибками</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB and cannot be an analysis file.</source>
+        <comment>IDS_232</comment>
+        <translation>Файл больше %1 МБ и не может быть файлом анализа.</translation>
+    </message>
+    <message>
+        <source>This is a folder, a pipe or a device, not a file: it cannot be opened as an analysis.</source>
+        <comment>IDS_233</comment>
+        <translation>Это папка, канал или устройство, а не файл: открыть его как анализ невозможно.</translation>
+    </message>
     <message>
         <source>An error occurred during printing of the report!</source>
         <comment>IDS_126</comment>

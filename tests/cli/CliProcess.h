@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 // Runs the real ampelon-cli as a process, as on a server: no display, and a
 // private, empty settings folder of its own for every run.
 struct CliRun
@@ -17,7 +21,9 @@ struct CliRun
     QByteArray rawOut;
 };
 
-inline CliRun runCli(const QStringList& arguments)
+// `addressSpace` > 0 limits the memory the run may map (not under the address
+// sanitizer, which maps far more than it uses).
+inline CliRun runCli(const QStringList& arguments, qint64 addressSpace = 0)
 {
     QTemporaryDir home;
     QDir(home.path()).mkpath(QStringLiteral("config"));
@@ -33,6 +39,15 @@ inline CliRun runCli(const QStringList& arguments)
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
     process.setProcessEnvironment(environment);
+#if defined(Q_OS_UNIX) && !defined(__SANITIZE_ADDRESS__)
+    if (addressSpace > 0)
+        process.setChildProcessModifier([addressSpace] {
+            const rlimit limit { rlim_t(addressSpace), rlim_t(addressSpace) };
+            setrlimit(RLIMIT_AS, &limit);
+        });
+#else
+    Q_UNUSED(addressSpace);
+#endif
     process.start(QStringLiteral(AMPELON_CLI), arguments);
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
         return {};

@@ -431,6 +431,69 @@ private slots:
         QCOMPARE(m_program.text("A122"), QStringLiteral("40.0"));
     }
 
+    // One open reads one version of the file: replaced while the first
+    // reading pass asks about a line, the file still opens as it was.
+    void oneOpenReadsOneVersion()
+    {
+        const QString fileName
+            = savedFileWith(QByteArray("P004=A1-04=0.120;"), QByteArray("P004=A1-04=0.120"));
+        QVERIFY(!fileName.isEmpty());
+        QByteArray replacement = contentsOf(fileName);
+        QVERIFY(replacement.contains("P022=A1-22=40.0;"));
+        replacement.replace("P022=A1-22=40.0;", "P022=A1-22=55.0;");
+        m_program.stop();
+        m_program.start();
+        bool replaced = false;
+        services().whileShowingMessage([&] {
+            if (std::exchange(replaced, true))
+                return;
+            QFile file(fileName);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(replacement);
+        });
+        QVERIFY(files().OpenAnalysis(fileName));
+        services().whileShowingMessage({});
+        QVERIFY(replaced);
+        QCOMPARE(contentsOf(fileName), replacement);
+        QCOMPARE(m_program.text("A122"), QStringLiteral("40.0"));
+        // Every pass asked about the line of the version it read.
+        QCOMPARE(services().messageKeys(), QStringList(4, QStringLiteral("IDS_8")));
+    }
+
+    // Texts typed into the window come back as typed: each field takes what
+    // the file keeps, and a text that reads like a section header changes
+    // neither the units nor any value (it comes back with an invisible
+    // no-break space).
+    void typedTextsComeBackAsTyped()
+    {
+        startFanAnalysis();
+        const auto type = [this](const char* name, const QString& text) {
+            auto* edit = m_program.window().findChild<QLineEdit*>(QLatin1String(name));
+            QVERIFY2(edit, name);
+            edit->clear();
+            QTest::keyClicks(edit, text);
+        };
+        type("Companyfor", QStringLiteral("[PRESSURE]"));
+        type("AddressFor", QStringLiteral("2"));
+        type("ZipFor", QStringLiteral("[SYSTEM]"));
+        type("CountryFor", QStringLiteral("5"));
+        type("PREPFOR", QString(70, u'x'));
+        type("OTHER1_INI_C", QStringLiteral("Crane hire and rigging"));
+        QCOMPARE(m_program.text("PREPFOR"), QString(60, u'x'));
+        QCOMPARE(m_program.text("OTHER1_INI_C"), QStringLiteral("Crane hire and "));
+        QStringList saved = windowContents();
+        const QString fileName = path(QStringLiteral("texts.DMC"));
+        QVERIFY(saveAs(fileName));
+
+        m_program.stop();
+        m_program.start();
+        QVERIFY(files().OpenAnalysis(fileName));
+        QCOMPARE(services().messageKeys(), QStringList());
+        saved.replaceInStrings(QStringLiteral("=[PRESSURE]"), QStringLiteral("=[PRESSURE]\u00a0"));
+        saved.replaceInStrings(QStringLiteral("=[SYSTEM]"), QStringLiteral("=[SYSTEM]\u00a0"));
+        QCOMPARE(windowContents(), saved);
+    }
+
     void abortingAReadStopsTheOpening()
     {
         const QString fileName

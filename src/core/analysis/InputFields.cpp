@@ -1,5 +1,7 @@
 #include "core/analysis/InputFields.h"
 
+#include "core/form/AnalysisComponents.h"
+
 #include "core/analysis/Analysis.h"
 #include "core/analysis/StepTwoFields.h"
 #include "core/app/AppState.h"
@@ -159,12 +161,19 @@ void InputFields::defineFields()
     }
     for (const char* name : { "A153", "A156" })
         fields.setEnabled(QLatin1String(name), false);
-    // A project name keeps no more than can be typed into it.
-    for (const char* name : { "QNUM1", "QNUM" }) {
+    const auto limit = [&fields](const char* name, int maxLength) {
         AnalysisForm::Traits traits = fields.traits(QLatin1String(name));
-        traits.maxLength = maxChars(QLatin1String(name));
+        traits.maxLength = maxLength;
         fields.setTraits(QLatin1String(name), traits);
-    }
+    };
+    // A project name keeps no more than can be typed into it, a customer
+    // field or cost name no more than the analysis file keeps of it.
+    for (const char* name : { "QNUM1", "QNUM" })
+        limit(name, maxChars(QLatin1String(name)));
+    for (const char* name : CustomerFields)
+        limit(name, CustomerTextLength);
+    for (const char* name : OtherCostNames)
+        limit(name, CostNameLength);
 }
 
 int InputFields::maxChars(const QString& name)

@@ -4,6 +4,7 @@
 #include "core/analysis/StepTwoFields.h"
 #include "core/app/AppState.h"
 #include "core/engine/CurveModel.h"
+#include "core/files/AnalysisFileLoading.h"
 #include "core/files/AnalysisFileMessages.h"
 #include "core/files/AnalysisFileNames.h"
 #include "core/files/AnalysisFileReader.h"
@@ -115,22 +116,26 @@ void AnalysisFileCommands::HISClick(int entry)
 }
 
 // The settings first (nothing changes when they cannot be read), then the
-// parameter table of the file's application and units, then the values.
+// parameter table of the file's application and units, then the values. The
+// file is read once: every pass reads the same version of it, even when it is
+// replaced meanwhile.
 bool AnalysisFileCommands::openFile(const QString& fileName, bool fromDialog)
 {
-    if (!read(fileName, m_analysis.parameters().shadow, ReadMode::SettingsOnly))
+    AnalysisFileMessages messages(m_analysis.services());
+    const std::optional<QByteArray> bytes = loadAnalysisFile(fileName, messages);
+    if (!bytes || !read(*bytes, m_analysis.parameters().shadow, ReadMode::SettingsOnly))
         return false;
 
     form().setShown({ "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH" }, false);
     form().setShown(QStringLiteral("Step2"), true);
 
-    if (loadSequence(fileName, fromDialog) == LoadResult::Aborted)
+    if (loadSequence(fileName, *bytes, fromDialog) == LoadResult::Aborted)
         return false;
     m_analysis.state().ProjectName.clear();
-    if (!read(fileName, m_analysis.parameters().values, ReadMode::ApplyValues))
+    if (!read(*bytes, m_analysis.parameters().values, ReadMode::ApplyValues))
         return false;
     applyFormContents();
-    const LoadResult loaded = loadSequence(fileName, fromDialog);
+    const LoadResult loaded = loadSequence(fileName, *bytes, fromDialog);
     if (loaded == LoadResult::Aborted)
         return false;
     if (fromDialog)
@@ -139,7 +144,7 @@ bool AnalysisFileCommands::openFile(const QString& fileName, bool fromDialog)
 }
 
 AnalysisFileCommands::LoadResult AnalysisFileCommands::loadSequence(
-    const QString& fileName, bool fromDialog)
+    const QString& fileName, const QByteArray& bytes, bool fromDialog)
 {
     AnalysisState& state = m_analysis.state();
     // The dialogs start where this file was chosen.
@@ -159,7 +164,7 @@ AnalysisFileCommands::LoadResult AnalysisFileCommands::loadSequence(
     if (!registerParameterTable(m_analysis, true)
         || !m_analysis.inputFields().BindParameterFields())
         return LoadResult::Aborted;
-    if (read(fileName, m_analysis.parameters().values, ReadMode::ApplyValues)) {
+    if (read(bytes, m_analysis.parameters().values, ReadMode::ApplyValues)) {
         applyFormContents();
         if (appState().MainFormReady) {
             m_analysis.inputFields().set_fields(2);
@@ -177,11 +182,11 @@ AnalysisFileCommands::LoadResult AnalysisFileCommands::loadSequence(
     return LoadResult::Loaded;
 }
 
-bool AnalysisFileCommands::read(const QString& fileName, ParameterTable& table, ReadMode mode)
+bool AnalysisFileCommands::read(const QByteArray& bytes, ParameterTable& table, ReadMode mode)
 {
     AnalysisFileMessages messages(m_analysis.services());
     AnalysisFileReader& reader = m_reader;
-    const bool read = reader.ReadAnalysisFile(fileName, table, mode, messages);
+    const bool read = reader.readBytes(bytes, table, mode, messages);
     if (reader.projectName())
         m_analysis.state().ProjectName = *reader.projectName();
     return read;

@@ -14,7 +14,8 @@ class Analysis;
 // The commands that move an analysis between its form and a file:
 // Open Analysis, Save Analysis, Save Analysis as..., and the four recently
 // saved analyses under "Reopen". Opening reads the file once for its
-// settings and three times for its values, and fills the form; saving
+// settings and three times for its values (all from one reading of the
+// file into memory), and fills the form; saving
 // gathers the form's contents and writes them.
 //
 // The object only keeps a reference to its analysis, so it can be a member
@@ -72,14 +73,14 @@ private:
 
     bool askToSaveFirst(const char* pumpKey, const char* fanKey);
     bool openFile(const QString& fileName, bool fromDialog);
-    LoadResult loadSequence(const QString& fileName, bool fromDialog);
+    LoadResult loadSequence(const QString& fileName, const QByteArray& bytes, bool fromDialog);
     void applyFormContents();
     bool canSave(const char* noProjectKey, const char* incompleteKey, bool incompleteInBox);
     bool writeTo(const QString& fileName);
     void setSavedCaption();
     void setApplication(int kind);
-    // Reads the file in a mode; the analysis takes the project name read.
-    bool read(const QString& fileName, ParameterTable& table, ReadMode mode);
+    // Reads the file's content in a mode; the analysis takes the project name read.
+    bool read(const QByteArray& bytes, ParameterTable& table, ReadMode mode);
 
     Analysis& m_analysis;
     AnalysisFileReader m_reader;

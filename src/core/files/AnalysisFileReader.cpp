@@ -2,13 +2,14 @@
 
 #include "core/app/AppState.h"
 #include "core/files/AnalysisFileDialogs.h"
+#include "core/files/AnalysisFileLoading.h"
+#include "core/form/AnalysisComponents.h"
 #include "core/params/ParameterTable.h"
 #include "core/settings/SettingChoices.h"
 #include "core/text/NumberText.h"
 #include "core/text/SharedStringTable.h"
 #include "core/text/TranslationTable.h"
 
-#include <QFile>
 #include <QIODevice>
 #include <QStringDecoder>
 #include <charconv>
@@ -17,8 +18,6 @@
 namespace {
 
 constexpr int CustomerLinesTaken = 14;
-constexpr int CustomerLineLength = 60;
-constexpr int CostLineLength = 15;
 constexpr int ValueStart = 12; // position of a parameter value, counted from 1
 constexpr int ValueEnd = 30; // the ";" must come by this position
 constexpr int ElectricityCost = 4;
@@ -46,23 +45,30 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// The first character of a settings line lies in first..last.
-bool startsWithin(QStringView line, char first, char last)
+// What a settings section makes of a line that should carry its code.
+struct SettingsCode
 {
-    return !line.isEmpty() && line[0] >= QLatin1Char(first) && line[0] <= QLatin1Char(last);
-}
+    enum { Rejected, Taken, Unknown } result;
+    int value = 0;
+};
 
-// The decimal integer a settings line starts with. The program writes the bare
-// number; characters after the leading digits are not part of it. Nullopt when
-// the number does not fit an int.
-std::optional<int> leadingInteger(QStringView line)
+// A settings line is taken when its first character is one of the digits
+// first..last; its code is the decimal integer the line starts with (the
+// program writes the bare number, so characters after the digits are not part
+// of it). A line that starts like a code but whose number lies outside
+// first..last ("5000" for 1..5) carries a code the program does not know.
+SettingsCode settingsCode(QStringView line, char first, char last)
 {
+    if (line.isEmpty() || line[0] < QLatin1Char(first) || line[0] > QLatin1Char(last))
+        return { SettingsCode::Rejected };
     qsizetype end = 0;
     while (end < line.size() && isDigit(line[end]))
         ++end;
     bool ok = false;
     const int value = line.first(end).toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
+    if (!ok || value < first - '0' || value > last - '0')
+        return { SettingsCode::Unknown };
+    return { SettingsCode::Taken, value };
 }
 
 // The value of a parameter line ("-", "." and digits) as a double. The usual
@@ -123,6 +129,7 @@ void AnalysisFileReader::startRead()
     m_pressure = m_flow = m_currency = m_power = 0;
     m_currencySymbol.clear();
     m_legacy = false;
+    m_linesAsked = m_linesUnasked = 0;
     m_lineNumber = 0;
     m_keyLetter = QChar();
     m_keyDigit = QChar();
@@ -136,39 +143,30 @@ bool AnalysisFileReader::ReadAnalysisFile(
     const QString& fileName, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs)
 {
     startRead();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showFileError(dialogs);
-        return false;
-    }
-    const bool complete = readLines(file, table, mode, dialogs);
-    file.close();
-    if (!complete)
-        return false;
-    if (file.error() != QFileDevice::NoError) {
-        showFileError(dialogs);
-        return false;
-    }
-    return finishRead(table, mode, dialogs);
+    const std::optional<QByteArray> bytes = loadAnalysisFile(fileName, dialogs);
+    return bytes && readBytes(*bytes, table, mode, dialogs);
 }
 
 bool AnalysisFileReader::read(
     QIODevice& device, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs)
 {
     startRead();
-    if (!readLines(device, table, mode, dialogs))
+    const std::optional<QByteArray> bytes = loadAnalysisFile(device, dialogs);
+    return bytes && readBytes(*bytes, table, mode, dialogs);
+}
+
+bool AnalysisFileReader::readBytes(
+    const QByteArray& bytes, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs)
+{
+    startRead();
+    if (!readLines(bytes, table, mode, dialogs))
         return false;
     return finishRead(table, mode, dialogs);
 }
 
 bool AnalysisFileReader::readLines(
-    QIODevice& device, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs)
+    const QByteArray& bytes, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs)
 {
-    const QByteArray bytes = device.readAll();
-    if (bytes.isEmpty() && !device.atEnd()) {
-        showFileError(dialogs);
-        return false;
-    }
     // One byte is one character in the code page, so the whole file is
     // decoded at once and then split into lines.
     const QString text = QStringDecoder("windows-1251").decode(bytes);
@@ -192,8 +190,38 @@ bool AnalysisFileReader::readLines(
         start = next;
     }
     m_recordsOfKey = {};
+    if (!m_abort)
+        askAboutUnaskedLines(dialogs);
     // A question answered on the last line stops the read as well.
     return !m_abort;
+}
+
+void AnalysisFileReader::askAboutLine(const QString& key, const QString& text, DialogKind kind,
+    DialogButtons buttons, int stopAnswer, AnalysisFileDialogs& dialogs)
+{
+    if (m_linesAsked == LineQuestions) {
+        ++m_linesUnasked;
+        return;
+    }
+    ++m_linesAsked;
+    if (dialogs.ask(key, text, kind, buttons) == stopAnswer)
+        m_abort = true;
+}
+
+// One question for all the lines with errors that were not asked about; its
+// Cancel fails the read like the Cancel of a line's question.
+void AnalysisFileReader::askAboutUnaskedLines(AnalysisFileDialogs& dialogs)
+{
+    if (m_linesUnasked == 0)
+        return;
+    const QString key = QStringLiteral("IDS_231");
+    const QString message = sharedStringTable()
+                                 .countedMessage(key, m_linesUnasked)
+                                 .replace(QLatin1String("%n"), QString::number(m_linesUnasked));
+    dialogs.beep();
+    if (dialogs.ask(key, message, DialogKind::Confirmation, DialogButton::Ok | DialogButton::Cancel)
+        == ResultCancel)
+        m_abort = true;
 }
 
 void AnalysisFileReader::indexRecords(ParameterTable& table)
@@ -235,14 +263,8 @@ LineCode AnalysisFileReader::ClassifyFileLine(QStringView raw)
     return classifyValue(raw, line);
 }
 
-LineCode AnalysisFileReader::classifyHeader(QStringView header)
+const AnalysisFileReader::Header* AnalysisFileReader::findHeader(QStringView header)
 {
-    struct Header
-    {
-        const char* text;
-        Section section;
-        bool endsCostInfo;
-    };
     static constexpr Header Headers[] = {
         { "[DATA HEAS]", DataHeas, true },
         { "[APPLICATION]", Application, true },
@@ -261,22 +283,52 @@ LineCode AnalysisFileReader::classifyHeader(QStringView header)
         { "[FILE INFO]", FileInfo, true },
         { "[INFO]", Info, false },
     };
-    for (const Header& entry : Headers) {
-        if (header != QLatin1String(entry.text))
-            continue;
-        if (entry.endsCostInfo)
-            m_costInfoActive = false;
-        // [COST INFO] runs on under the sections that do not end it.
-        if (entry.section == CostInfo)
-            m_costInfoActive = true;
-        m_section = entry.section;
-        if (header == QLatin1String("[UNITS]"))
-            m_legacy = true;
-        if (entry.section == FileInfo)
-            return LineFileInfo;
-        if (entry.section == Info)
-            return LineInfo;
-        return LineHeader;
+    for (const Header& entry : Headers)
+        if (header == QLatin1String(entry.text))
+            return &entry;
+    return nullptr;
+}
+
+bool AnalysisFileReader::isSectionHeader(QStringView line)
+{
+    return findHeader(trimSpaces(line)) != nullptr;
+}
+
+LineCode AnalysisFileReader::classifyHeader(QStringView header)
+{
+    const Header* entry = findHeader(header);
+    if (!entry)
+        return LineIgnored;
+    if (entry->endsCostInfo)
+        m_costInfoActive = false;
+    // [COST INFO] runs on under the sections that do not end it.
+    if (entry->section == CostInfo)
+        m_costInfoActive = true;
+    m_section = entry->section;
+    if (header == QLatin1String("[UNITS]"))
+        m_legacy = true;
+    if (entry->section == FileInfo)
+        return LineFileInfo;
+    if (entry->section == Info)
+        return LineInfo;
+    return LineHeader;
+}
+
+// The code of a settings line into `target`: `taken` when the line carries
+// one of the codes first..last, malformed when it starts like one but carries
+// a code the program does not know, ignored when it does not start like one.
+LineCode AnalysisFileReader::takeCode(
+    QStringView line, char first, char last, int& target, LineCode taken)
+{
+    const SettingsCode code = settingsCode(line, first, last);
+    switch (code.result) {
+    case SettingsCode::Taken:
+        target = code.value;
+        return taken;
+    case SettingsCode::Unknown:
+        return LineMalformed;
+    case SettingsCode::Rejected:
+        break;
     }
     return LineIgnored;
 }
@@ -295,56 +347,30 @@ LineCode AnalysisFileReader::classifyValue(QStringView raw, QStringView line)
             return LineCoolingTower;
         return LineIgnored;
     case System:
-        if (startsWithin(line, '1', '5')) {
-            if (const auto value = leadingInteger(line)) {
-                m_system = *value;
-                return LineSystem;
-            }
-        }
-        return LineIgnored;
+        return takeCode(line, '1', '5', m_system, LineSystem);
     case Curve:
         if (line == QLatin1String("HORIZONTAL") || line == QLatin1String("NON-HORIZONTAL")) {
             m_horizontal = line == QLatin1String("HORIZONTAL");
             return LineCurve;
         }
         return LineIgnored;
-    case Pressure: {
-        const char last = m_applicationKind == 1 ? '4' : '5';
-        if ((m_applicationKind == 1 || m_applicationKind == 2) && startsWithin(line, '0', last)) {
-            if (const auto value = leadingInteger(line)) {
-                m_pressure = *value;
-                return LinePressure;
-            }
-        }
-        return LineIgnored;
-    }
-    case Flow: {
-        const char last = m_applicationKind == 1 ? '5' : '4';
-        if ((m_applicationKind == 1 || m_applicationKind == 2) && startsWithin(line, '0', last)) {
-            if (const auto value = leadingInteger(line)) {
-                m_flow = *value;
-                return LineFlow;
-            }
-        }
-        return LineIgnored;
-    }
+    case Pressure:
+        if (m_applicationKind != 1 && m_applicationKind != 2)
+            return LineIgnored;
+        return takeCode(line, '0', m_applicationKind == 1 ? '4' : '5', m_pressure, LinePressure);
+    case Flow:
+        if (m_applicationKind != 1 && m_applicationKind != 2)
+            return LineIgnored;
+        return takeCode(line, '0', m_applicationKind == 1 ? '5' : '4', m_flow, LineFlow);
     case Power:
-        if (startsWithin(line, '0', '1')) {
-            if (const auto value = leadingInteger(line)) {
-                m_power = *value;
-                return LinePower;
-            }
-        }
-        return LineIgnored;
-    case Currency:
-        if (startsWithin(line, '0', '3')) {
-            if (const auto value = leadingInteger(line)) {
-                // Code 1 is read as the user-defined symbol.
-                m_currency = *value == 1 ? 3 : *value;
-                return LineCurrency;
-            }
-        }
-        return LineIgnored;
+        return takeCode(line, '0', '1', m_power, LinePower);
+    case Currency: {
+        const LineCode code = takeCode(line, '0', '3', m_currency, LineCurrency);
+        // Code 1 is read as the user-defined symbol.
+        if (code == LineCurrency && m_currency == 1)
+            m_currency = 3;
+        return code;
+    }
     case CurrencySymbol:
         if (!line.isEmpty()) {
             m_currencySymbol = line.left(4).toString();
@@ -352,13 +378,7 @@ LineCode AnalysisFileReader::classifyValue(QStringView raw, QStringView line)
         }
         return LineIgnored;
     case FlowLock:
-        if (startsWithin(line, '0', '1')) {
-            if (const auto value = leadingInteger(line)) {
-                m_flowLock = *value;
-                return LineFlowLock;
-            }
-        }
-        return LineIgnored;
+        return takeCode(line, '0', '1', m_flowLock, LineFlowLock);
     case ProjectName:
         if (!line.isEmpty()) {
             m_projectName = line.toString();
@@ -371,7 +391,7 @@ LineCode AnalysisFileReader::classifyValue(QStringView raw, QStringView line)
         return classifyParameter(line);
     case CustomerInfo:
         if (m_customerCount < CustomerLinesTaken) {
-            m_customer[std::size_t(m_customerCount)] = raw.left(CustomerLineLength).toString();
+            m_customer[std::size_t(m_customerCount)] = raw.left(CustomerTextLength).toString();
             ++m_customerCount;
             return LineCustomer;
         }
@@ -382,7 +402,7 @@ LineCode AnalysisFileReader::classifyValue(QStringView raw, QStringView line)
         // Where no other section decides, an open [COST INFO] takes the line;
         // [INFO] lines are otherwise ignored.
         if (m_costInfoActive && m_costCount < CostSlots) {
-            m_cost[std::size_t(m_costCount)] = raw.left(CostLineLength).toString();
+            m_cost[std::size_t(m_costCount)] = raw.left(CostNameLength).toString();
             ++m_costCount;
             return LineCost;
         }
@@ -460,12 +480,12 @@ void AnalysisFileReader::act(LineCode code, int lineCount, ParameterTable& table
         break;
     case LineMalformed:
     case LineNumberZero:
-        dialogs.beep();
-        if (dialogs.ask(QStringLiteral("IDS_8"),
-                text("IDS_8") + QString::number(lineCount) + QStringLiteral(" !"),
-                DialogKind::Confirmation, DialogButton::Ok | DialogButton::Cancel)
-            == ResultCancel)
-            m_abort = true;
+        if (m_linesAsked < LineQuestions)
+            dialogs.beep();
+        askAboutLine(QStringLiteral("IDS_8"),
+            text("IDS_8") + QString::number(lineCount) + QStringLiteral(" !"),
+            DialogKind::Confirmation, DialogButton::Ok | DialogButton::Cancel, ResultCancel,
+            dialogs);
         break;
     case LineFlowLock:
         m_seenFlowLock = true;
@@ -515,10 +535,8 @@ void AnalysisFileReader::ApplyParameterLine(ParameterTable& table, AnalysisFileD
 {
     const QString carriageReturn = QStringLiteral("\r");
     if (m_lineNumber > table.count()) {
-        if (dialogs.ask(QStringLiteral("IDS_6"), text("IDS_6") + carriageReturn + text("IDS_4"),
-                DialogKind::Confirmation, DialogButton::Yes | DialogButton::Abort)
-            == ResultAbort)
-            m_abort = true;
+        askAboutLine(QStringLiteral("IDS_6"), text("IDS_6") + carriageReturn + text("IDS_4"),
+            DialogKind::Confirmation, DialogButton::Yes | DialogButton::Abort, ResultAbort, dialogs);
         return;
     }
 
@@ -542,16 +560,12 @@ void AnalysisFileReader::ApplyParameterLine(ParameterTable& table, AnalysisFileD
             + text("IDS_2") + FormatFixed(2, double(record->Minimum)) + carriageReturn
             + text("IDS_3") + FormatFixed(2, double(record->Maximum)) + carriageReturn
             + carriageReturn + text("IDS_4");
-        if (dialogs.ask(QStringLiteral("IDS_1"), message, DialogKind::Error,
-                DialogButton::Yes | DialogButton::Abort)
-            == ResultAbort)
-            m_abort = true;
+        askAboutLine(QStringLiteral("IDS_1"), message, DialogKind::Error,
+            DialogButton::Yes | DialogButton::Abort, ResultAbort, dialogs);
     }
     if (!found) {
-        if (dialogs.ask(QStringLiteral("IDS_5"), text("IDS_5") + carriageReturn + text("IDS_4"),
-                DialogKind::Error, DialogButton::Yes | DialogButton::Abort)
-            == ResultAbort)
-            m_abort = true;
+        askAboutLine(QStringLiteral("IDS_5"), text("IDS_5") + carriageReturn + text("IDS_4"),
+            DialogKind::Error, DialogButton::Yes | DialogButton::Abort, ResultAbort, dialogs);
     }
 }
 

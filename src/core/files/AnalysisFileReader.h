@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/text/DialogRules.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QVarLengthArray>
 #include <array>
@@ -59,14 +62,28 @@ public:
     // required section was there. The analysis then takes the project name
     // and applies the form contents (flow lock, system, customer data, cost
     // names, curve flag) from the accessors below.
+    // Only a regular file is read, and only up to MaxAnalysisFileSize.
     bool ReadAnalysisFile(const QString& fileName, ParameterTable& table, ReadMode mode,
         AnalysisFileDialogs& dialogs);
     // The same on an open device.
     bool read(
         QIODevice& device, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs);
+    // The same on the content of a file already read (loadAnalysisFile()), so
+    // that the passes of one open all read the same bytes.
+    bool readBytes(
+        const QByteArray& bytes, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs);
+
+    // A read asks about this many lines at most; the lines with errors after
+    // them are read on as the default answer would, and one question at the
+    // end of the read counts them.
+    static constexpr int LineQuestions = 5;
 
     // Classifies one line and updates the section state (exposed for tests).
     LineCode ClassifyFileLine(QStringView line);
+
+    // True when the reader takes `line` for a section header: one of the
+    // headers, exactly, with nothing but spaces around it.
+    static bool isSectionHeader(QStringView line);
 
     // Forgets everything, as at the start of the program.
     void reset();
@@ -115,13 +132,25 @@ private:
         Info,
     };
 
+    struct Header
+    {
+        const char* text;
+        Section section;
+        bool endsCostInfo;
+    };
+    static const Header* findHeader(QStringView header);
+
     void startRead();
     bool readLines(
-        QIODevice& device, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs);
+        const QByteArray& bytes, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs);
+    void askAboutLine(const QString& key, const QString& text, DialogKind kind,
+        DialogButtons buttons, int stopAnswer, AnalysisFileDialogs& dialogs);
+    void askAboutUnaskedLines(AnalysisFileDialogs& dialogs);
     bool finishRead(ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs);
     void indexRecords(ParameterTable& table);
     LineCode classifyHeader(QStringView header);
     LineCode classifyValue(QStringView raw, QStringView line);
+    LineCode takeCode(QStringView line, char first, char last, int& target, LineCode taken);
     LineCode classifyParameter(QStringView line);
     void act(LineCode code, int lineCount, ParameterTable& table, ReadMode mode,
         AnalysisFileDialogs& dialogs);
@@ -163,6 +192,8 @@ private:
     int m_costCount = 0;
     bool m_legacy = false;
     bool m_abort = false;
+    int m_linesAsked = 0; // questions about single lines in this read
+    int m_linesUnasked = 0; // lines with errors beyond LineQuestions
 
     // The last parameter line
     int m_lineNumber = 0;

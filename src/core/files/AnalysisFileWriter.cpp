@@ -3,12 +3,15 @@
 #include "core/app/AppState.h"
 #include "core/app/ProgramVersion.h"
 #include "core/files/AnalysisFileDialogs.h"
+#include "core/files/AnalysisFileReader.h"
 #include "core/files/FileSave.h"
 #include "core/files/FileSystemCalls.h"
 #include "core/params/ParameterTable.h"
 #include "core/text/NumberText.h"
 
 #include <QBuffer>
+#include <QIODevice>
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 namespace {
@@ -41,17 +44,21 @@ public:
     {
     }
 
-    void line(const QString& text = QString())
+    void line(const QString& text = QString()) { write(encoded(text)); }
+
+    // A text the user typed, which the reader must take back as the same
+    // text. A line break would split it, so it becomes a space (the fields
+    // hold one line). A text that the reader would take for a section header
+    // (in its code-page form) gets a no-break space appended: invisible, and
+    // the line is no header any more, since only spaces around a header count.
+    void text(const QString& text)
     {
-        if (!m_ok)
-            return;
-        QByteArray bytes = m_encoder.encode(text);
-        // A character the code page lacks is written as "?", not as the
-        // converter's control character SUB.
-        if (!text.contains(QLatin1Char(Substitute)))
-            bytes.replace(Substitute, '?');
-        bytes.append("\r\n");
-        m_ok = m_encoder.isValid() && m_device.write(bytes) == bytes.size();
+        QString single = text;
+        single.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' ');
+        QByteArray bytes = encoded(single);
+        if (AnalysisFileReader::isSectionHeader(QString(m_decoder.decode(bytes))))
+            bytes += encoded(QString(NoBreakSpace));
+        write(bytes);
     }
 
     void header(const QString& header)
@@ -64,9 +71,29 @@ public:
 
 private:
     static constexpr char Substitute = '\x1a';
+    static constexpr char16_t NoBreakSpace = u'\u00a0';
+
+    QByteArray encoded(const QString& text)
+    {
+        QByteArray bytes = m_encoder.encode(text);
+        // A character the code page lacks is written as "?", not as the
+        // converter's control character SUB.
+        if (!text.contains(QLatin1Char(Substitute)))
+            bytes.replace(Substitute, '?');
+        return bytes;
+    }
+
+    void write(QByteArray bytes)
+    {
+        if (!m_ok)
+            return;
+        bytes.append("\r\n");
+        m_ok = m_encoder.isValid() && m_device.write(bytes) == bytes.size();
+    }
 
     QIODevice& m_device;
     QStringEncoder m_encoder;
+    QStringDecoder m_decoder { "windows-1251" };
     bool m_ok = true;
 };
 
@@ -121,7 +148,7 @@ bool writeAnalysis(
     out.line();
 
     out.header(QStringLiteral("[CURRENCY-C1]"));
-    out.line(settings.currencySymbol);
+    out.text(settings.currencySymbol);
     out.line();
 
     // Neither flow-lock button checked, or no comparison system checked:
@@ -137,16 +164,16 @@ bool writeAnalysis(
     out.line();
 
     out.header(QStringLiteral("[PROJECT NAME]"));
-    out.line(settings.projectName);
+    out.text(settings.projectName);
     out.line();
 
     out.line(QStringLiteral("[CUSTOMER INFO]"));
     for (const QString& text : settings.customer)
-        out.line(text);
+        out.text(text);
 
     out.line(QStringLiteral("[COST INFO]"));
     for (const QString& name : settings.costNames)
-        out.line(name);
+        out.text(name);
     out.line();
 
     out.header(QStringLiteral("[DATA HEAS]"));
@@ -161,7 +188,7 @@ bool writeAnalysis(
     out.line(QStringLiteral("[INFO]"));
     for (std::size_t i = 0; i < settings.customer.size(); ++i) {
         if (i != 4)
-            out.line(settings.customer[i]);
+            out.text(settings.customer[i]);
     }
     return out.ok();
 }

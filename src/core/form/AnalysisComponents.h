@@ -9,6 +9,11 @@
 inline constexpr const char* CustomerFields[] = { "PREPFOR", "Titlefor", "Companyfor", "AddressFor",
     "AddressFor2", "ZipFor", "CountryFor", "Telfor", "Faxfor", "EmailFor" };
 
+// The most characters of a customer field and of a cost-line name that the
+// analysis file keeps; the fields take no more.
+inline constexpr int CustomerTextLength = 60;
+inline constexpr int CostNameLength = 15;
+
 // The names of the user-defined cost lines of step 4, in the order the report
 // lists them: two initial costs of the comparison system, two of the drive,
 // three annual costs of each.

@@ -26,6 +26,13 @@ static constexpr MessageEntry Messages[] = {
         "Power Unit Information is Missing or Incorrect! Unable to load this file.", "IDS_13"),
     QT_TRANSLATE_NOOP3("TTranslation_Form",
         "Currency Information is Missing or Incorrect! Unable to load this file.", "IDS_14"),
+    QT_TRANSLATE_N_NOOP3(
+        "TTranslation_Form", "… and %n more lines with errors", "IDS_231"),
+    QT_TRANSLATE_NOOP3("TTranslation_Form",
+        "The file is larger than %1 MB and cannot be an analysis file.", "IDS_232"),
+    QT_TRANSLATE_NOOP3("TTranslation_Form",
+        "This is a folder, a pipe or a device, not a file: it cannot be opened as an analysis.",
+        "IDS_233"),
     // E-mailing the report: the mail client's results, the recipient's
     // address type, the messages and the attachment's file name.
     QT_TRANSLATE_NOOP3("TTranslation_Form", "SUCCESS", "IDS_0"),

@@ -1,6 +1,7 @@
 #include "AnalysisSamples.h"
 #include "ScriptedFileDialogs.h"
 #include "core/app/AppState.h"
+#include "core/files/AnalysisFileLoading.h"
 #include "core/files/AnalysisFileReader.h"
 #include "core/files/AnalysisFileWriter.h"
 #include "core/params/ParameterRegistration.h"
@@ -163,6 +164,14 @@ private slots:
     void keptBetweenReads();
     void costSlotsCleared();
     void missingFile();
+    void hostileTexts_data();
+    void hostileTexts();
+    void unknownCodeIsAMalformedLine();
+    void lineQuestionsEndInOneCount_data();
+    void lineQuestionsEndInOneCount();
+    void countInTheMessagesLanguage_data();
+    void countInTheMessagesLanguage();
+    void tooLargeDeviceIsRefused();
 };
 
 void tst_AnalysisFileReader::init()
@@ -543,6 +552,15 @@ void tst_AnalysisFileReader::settingsValues_data()
     row("empty currency symbol", { u"[CURRENCY-C1]"_s }, u"   "_s, LineIgnored);
     row("flow lock 1", { u"[FLOWLOCK]"_s }, u"1"_s, LineFlowLock);
     row("flow lock 2", { u"[FLOWLOCK]"_s }, u"2"_s, LineIgnored);
+    row("text after the code", { u"[FLOWLOCK]"_s }, u"1 (VFD)"_s, LineFlowLock);
+    // Codes that start like one the program knows, but are none.
+    row("system 5000", { u"[SYSTEM]"_s }, u"5000"_s, LineMalformed);
+    row("system beyond any integer", { u"[SYSTEM]"_s }, u"3"_s + QString(20, u'0'), LineMalformed);
+    row("fan pressure 45", fan + QStringList { u"[PRESSURE]"_s }, u"45"_s, LineMalformed);
+    row("pump flow 40", pump + QStringList { u"[FLOW]"_s }, u"40"_s, LineMalformed);
+    row("power 10", { u"[POWER]"_s }, u"10"_s, LineMalformed);
+    row("currency 39", { u"[CURRENCY]"_s }, u"39"_s, LineMalformed);
+    row("flow lock 15", { u"[FLOWLOCK]"_s }, u"15"_s, LineMalformed);
     row("project name", { u"[PROJECT NAME]"_s }, u"x"_s, LineProjectName);
     row("empty project name", { u"[PROJECT NAME]"_s }, u"  "_s, LineIgnored);
     row("empty parameter line", { u"[DATA HEAS]"_s }, QString(), LineIgnored);
@@ -974,6 +992,240 @@ void tst_AnalysisFileReader::missingFile()
     QVERIFY(!readFile(dir.filePath(u"none.DMC"_s), dialogs));
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages[0].text, u"FILE ERROR !"_s);
+    QCOMPARE(dialogs.messages[0].kind, DialogKind::Warning);
+}
+
+namespace {
+
+// The line without the spaces around it, as the reader trims a line.
+QString withoutSpaces(const QString& line)
+{
+    qsizetype first = 0;
+    qsizetype last = line.size();
+    while (first < last && line[first] == u' ')
+        ++first;
+    while (last > first && line[last - 1] == u' ')
+        --last;
+    return line.mid(first, last - first);
+}
+
+} // namespace
+
+void tst_AnalysisFileReader::hostileTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("readBack"); // the whole line read back
+
+    const QString noBreakSpace(QChar(0xa0));
+    for (const char* header : { "[DATA HEAS]", "[APPLICATION]", "[SYSTEM]", "[CURVE]",
+             "[PROJECT NAME]", "[COST INFO]", "[CUSTOMER INFO]", "[PRESSURE]", "[UNITS]", "[FLOW]",
+             "[POWER]", "[CURRENCY]", "[CURRENCY-C1]", "[FLOWLOCK]", "[FILE INFO]", "[INFO]" })
+        QTest::newRow(header) << QString::fromLatin1(header)
+                              << QString::fromLatin1(header) + noBreakSpace;
+    QTest::newRow("header with spaces around")
+        << u"  [PRESSURE] "_s << u"  [PRESSURE] "_s + noBreakSpace;
+    QTest::newRow("header in lower case") << u"[pressure]"_s << u"[pressure]"_s;
+    QTest::newRow("space inside a header") << u"[ SYSTEM]"_s << u"[ SYSTEM]"_s;
+    QTest::newRow("tab before a header") << u"\t[SYSTEM]"_s << u"\t[SYSTEM]"_s;
+    QTest::newRow("parameter line of an unknown key") << u"P001=A1-60=12;"_s << u"P001=A1-60=12;"_s;
+    QTest::newRow("parameter line") << u"P004=A1-04=999;"_s << u"P004=A1-04=999;"_s;
+    QTest::newRow("malformed parameter line") << u"P004=A1-04=9"_s << u"P004=A1-04=9"_s;
+    QTest::newRow("a settings value") << u"5"_s << u"5"_s;
+    QTest::newRow("a curve value") << u"NON-HORIZONTAL"_s << u"NON-HORIZONTAL"_s;
+    QTest::newRow("CR inside") << u"Hall\r3"_s << u"Hall\r3"_s;
+    QTest::newRow("CR at the end") << u"Hall 3\r"_s << u"Hall 3\r"_s;
+    QTest::newRow("LF inside") << u"[SYSTEM]\n5"_s << u"[SYSTEM] 5"_s;
+    QTest::newRow("CR LF inside") << u"Hall\r\n3"_s << u"Hall 3"_s;
+    QTest::newRow("LF that leaves a header") << u"[FLOW]\n"_s << u"[FLOW] "_s + noBreakSpace;
+    QTest::newRow("very long") << QString(70, u'Ж') << QString(70, u'Ж');
+    QTest::newRow("outside the code page") << u"中 € ê [FLOW]"_s << u"? € ? [FLOW]"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+// A text in every text field reads back as that text, and changes nothing
+// else: after each text in the customer and cost lines comes a line that a
+// section would take as its value.
+void tst_AnalysisFileReader::hostileTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, readBack);
+
+    prepareTable(Application::Fan);
+    AnalysisFileSettings s = settings(Application::Fan);
+    s.projectName = text;
+    s.currencySymbol = text;
+    for (std::size_t i = 0; i < s.customer.size(); ++i)
+        s.customer[i] = i % 2 == 0 ? text : u"2"_s;
+    for (qsizetype i = 0; i < s.costNames.size(); ++i)
+        s.costNames[i] = i % 2 == 0 ? text : u"1"_s;
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(writeAnalysis(buffer, tables.values, tables.values.count(), s));
+
+    registerTable(Application::Fan);
+    ScriptedFileDialogs dialogs;
+    QVERIFY(readBytes(buffer.data(), dialogs));
+    QCOMPARE(texts(dialogs), QStringList());
+    const QMap<int, float> changed = changedValues(Application::Fan);
+    for (auto it = changed.begin(); it != changed.end(); ++it)
+        QCOMPARE(current(it.key()), it.value());
+
+    const AnalysisFileReader& reader = analysisFileReader();
+    QCOMPARE(reader.applicationKind(), 1);
+    QCOMPARE(reader.comparisonSystem(), *s.comparisonSystem);
+    QCOMPARE(reader.horizontalCurve(), s.horizontalCurve);
+    QCOMPARE(reader.flowLock(), *s.flowLock);
+    QCOMPARE(reader.pressureCode(), s.pressureUnit);
+    QCOMPARE(reader.flowCode(), s.flowUnit);
+    QCOMPARE(reader.powerCode(), s.powerUnit);
+    QCOMPARE(reader.currencyCode(), s.currencyCode);
+    QVERIFY(!reader.LegacyFile());
+    QCOMPARE(reader.currencySymbol(), withoutSpaces(readBack).left(4));
+    const QString name = withoutSpaces(readBack);
+    QCOMPARE(reader.projectName(), name.isEmpty() ? std::nullopt : std::optional(name));
+    for (int i = 1; i <= 10; ++i) {
+        QCOMPARE(reader.customerSlot(i), i % 2 == 1 ? readBack.left(60) : u"2"_s);
+        QCOMPARE(reader.costSlot(i), i % 2 == 1 ? readBack.left(15) : u"1"_s);
+    }
+    for (int i = 11; i <= AnalysisFileReader::CustomerSlots; ++i)
+        QCOMPARE(reader.customerSlot(i), QString());
+}
+
+// A settings code the program does not know is a malformed line: asked about
+// with its line number, then the section counts as missing.
+void tst_AnalysisFileReader::unknownCodeIsAMalformedLine()
+{
+    QStringList lines = settingsLines();
+    lines[lines.indexOf(u"[SYSTEM]"_s) + 1] = u"5000"_s;
+    appState().CurrencySymbol = u"?"_s;
+    ScriptedFileDialogs dialogs;
+    QVERIFY(!readLines(lines, dialogs, ReadMode::SettingsOnly));
+    QCOMPARE(texts(dialogs),
+        QStringList({ u"Error in line : 18 !"_s,
+            u"Application Information is Missing or Incorrect! Unable to load this file."_s }));
+    QCOMPARE(dialogs.beeps, 1);
+    QCOMPARE(appState().CurrencySymbol, u"?"_s); // nothing taken over
+
+    dialogs.setNextAnswer(ResultCancel);
+    lines[lines.indexOf(u"[SYSTEM]"_s) + 1] = u"2"_s;
+    lines[lines.indexOf(u"[CURRENCY]"_s) + 1] = u"39"_s;
+    QVERIFY(!readLines(lines, dialogs, ReadMode::SettingsOnly));
+    QCOMPARE(dialogs.messages.last().text, u"Error in line : 12 !"_s);
+    QVERIFY(analysisFileReader().aborted());
+}
+
+void tst_AnalysisFileReader::lineQuestionsEndInOneCount_data()
+{
+    QTest::addColumn<QStringList>("parameterLines");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("summaryAnswer");
+    QTest::addColumn<bool>("result");
+
+    const QString good = u"P003=A1-03=30;"_s;
+    QStringList malformed;
+    QStringList asked;
+    for (int i = 0; i < 20; ++i) {
+        malformed << u"P001=A1-01=12"_s;
+        if (i < AnalysisFileReader::LineQuestions)
+            asked << u"Error in line : %1 !"_s.arg(FirstParameterLine + i);
+    }
+    QTest::newRow("as many as are asked")
+        << malformed.mid(0, AnalysisFileReader::LineQuestions) + QStringList { good } << asked
+        << int(ResultOk) << true;
+    QTest::newRow("one more")
+        << malformed.mid(0, AnalysisFileReader::LineQuestions + 1) + QStringList { good }
+        << asked + QStringList { u"… and 1 more line with errors"_s } << int(ResultOk) << true;
+    QTest::newRow("many, read on") << malformed + QStringList { good }
+                                   << asked + QStringList { u"… and 15 more lines with errors"_s }
+                                   << int(ResultOk) << true;
+    QTest::newRow("many, cancelled at the count")
+        << malformed + QStringList { good }
+        << asked + QStringList { u"… and 15 more lines with errors"_s } << int(ResultCancel) << false;
+
+    // Every question about a line counts: out of range, not found, beyond the count.
+    const QStringList mixed { u"P001=A1-04=5000;"_s, u"P001=A1-60=1;"_s, u"P060=A1-01=1;"_s,
+        u"P001=A1-04=5000;"_s, u"P001=A1-01=12"_s, u"P001=A1-60=1;"_s, u"P001=A1-01=12"_s };
+    QStringList mixedAsked;
+    const QString outOfRange
+        = u"Electricity cost out of range!\r\rMinimum: 0.00\rMaximum: 1,000.00\r\rContinue?"_s;
+    mixedAsked << outOfRange << u"Parameter in file not found!\rContinue?"_s
+               << u"Line/Parameter # out of range!\rContinue?"_s << outOfRange
+               << u"Error in line : 24 !"_s << u"… and 2 more lines with errors"_s;
+    QTest::newRow("every kind of question") << mixed + QStringList { good } << mixedAsked
+                                            << int(ResultOk) << true;
+}
+
+void tst_AnalysisFileReader::lineQuestionsEndInOneCount()
+{
+    QFETCH(QStringList, parameterLines);
+    QFETCH(QStringList, messages);
+    QFETCH(int, summaryAnswer);
+    QFETCH(bool, result);
+
+    // The questions about single lines are answered by going on.
+    ScriptedFileDialogs dialogs;
+    for (const QString& message : messages)
+        dialogs.setNextAnswer(message.startsWith(u'…') ? summaryAnswer
+                : message.startsWith(u"Error"_s)      ? int(ResultOk)
+                                                      : int(ResultYes));
+    QCOMPARE(readLines(withParameters(parameterLines), dialogs), result);
+    QCOMPARE(texts(dialogs), messages);
+    for (const auto& message : dialogs.messages)
+        if (message.key == u"IDS_231")
+            QCOMPARE(message.buttons, DialogButton::Ok | DialogButton::Cancel);
+    QCOMPARE(dialogs.beeps,
+        int(dialogs.keys().count(u"IDS_8"_s) + dialogs.keys().count(u"IDS_231"_s)));
+    // The line after the unasked ones is read, but a cancelled read stops
+    // before what follows it.
+    QCOMPARE(current(3), 30.0f);
+    QCOMPARE(analysisFileReader().aborted(), !result);
+}
+
+void tst_AnalysisFileReader::countInTheMessagesLanguage_data()
+{
+    QTest::addColumn<int>("languageNumber");
+    QTest::addColumn<int>("unasked");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Russian, 1") << int(RussianLanguage) << 1 << u"… и еще 1 строка с ошибками"_s;
+    QTest::newRow("Russian, 3") << int(RussianLanguage) << 3 << u"… и еще 3 строки с ошибками"_s;
+    QTest::newRow("Russian, 15") << int(RussianLanguage) << 15 << u"… и еще 15 строк с ошибками"_s;
+    QTest::newRow("Russian, 21") << int(RussianLanguage) << 21 << u"… и еще 21 строка с ошибками"_s;
+    QTest::newRow("German, 1") << int(GermanLanguage) << 1 << u"… und 1 weitere Zeile mit Fehlern"_s;
+    QTest::newRow("German, 15")
+        << int(GermanLanguage) << 15 << u"… und 15 weitere Zeilen mit Fehlern"_s;
+}
+
+void tst_AnalysisFileReader::countInTheMessagesLanguage()
+{
+    QFETCH(int, languageNumber);
+    QFETCH(int, unasked);
+    QFETCH(QString, message);
+
+    sharedStringTable().setLanguage(languageNumber);
+    const auto english = qScopeGuard([] { sharedStringTable().setLanguage(EnglishLanguage); });
+    ScriptedFileDialogs dialogs;
+    QVERIFY(readLines(
+        withParameters(QStringList(AnalysisFileReader::LineQuestions + unasked, u"P001=A1-01=1"_s)),
+        dialogs));
+    QCOMPARE(dialogs.messages.size(), AnalysisFileReader::LineQuestions + 1);
+    QCOMPARE(dialogs.messages.last().text, message);
+}
+
+// A device with more than an analysis file may hold is refused before it is
+// read to its end; one that holds exactly that much is read.
+void tst_AnalysisFileReader::tooLargeDeviceIsRefused()
+{
+    QByteArray bytes = fileBytes(settingsLines());
+    bytes.append(QByteArray(MaxAnalysisFileSize - bytes.size(), ' '));
+    ScriptedFileDialogs dialogs;
+    QVERIFY(readBytes(bytes, dialogs));
+    QCOMPARE(texts(dialogs), QStringList());
+
+    bytes.append(' ');
+    QVERIFY(!readBytes(bytes, dialogs));
+    QCOMPARE(dialogs.keys(), QStringList { u"IDS_232"_s });
+    QCOMPARE(dialogs.messages[0].text,
+        u"The file is larger than 16 MB and cannot be an analysis file."_s);
     QCOMPARE(dialogs.messages[0].kind, DialogKind::Warning);
 }
 

@@ -180,6 +180,8 @@ private slots:
     void parameterLine();
     void everyLineEndsWithCrLf();
     void codePage();
+    void textLines_data();
+    void textLines();
     void missingFlowLockAndSystem();
     void costNamesAsListed();
     void refusedWriteFails();
@@ -307,6 +309,42 @@ void tst_AnalysisFileWriter::codePage()
     s.projectName = u"Tête № 5 中 €"_s;
     const QByteArray bytes = written(s);
     QVERIFY(bytes.contains("\r\nT?te \xb9 5 ? \x88\r\n"));
+}
+
+// A text is written as it is, unless the reader would not take it back as
+// that text: a line break becomes a space, and a text that reads as a section
+// header gets a no-break space (0xA0 in the code page) at its end.
+void tst_AnalysisFileWriter::textLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("plain") << u"Acme Ventilation Ltd"_s << QByteArray("Acme Ventilation Ltd");
+    QTest::newRow("header") << u"[PRESSURE]"_s << QByteArray("[PRESSURE]\xa0");
+    QTest::newRow("header with spaces") << u" [INFO] "_s << QByteArray(" [INFO] \xa0");
+    QTest::newRow("header in lower case") << u"[pressure]"_s << QByteArray("[pressure]");
+    QTest::newRow("header behind a tab") << u"\t[INFO]"_s << QByteArray("\t[INFO]");
+    QTest::newRow("LF") << u"Hall\n3"_s << QByteArray("Hall 3");
+    QTest::newRow("CR LF") << u"Hall\r\n3"_s << QByteArray("Hall 3");
+    QTest::newRow("CR") << u"Hall\r3"_s << QByteArray("Hall\r3");
+    QTest::newRow("a text read back, written again")
+        << u"[FLOW]\u00a0"_s << QByteArray("[FLOW]\xa0");
+}
+
+void tst_AnalysisFileWriter::textLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, line);
+    prepareTable(Application::Fan);
+    AnalysisFileSettings s = settings(Application::Fan);
+    s.projectName = text;
+    s.customer[2] = text;
+    s.costNames[9] = text;
+    const QByteArray bytes = written(s);
+    QVERIFY(bytes.contains("[PROJECT NAME]\r\n\r\n" + line + "\r\n\r\n[CUSTOMER INFO]"));
+    QVERIFY(bytes.contains("\r\nJohn Smith\r\nChief Engineer\r\n" + line + "\r\n12 High"));
+    QVERIFY(bytes.contains("\r\nCleaning\r\n" + line + "\r\n\r\n[DATA HEAS]"));
+    // The trailer as well.
+    QVERIFY(bytes.contains("[INFO]\r\nJohn Smith\r\nChief Engineer\r\n" + line + "\r\n"));
 }
 
 void tst_AnalysisFileWriter::missingFlowLockAndSystem()

@@ -1,3 +1,4 @@
+#include "core/form/AnalysisComponents.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "gui/mainwindow/pages/FormBuilder.h"
 #include "gui/mainwindow/pages/IntroductionViewSteps.h"
@@ -110,7 +111,7 @@ int addCostBlock(QGridLayout* grid, QWidget* parent, const CostBlock& block, int
         QWidget* name = nullptr;
         QLineEdit* amount = nullptr;
         if (item.nameField) {
-            QLineEdit* other = FormBuilder::textField(parent, item.nameField);
+            QLineEdit* other = FormBuilder::textField(parent, item.nameField, CostNameLength);
             other->setPlaceholderText(TFANFORM::tr(otherPlaceholder));
             other->setMinimumWidth(other->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 22);
             name = other;

@@ -1,3 +1,4 @@
+#include "core/form/AnalysisComponents.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "gui/mainwindow/pages/FormBuilder.h"
 #include "gui/mainwindow/pages/IntroductionViewSteps.h"
@@ -77,7 +78,7 @@ QWidget* buildCustomerPage(QWidget* parent)
     customerGrid->setVerticalSpacing(6);
     int row = 0;
     for (const CustomerField& entry : customerFields) {
-        QLineEdit* field = FormBuilder::textField(customer, entry.field);
+        QLineEdit* field = FormBuilder::textField(customer, entry.field, CustomerTextLength);
         const QByteArray labelName = QByteArray(entry.field) + "Label";
         FormBuilder::addFieldRow(customerGrid, row++,
             FormBuilder::caption(
