@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Ampelon need.
+# Installs the Debian packages that building, running and testing Ampelon need,
+# and any further packages named as arguments (the sanitizer job's Clang).
 # Quick when everything is present: apt-get runs only for what is missing.
 set -euo pipefail
 
@@ -27,6 +28,7 @@ packages=(
   poppler-utils unrtf python3-xlrd libwmf-bin fonts-urw-base35 emf2svg
   # the syntax check of the Windows mail code
   g++-mingw-w64-x86-64
+  "$@"
 )
 
 missing=()
