@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Ampelon need.
+# Installs the Debian packages that building, running and testing Ampelon need,
+# and any further packages named as arguments (the sanitizer job's Clang).
 # Quick when everything is present: apt-get runs only for what is missing.
 set -euo pipefail
 
@@ -30,6 +31,7 @@ packages=(
   # the Debian package and its check: library dependencies, the desktop
   # entry, the file type and its program as a desktop finds them
   dpkg-dev desktop-file-utils shared-mime-info libglib2.0-bin
+  "$@"
 )
 
 missing=()

@@ -29,7 +29,6 @@ namespace {
 constexpr int PowerRequiredPage = 0;
 constexpr int AnnualEnergyPage = 1;
 constexpr int PaybackPage = 2;
-constexpr int DutyCyclePage = 3;
 // The wizard page "Energy Savings" (step 6).
 constexpr int EnergySavingsStep = 4;
 
