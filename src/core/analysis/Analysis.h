@@ -124,7 +124,7 @@ signals:
     void languageChosen(int languageNumber);
 
 private:
-    // Gives the form's commands and field handlers to their handlers.
+    // Ties the form's commands to the handlers of this analysis.
     void connectHandlers();
     void languageSwitched();
 
