@@ -2,6 +2,7 @@
 #include "core/form/FormSnapshot.h"
 #include "gui/binding/FormBinding.h"
 #include "gui/mainwindow/MainWindowViews.h"
+#include "gui/mainwindow/WizardView.h"
 
 #include <QFile>
 #include <QMainWindow>
@@ -19,6 +20,7 @@ private slots:
     {
         QMainWindow window;
         buildMainWindow(&window);
+        buildWizardViews(window.centralWidget());
         AnalysisForm form;
         FormBinding binding(&window, form);
         binding.bind();

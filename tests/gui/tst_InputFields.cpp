@@ -256,9 +256,10 @@ private slots:
         setNotation(u',', u'.');
         m_program.analysis().state().PumpActive = pump;
         m_program.analysis().state().FanActive = !pump;
-        for (QLineEdit* edit : m_program.window().findChildren<QLineEdit*>())
-            if (edit->objectName().startsWith(QLatin1String("A1")))
-                edit->setText(QStringLiteral("99"));
+        AnalysisForm& form = m_program.analysis().form();
+        for (const QString& field : form.names())
+            if (field.startsWith(QLatin1String("A1")) && form.traits(field).field)
+                form.setText(field, QStringLiteral("99"));
 
         if (function == QLatin1String("A"))
             fields().set_fieldsA(0);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryFile>
@@ -116,6 +117,33 @@ private slots:
             QVERIFY2(window.findChild<QAction*>(QLatin1String(name)), name);
         QVERIFY(window.findChild<QMenu*>(QStringLiteral("REOPEN1")));
         QVERIFY(!m_program.get<QAction>("HIS1")->isVisible());
+    }
+
+    // The window opens without its analysis views. Each is built when the
+    // analysis first shows it: in the program's language, with the form's
+    // texts whole (longer than a field lets the user type) and with the
+    // fields' key checks.
+    void analysisViewsAreBuiltWhenFirstShown()
+    {
+        m_program.start(asTheUserStartsIt());
+        TFANFORM& window = m_program.window();
+        for (const char* name : { "GUIDEPANEL", "CalcPanel", "GraphPanel" })
+            QVERIFY2(!window.findChild<QWidget*>(QLatin1String(name)), name);
+
+        window.form().setText(QStringLiteral("A155"), QStringLiteral("1,020.00"));
+        window.form().setShown(QStringLiteral("CalcPanel"), true);
+        auto* wizard = window.findChild<QTabWidget*>(QStringLiteral("CalcPanel"));
+        QVERIFY(wizard);
+        QVERIFY(wizard->isVisible());
+        QVERIFY(!window.findChild<QWidget*>(QStringLiteral("GraphPanel")));
+        QCOMPARE(wizard->tabText(0), QStringLiteral("Информация о заказчике"));
+        QCOMPARE(m_program.field("A155")->text(), QStringLiteral("1,020.00"));
+
+        QLineEdit* head = m_program.field("A120");
+        head->clear();
+        QTest::keyClicks(head, QStringLiteral("x1"));
+        QCOMPARE(head->text(), QStringLiteral("1"));
+        QCOMPARE(window.form().text(QStringLiteral("A120")), QStringLiteral("1"));
     }
 
     void firstStartIsReadAndWrittenOnce()

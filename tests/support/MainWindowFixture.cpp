@@ -154,12 +154,12 @@ QAbstractButton* MainWindowFixture::button(QAnyStringView name) const
 
 QString MainWindowFixture::text(QAnyStringView name) const
 {
-    const QString objectName = name.toString();
-    if (auto* field = m_main->findChild<QLineEdit*>(objectName))
+    auto* component = get<QWidget>(name);
+    if (auto* field = qobject_cast<QLineEdit*>(component))
         return field->text();
-    if (auto* button = m_main->findChild<QAbstractButton*>(objectName))
+    if (auto* button = qobject_cast<QAbstractButton*>(component))
         return button->text();
-    return get<QLabel>(objectName)->text();
+    return get<QLabel>(name)->text();
 }
 
 bool MainWindowFixture::checked(QAnyStringView name) const
@@ -212,7 +212,7 @@ void MainWindowFixture::type(const QStringList& entries) const
         const qsizetype equals = entry.indexOf(QLatin1Char('='));
         const QString name = entry.left(equals);
         const QString value = entry.mid(equals + 1);
-        if (auto* button = m_main->findChild<QAbstractButton*>(name))
+        if (auto* button = qobject_cast<QAbstractButton*>(get<QWidget>(name)))
             button->setChecked(value == QLatin1String("1"));
         else
             setText(name, value);
@@ -249,6 +249,7 @@ void MainWindowFixture::expectFiniteNumbers() const
         if (text.contains(notFinite))
             found << shown->objectName() + QStringLiteral(": ") + text;
     };
+    m_main->binding().buildDeferredViews();
     for (const QLabel* label : m_main->findChildren<QLabel*>())
         check(label, label->text());
     for (const QLineEdit* field : m_main->findChildren<QLineEdit*>())

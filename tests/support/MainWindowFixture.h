@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/engine/BaseUnits.h"
+#include "gui/binding/FormBinding.h"
 #include "gui/mainwindow/TFANFORM.h"
 #include "support/ScriptedServices.h"
 #include "support/TemporarySettings.h"
@@ -156,6 +157,11 @@ QStringList texts(std::initializer_list<const char*> entries);
 template<class T> T* MainWindowFixture::get(QAnyStringView name) const
 {
     T* found = m_main->findChild<T*>(name.toString());
+    if (!found) {
+        // A view the window builds when it first shows it.
+        m_main->binding().buildDeferredViews();
+        found = m_main->findChild<T*>(name.toString());
+    }
     if (!found)
         qFatal("no component %s", qPrintable(name.toString()));
     return found;

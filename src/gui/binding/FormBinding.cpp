@@ -151,8 +151,15 @@ FormBinding::FormBinding(QWidget* window, AnalysisForm& form)
 
 void FormBinding::bind()
 {
+    bindComponents(adopt());
+    bindActions();
+}
+
+QList<QWidget*> FormBinding::adopt()
+{
+    QList<QWidget*> added;
     if (!m_form)
-        return;
+        return added;
     QList<QWidget*> components = m_window->findChildren<QWidget*>();
     components.prepend(m_window);
     for (QWidget* component : std::as_const(components)) {
@@ -162,10 +169,20 @@ void FormBinding::bind()
         QList<QPointer<QWidget>>& bound = m_components[name];
         if (bound.contains(component))
             continue;
-        const bool known = m_form->has(name);
         bound.append(component);
         component->setProperty(BoundProperty, true);
-        if (known) {
+        added.append(component);
+    }
+    return added;
+}
+
+void FormBinding::bindComponents(const QList<QWidget*>& added)
+{
+    if (!m_form)
+        return;
+    // A component the form does not know yet gives the form its first state.
+    for (QWidget* component : added) {
+        if (m_form->has(component->objectName())) {
             for (Aspect aspect : { Aspect::Text, Aspect::Checked, Aspect::Shown, Aspect::Enabled,
                      Aspect::Index, Aspect::Tag, Aspect::Look, Aspect::Chart })
                 apply(component, aspect);
@@ -176,7 +193,6 @@ void FormBinding::bind()
         if (component != m_window && !qobject_cast<QMenu*>(component))
             new StateWatcher(component, *m_form);
     }
-    bindActions();
 }
 
 void FormBinding::bindActions()
@@ -406,6 +422,27 @@ void FormBinding::drawHiddenCharts()
         apply(component, Aspect::Chart);
 }
 
+void FormBinding::deferView(const QString& name, const std::function<QWidget*()>& build)
+{
+    m_deferredViews.insert(name, build);
+}
+
+void FormBinding::buildDeferredViews()
+{
+    for (const QString& name : m_deferredViews.keys())
+        buildDeferredView(name);
+}
+
+void FormBinding::buildDeferredView(const QString& name)
+{
+    const std::function<QWidget*()> build = m_deferredViews.take(name);
+    QWidget* view = build();
+    const QList<QWidget*> added = adopt();
+    emit viewBuilt(view);
+    bindComponents(added);
+    bindActions();
+}
+
 bool FormBinding::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show && m_form) {
@@ -418,6 +455,10 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event)
 
 void FormBinding::onChanged(const QString& name, Aspect aspect)
 {
+    if (aspect == Aspect::Shown && m_deferredViews.contains(name) && m_form->shown(name)) {
+        buildDeferredView(name);
+        return;
+    }
     if (aspect == Aspect::Chart) {
         if (m_acting == 0)
             drawChart(name);

@@ -50,6 +50,16 @@ public:
     // chart without showing it (tests of the charts).
     void drawHiddenCharts();
 
+    // A view of the window that is built, and bound, when the form first
+    // shows the component of its name: the window opens without building
+    // what it does not show yet. The form knows the view's components
+    // before they are built; they take the form's state.
+    void deferView(const QString& name, const std::function<QWidget*()>& build);
+
+    // Builds the views that wait to be shown: for a look at a component
+    // without showing its view (tests).
+    void buildDeferredViews();
+
 protected:
     // Draws a chart whose drawing waited while it was hidden, as it shows.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,7 +69,14 @@ signals:
     // did, as a user would).
     void edited(const QString& name, AnalysisForm::Aspect aspect);
 
+    // A deferred view was built: its components are bound, but do not show
+    // the form's state yet.
+    void viewBuilt(QWidget* view);
+
 private:
+    void buildDeferredView(const QString& name);
+    QList<QWidget*> adopt();
+    void bindComponents(const QList<QWidget*>& added);
     void takeEdit(const QString& name, AnalysisForm::Aspect aspect, const QVariant& value);
     void bindActions();
     void applyToAction(QAction* action, AnalysisForm::Aspect aspect);
@@ -86,4 +103,5 @@ private:
     QStringList m_staleCharts; // charts changed during the action, in order
     QSet<QWidget*> m_hiddenStaleCharts; // hidden charts of a shown window not drawn yet
     QList<QPointer<QWidget>> m_heldViews; // views that paint again when the action ends
+    QHash<QString, std::function<QWidget*()>> m_deferredViews; // views not built yet
 };

@@ -1,9 +1,9 @@
 #include "gui/mainwindow/MainMenuView.h"
 
 #include "gui/mainwindow/NavigationBar.h"
+#include "gui/mainwindow/StandardIcon.h"
 #include "gui/mainwindow/TFANFORM.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,11 +15,6 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-static QIcon standardIcon(QStyle::StandardPixmap pixmap)
-{
-    return QApplication::style()->standardIcon(pixmap);
-}
 
 static QIcon picture(const char* name)
 {

@@ -2,7 +2,6 @@
 
 #include "core/analysis/Analysis.h"
 #include "gui/mainwindow/MainMenuView.h"
-#include "gui/mainwindow/WizardView.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -21,6 +20,5 @@ void buildMainWindow(QMainWindow* window)
     window->setCentralWidget(views);
     buildMainMenuBar(window);
     buildMainMenuViews(views);
-    buildWizardViews(views);
     window->resize(1000, 700);
 }

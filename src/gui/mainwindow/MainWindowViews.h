@@ -2,6 +2,6 @@
 
 class QMainWindow;
 
-// Builds the main window's views: its name and title, the menu bar, the main
-// menu, the introduction, the wizard and the graphs.
+// Builds the main window: its name and title, the menu bar and the main menu.
+// The analysis views follow when they are first shown (WizardView.h).
 void buildMainWindow(QMainWindow* window);

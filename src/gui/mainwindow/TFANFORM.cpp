@@ -10,6 +10,7 @@
 #include "gui/binding/FieldEvents.h"
 #include "gui/binding/FormBinding.h"
 #include "gui/mainwindow/MainWindowViews.h"
+#include "gui/mainwindow/WizardView.h"
 #include "gui/text/QtTranslations.h"
 
 #include <QCloseEvent>
@@ -24,8 +25,14 @@ TFANFORM::TFANFORM(Services& services, QWidget* parent)
 {
     buildMainWindow(this);
 
+    // The form knows every component of the window, of the views built later too.
+    m_analysis.defineComponents();
     m_binding = new FormBinding(this, m_analysis.form());
+    for (const WizardView& view : wizardViews())
+        m_binding->deferView(QLatin1String(view.name),
+            [views = centralWidget(), build = view.build] { return build(views); });
     m_binding->bind();
+    connect(m_binding, &FormBinding::viewBuilt, this, &TFANFORM::viewBuilt);
     connect(&m_analysis, &Analysis::languageChosen, this, [this](int languageNumber) {
         m_translation.setLanguage(languageNumber);
         chooseQtLanguage(languageNumber);
@@ -37,13 +44,33 @@ TFANFORM::TFANFORM(Services& services, QWidget* parent)
     connect(m_timer1, &QTimer::timeout, this, &TFANFORM::Timer1Timer);
 
     connectCommands();
-    (new FieldEvents(*m_binding, inputFields(), this))->connectFields();
-    (new EnterKeys(*m_binding, this))->connectFields();
+    m_fieldEvents = new FieldEvents(*m_binding, inputFields(), this);
+    m_fieldEvents->connectFields();
+    m_enterKeys = new EnterKeys(*m_binding, this);
+    m_enterKeys->connectFields();
     connect(m_binding, &FormBinding::edited, &m_analysis, &Analysis::edited);
     FormCreate();
 }
 
 TFANFORM::~TFANFORM() = default;
+
+// A view built when it is first shown: its fields take their keys and
+// lengths before they take their texts, its own texts the program's
+// language, and the window grows once it shows when it needs more room.
+void TFANFORM::viewBuilt(QWidget* view)
+{
+    m_fieldEvents->connectFields();
+    m_enterKeys->connectFields();
+    m_translation.addView(view);
+    RescaleWindow(view, 96);
+    if (!m_shown)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        const QSize needed = size().expandedTo(minimumSizeHint());
+        if (needed != size())
+            setFixedSize(needed);
+    });
+}
 
 void TFANFORM::FormCreate()
 {

@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+class EnterKeys;
+class FieldEvents;
 class FormBinding;
 class QTimer;
 class Services;
@@ -56,6 +58,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void viewBuilt(QWidget* view);
     void FormCreate();
     void FormShow();
     bool FormCloseQuery();
@@ -66,6 +69,8 @@ private:
     Analysis m_analysis;
     WindowTranslation m_translation;
     FormBinding* m_binding = nullptr;
+    FieldEvents* m_fieldEvents = nullptr;
+    EnterKeys* m_enterKeys = nullptr;
     QTimer* m_timer1;
     bool m_created = false;
     bool m_shown = false;

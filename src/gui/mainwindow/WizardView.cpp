@@ -3,16 +3,41 @@
 #include "gui/mainwindow/TFANFORM.h"
 #include "gui/mainwindow/pages/Pages.h"
 
-#include <QLayout>
+#include <QBoxLayout>
 #include <QTabWidget>
 
-void buildWizardViews(QWidget* views)
+namespace {
+
+// The dynamic property of an analysis view: its place among them.
+constexpr const char* PlaceProperty = "wizardViewPlace";
+
+// Puts a view into the stack before the analysis views that follow it,
+// whichever of them were built before.
+QWidget* place(QWidget* views, QWidget* view, int place)
 {
-    QLayout* column = views->layout();
+    auto* column = static_cast<QBoxLayout*>(views->layout());
+    view->setProperty(PlaceProperty, place);
+    view->hide();
+    int index = column->count();
+    for (int i = 0; i < column->count(); ++i) {
+        const QWidget* other = column->itemAt(i)->widget();
+        if (other && other->property(PlaceProperty).isValid()
+            && other->property(PlaceProperty).toInt() > place) {
+            index = i;
+            break;
+        }
+    }
+    column->insertWidget(index, view);
+    return view;
+}
 
-    QWidget* introduction = buildIntroductionView(views);
-    column->addWidget(introduction);
+QWidget* introduction(QWidget* views)
+{
+    return place(views, buildIntroductionView(views), 0);
+}
 
+QWidget* wizard(QWidget* views)
+{
     auto* wizard = new QTabWidget(views);
     wizard->setObjectName(QStringLiteral("CalcPanel"));
     wizard->addTab(buildCustomerPage(wizard), TFANFORM::tr("Customer Information"));
@@ -21,11 +46,29 @@ void buildWizardViews(QWidget* views)
     wizard->addTab(buildEnergyCalculationsPage(wizard), TFANFORM::tr("Energy Calculations"));
     wizard->addTab(buildEnergySavingsPage(wizard), TFANFORM::tr("Energy Savings"));
     wizard->addTab(buildReportPage(wizard), TFANFORM::tr("Energy Analysis Report"));
-    column->addWidget(wizard);
+    return place(views, wizard, 1);
+}
 
-    QWidget* graphs = buildGraphView(views);
-    column->addWidget(graphs);
+QWidget* graphs(QWidget* views)
+{
+    return place(views, buildGraphView(views), 2);
+}
 
-    for (QWidget* view : { introduction, static_cast<QWidget*>(wizard), graphs })
-        view->hide();
+constexpr WizardView views[] = {
+    { "GUIDEPANEL", introduction },
+    { "CalcPanel", wizard },
+    { "GraphPanel", graphs },
+};
+
+} // namespace
+
+std::span<const WizardView> wizardViews()
+{
+    return views;
+}
+
+void buildWizardViews(QWidget* views)
+{
+    for (const WizardView& view : wizardViews())
+        view.build(views);
 }

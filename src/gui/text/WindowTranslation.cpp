@@ -44,12 +44,12 @@ void WindowTranslation::addEntry(
     m_entries.append({ component, std::move(apply), english });
 }
 
-void WindowTranslation::takeEnglishTexts()
+void WindowTranslation::takeEnglishTexts(QWidget* root)
 {
-    QList<QObject*> components { m_window };
-    components += m_window->findChildren<QObject*>();
+    QList<QObject*> components { root };
+    components += root->findChildren<QObject*>();
     // A chart belongs to its scene rather than to its view: reach it through the view.
-    for (QChartView* view : m_window->findChildren<QChartView*>()) {
+    for (QChartView* view : root->findChildren<QChartView*>()) {
         if (heldByForm(view))
             continue;
         if (QChart* chart = view->chart(); chart && !components.contains(chart)) {
@@ -115,15 +115,30 @@ void WindowTranslation::takeEnglishTexts()
                 addEntry(tabs, tabs->tabText(i),
                     [tabs, i](const QString& t) { tabs->setTabText(i, t); });
     }
-    m_taken = true;
 }
 
 void WindowTranslation::setLanguage(int languageNumber)
 {
-    if (!m_taken)
-        takeEnglishTexts();
+    if (!m_taken) {
+        takeEnglishTexts(m_window);
+        m_taken = true;
+    }
     m_table.setLanguage(languageNumber);
-    for (const Entry& entry : std::as_const(m_entries)) {
+    apply(0);
+}
+
+void WindowTranslation::addView(QWidget* view)
+{
+    if (!m_taken)
+        return;
+    const qsizetype first = m_entries.size();
+    takeEnglishTexts(view);
+    apply(first);
+}
+
+void WindowTranslation::apply(qsizetype firstEntry)
+{
+    for (const Entry& entry : m_entries.sliced(firstEntry)) {
         if (!entry.component)
             continue;
         const QString text = entry.count >= 0

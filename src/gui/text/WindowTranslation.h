@@ -29,6 +29,10 @@ public:
     // SetLanguage: applies the table's entries of a language (1..10).
     void setLanguage(int languageNumber);
 
+    // A view built into the window with its English texts after the first
+    // switch: its texts join the others and take the language in use.
+    void addView(QWidget* view);
+
     TranslationTable& table() { return m_table; }
     const TranslationTable& table() const { return m_table; }
 
@@ -41,7 +45,8 @@ private:
         int count = -1; // the number a counted item shows, -1 for a plain text
     };
 
-    void takeEnglishTexts();
+    void takeEnglishTexts(QWidget* root);
+    void apply(qsizetype firstEntry);
     void addEntry(
         QObject* component, const QString& english, std::function<void(const QString&)> apply);
 
