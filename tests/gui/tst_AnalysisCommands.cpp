@@ -1,4 +1,5 @@
 #include "core/app/AppState.h"
+#include "gui/charts/ChartDrawing.h"
 #include "support/MainWindowFixture.h"
 
 #include <QChart>
@@ -104,7 +105,7 @@ private slots:
     void captionsFollowTheActiveAnalysis()
     {
         const auto pressureAxis = [this](const char* name) {
-            return m_program.axis(name, Qt::Vertical)->titleText();
+            return ChartDrawing::title(*m_program.axis(name, Qt::Vertical));
         };
         QTest::keyClicks(m_program.field("QNUM"), QStringLiteral("Plant 7"));
         m_program.click("SpeedButton8");

@@ -9,6 +9,7 @@
 #include "core/engine/BaseUnits.h"
 #include "core/engine/Engine.h"
 #include "core/text/NumberText.h"
+#include "gui/charts/ChartDrawing.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowLayout.h"
 
@@ -334,9 +335,9 @@ private slots:
         const QString pressureUnit = m_program.text("A120Ext");
         QVERIFY(!flowUnit.contains(u"cfm"_s));
         for (const char* chart : { "Chart1", "Chart2" }) {
-            QCOMPARE(m_program.axis(chart, Qt::Horizontal)->titleText(),
+            QCOMPARE(ChartDrawing::title(*m_program.axis(chart, Qt::Horizontal)),
                 u"Расход ("_s + flowUnit + u')');
-            QCOMPARE(m_program.axis(chart, Qt::Vertical)->titleText(),
+            QCOMPARE(ChartDrawing::title(*m_program.axis(chart, Qt::Vertical)),
                 u"Давление ("_s + pressureUnit + u')');
         }
     }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QChartView>
 #include <QDir>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QStringList>
 #include <QTabBar>
 
 // Texts of a window cut off by their widget's width, named for the failure
-// message: labels, buttons and tabs that are shown.
+// message: labels, buttons and tabs that are shown, and the texts of shown
+// charts (titles, axis titles, tick labels) that Qt cut to "...".
 inline QStringList clippedTexts(QWidget* window)
 {
     QStringList clipped;
@@ -33,6 +36,16 @@ inline QStringList clippedTexts(QWidget* window)
             if (bar->tabRect(i).right() >= bar->width())
                 clipped << bar->parent()->objectName() + QStringLiteral(" tab \"") + bar->tabText(i)
                         + QLatin1Char('"');
+    }
+    for (QChartView* chart : window->findChildren<QChartView*>()) {
+        if (!chart->isVisibleTo(window) || !chart->scene())
+            continue;
+        for (QGraphicsItem* item : chart->scene()->items()) {
+            auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            if (text && text->isVisible() && text->toPlainText().endsWith(QLatin1String("...")))
+                clipped << chart->objectName() + QStringLiteral(" \"") + text->toPlainText()
+                        + QLatin1Char('"');
+        }
     }
     return clipped;
 }

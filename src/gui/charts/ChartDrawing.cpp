@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLineSeries>
 #include <QValueAxis>
@@ -14,6 +15,13 @@
 namespace ChartDrawing {
 
 namespace {
+
+// The dynamic properties of an axis titled in two lines: the flag, and the
+// title in one line.
+constexpr const char* TwoLinesProperty = "titleInTwoLines";
+constexpr const char* TitleProperty = "titleInOneLine";
+// The dynamic property of a chart whose axis labels follow its plot's height.
+constexpr const char* FollowsPlotProperty = "followsPlotHeight";
 
 QAbstractAxis* axisOf(const QChart& chart, Qt::Orientation orientation)
 {
@@ -26,7 +34,7 @@ ChartAxis readAxis(QAbstractAxis* axis)
     ChartAxis data;
     if (!axis)
         return data;
-    data.title = axis->titleText();
+    data.title = title(*axis);
     if (const auto* values = qobject_cast<const QValueAxis*>(axis)) {
         data.minimum = values->min();
         data.maximum = values->max();
@@ -40,12 +48,41 @@ ChartAxis readAxis(QAbstractAxis* axis)
     return data;
 }
 
+// Qt gives each label of a vertical category axis the plot's height divided
+// by one more than the number of labels, less its padding above and below,
+// and cuts every label that is higher to "...". Where the plot is too low for
+// a label at every tick, every second, fifth, tenth ... tick counted from 0
+// keeps its label and its grid line.
+QList<AxisScale::Tick> shownTicks(
+    const QCategoryAxis& axis, const QList<AxisScale::Tick>& ticks, qreal plotHeight)
+{
+    constexpr qreal labelPadding = 2;
+    const qreal labelHeight = QFontMetricsF(axis.labelsFont()).height() + 2 * labelPadding;
+    const auto fit = [&](qsizetype count) { return plotHeight / (count + 1) >= labelHeight; };
+    if (axis.orientation() != Qt::Vertical || plotHeight <= 0 || fit(ticks.size()))
+        return ticks;
+    qsizetype origin = 0;
+    for (qsizetype i = 0; i < ticks.size(); ++i)
+        if (ticks.at(i).value == 0)
+            origin = i;
+    QList<AxisScale::Tick> shown;
+    for (const int every : { 2, 5, 10, 20, 50, 100 }) {
+        shown.clear();
+        for (qsizetype i = 0; i < ticks.size(); ++i)
+            if ((i - origin) % every == 0)
+                shown.append(ticks.at(i));
+        if (fit(shown.size()))
+            break;
+    }
+    return shown;
+}
+
 // The ticks of a value axis, and the grid at them, are the labels of a
 // category axis placed on their values: Qt's own number labels know no
 // notation but the locale's.
-void drawTicks(QCategoryAxis& axis, const ChartAxis& data)
+void drawTicks(QCategoryAxis& axis, const ChartAxis& data, qreal plotHeight)
 {
-    const QList<AxisScale::Tick> ticks = AxisScale::ticks(data);
+    const QList<AxisScale::Tick> ticks = shownTicks(axis, AxisScale::ticks(data), plotHeight);
     QStringList labels;
     for (const AxisScale::Tick& tick : ticks)
         labels.append(tick.label);
@@ -61,12 +98,12 @@ void drawTicks(QCategoryAxis& axis, const ChartAxis& data)
         axis.append(tick.label, tick.value);
 }
 
-void drawAxis(QAbstractAxis* axis, const ChartAxis& data)
+void drawAxis(QAbstractAxis* axis, const ChartAxis& data, qreal plotHeight)
 {
     if (!axis)
         return;
-    if (axis->titleText() != data.title)
-        axis->setTitleText(data.title);
+    if (title(*axis) != data.title)
+        setTitle(*axis, data.title);
     auto* values = qobject_cast<QValueAxis*>(axis);
     if (!values)
         return;
@@ -80,7 +117,19 @@ void drawAxis(QAbstractAxis* axis, const ChartAxis& data)
         values->setTickCount(data.tickCount);
     }
     if (auto* ticks = qobject_cast<QCategoryAxis*>(axis))
-        drawTicks(*ticks, data);
+        drawTicks(*ticks, data, plotHeight);
+}
+
+// The labels of a vertical axis follow the height of the plot.
+void followPlotHeight(QChart& chart)
+{
+    if (chart.property(FollowsPlotProperty).toBool())
+        return;
+    chart.setProperty(FollowsPlotProperty, true);
+    QObject::connect(&chart, &QChart::plotAreaChanged, &chart, [&chart](const QRectF& plot) {
+        if (auto* ticks = qobject_cast<QCategoryAxis*>(axisOf(chart, Qt::Vertical)))
+            drawTicks(*ticks, readAxis(ticks), plot.height());
+    });
 }
 
 void drawLook(QBarSet& set, ChartSeries::Look look)
@@ -140,8 +189,10 @@ void draw(QChart& chart, const ChartData& data)
 {
     if (chart.title() != data.title)
         chart.setTitle(data.title);
-    drawAxis(axisOf(chart, Qt::Horizontal), data.bottom);
-    drawAxis(axisOf(chart, Qt::Vertical), data.left);
+    followPlotHeight(chart);
+    const qreal plotHeight = chart.plotArea().height();
+    drawAxis(axisOf(chart, Qt::Horizontal), data.bottom, plotHeight);
+    drawAxis(axisOf(chart, Qt::Vertical), data.left, plotHeight);
     for (QAbstractSeries* series : chart.series()) {
         if (auto* line = qobject_cast<QLineSeries*>(series)) {
             const ChartSeries* one = data.find(line->objectName());
@@ -181,8 +232,35 @@ QValueAxis* valueAxis(double minimum, double maximum, int tickCount)
     data.minimum = minimum;
     data.maximum = maximum;
     data.tickCount = tickCount;
-    drawAxis(axis, data);
+    drawAxis(axis, data, 0);
     return axis;
+}
+
+void setTitleInTwoLines(QAbstractAxis& axis)
+{
+    const QString oneLine = title(axis);
+    axis.setProperty(TwoLinesProperty, true);
+    setTitle(axis, oneLine);
+}
+
+QString title(const QAbstractAxis& axis)
+{
+    return axis.property(TwoLinesProperty).toBool() ? axis.property(TitleProperty).toString()
+                                                    : axis.titleText();
+}
+
+void setTitle(QAbstractAxis& axis, const QString& title)
+{
+    if (!axis.property(TwoLinesProperty).toBool()) {
+        axis.setTitleText(title);
+        return;
+    }
+    axis.setProperty(TitleProperty, title);
+    const qsizetype unit = title.lastIndexOf(QLatin1String(" ("));
+    // In two lines the title is rich text: its own characters are escaped.
+    axis.setTitleText(unit < 0 ? title
+                               : title.left(unit).toHtmlEscaped() + QLatin1String("<br>")
+                                   + title.mid(unit + 1).toHtmlEscaped());
 }
 
 } // namespace ChartDrawing

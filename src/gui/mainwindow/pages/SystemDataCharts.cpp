@@ -35,9 +35,10 @@ QFont chartFont(const QWidget* view, int pointSize, bool bold = false)
 
 void styleAxis(QAbstractAxis* axis, const QWidget* view, Size size)
 {
-    const int points = size == Size::Small ? 8 : 9;
-    axis->setTitleFont(chartFont(view, points));
-    axis->setLabelsFont(chartFont(view, points));
+    // A small chart's axis titles as small as its legend, so that a title fits
+    // beside the plot when notes above the charts leave it little height.
+    axis->setTitleFont(chartFont(view, size == Size::Small ? 7 : 9));
+    axis->setLabelsFont(chartFont(view, size == Size::Small ? 8 : 9));
 }
 
 QValueAxis* valueAxis(const QWidget* view, const QString& name, Size size, const QString& title)
@@ -88,9 +89,11 @@ QChartView* chartView(QWidget* parent, const char* name, Size size, const QStrin
     chart->addAxis(
         valueAxis(view, QLatin1String(name) + QStringLiteral("BottomAxis"), size, bottomTitle),
         Qt::AlignBottom);
-    chart->addAxis(
-        valueAxis(view, QLatin1String(name) + QStringLiteral("LeftAxis"), size, leftTitle),
-        Qt::AlignLeft);
+    QValueAxis* left
+        = valueAxis(view, QLatin1String(name) + QStringLiteral("LeftAxis"), size, leftTitle);
+    if (size == Size::Small)
+        ChartDrawing::setTitleInTwoLines(*left);
+    chart->addAxis(left, Qt::AlignLeft);
     if (size == Size::Small)
         view->setMinimumSize(300, 200);
     else
