@@ -151,6 +151,8 @@ FormBinding::FormBinding(QWidget* window, AnalysisForm& form)
 
 void FormBinding::bind()
 {
+    if (!m_form)
+        return;
     bindComponents(adopt());
     bindActions();
 }
@@ -158,8 +160,6 @@ void FormBinding::bind()
 QList<QWidget*> FormBinding::adopt()
 {
     QList<QWidget*> added;
-    if (!m_form)
-        return added;
     QList<QWidget*> components = m_window->findChildren<QWidget*>();
     components.prepend(m_window);
     for (QWidget* component : std::as_const(components)) {
@@ -178,8 +178,6 @@ QList<QWidget*> FormBinding::adopt()
 
 void FormBinding::bindComponents(const QList<QWidget*>& added)
 {
-    if (!m_form)
-        return;
     // A component the form does not know yet gives the form its first state.
     for (QWidget* component : added) {
         if (m_form->has(component->objectName())) {
@@ -429,6 +427,8 @@ void FormBinding::deferView(const QString& name, const std::function<QWidget*()>
 
 void FormBinding::buildDeferredViews()
 {
+    if (!m_form)
+        return;
     for (const QString& name : m_deferredViews.keys())
         buildDeferredView(name);
 }
