@@ -5,9 +5,32 @@
 #include "gui/app/RescaleWindow.h"
 #include "gui/app/WindowPlacement.h"
 
+#include "core/app/ProgramVersion.h"
+
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
+
+namespace {
+
+// The loading picture with the program's version under its name.
+QPixmap loadingPicture(const QSize& size, const QFont& font)
+{
+    QPixmap picture = QIcon(QStringLiteral(":/images/loading.svg")).pixmap(size);
+    QPainter painter(&picture);
+    QFont versionFont = font;
+    versionFont.setPixelSize(15);
+    painter.setFont(versionFont);
+    painter.setPen(QColor(0x4a, 0x5e, 0x72));
+    const QString version = programVersion();
+    const qreal width = QFontMetricsF(versionFont).horizontalAdvance(version);
+    painter.drawText(QPointF((size.width() - width) / 2, 262), version);
+    return picture;
+}
+
+} // namespace
 
 TLoadscr::TLoadscr(const QStringList& arguments, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
@@ -23,7 +46,7 @@ TLoadscr::TLoadscr(const QStringList& arguments, QWidget* parent)
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setProperty("align", QStringLiteral("client"));
     picture->setGeometry(rect());
-    picture->setPixmap(QIcon(QStringLiteral(":/images/loading.svg")).pixmap(size()));
+    picture->setPixmap(loadingPicture(size(), font()));
     picture->setScaledContents(true);
 
     RescaleWindow(this, 96);

@@ -1,7 +1,8 @@
 #include "gui/mainwindow/MainMenuView.h"
 
+#include "gui/mainwindow/LazyIcon.h"
 #include "gui/mainwindow/NavigationBar.h"
-#include "gui/mainwindow/StandardIcon.h"
+#include "gui/mainwindow/PictureView.h"
 #include "gui/mainwindow/TFANFORM.h"
 
 #include <QFrame>
@@ -15,11 +16,6 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-static QIcon picture(const char* name)
-{
-    return QIcon(QStringLiteral(":/images/") + QLatin1String(name));
-}
 
 static QAction* addCommand(QMenu* menu, const char* name, const QString& caption,
     const QKeySequence& shortcut = {}, const QIcon& icon = {})
@@ -60,7 +56,7 @@ void buildMainMenuBar(QMainWindow* window)
     addCommand(file, "PreviewReport", TFANFORM::tr("Preview Report"),
         QKeySequence(Qt::CTRL | Qt::Key_P), standardIcon(QStyle::SP_FileDialogContentsView));
     file->addSeparator();
-    addCommand(file, "dxBarButton1", TFANFORM::tr("Program Setup"), {}, picture("setup.svg"));
+    addCommand(file, "dxBarButton1", TFANFORM::tr("Program Setup"), {}, pictureIcon("setup.svg"));
     file->addSeparator();
     addCommand(file, "dxBarButton7", TFANFORM::tr("Exit Program"), QKeySequence::Quit,
         standardIcon(QStyle::SP_DialogCloseButton));
@@ -68,21 +64,21 @@ void buildMainMenuBar(QMainWindow* window)
     QMenu* analysis = bar->addMenu(TFANFORM::tr("Energy &Analysis"));
     analysis->setObjectName(QStringLiteral("AnalysisMenu"));
     addCommand(
-        analysis, "FanAnalysis", TFANFORM::tr("Fan Application Analysis"), {}, picture("fan.svg"));
+        analysis, "FanAnalysis", TFANFORM::tr("Fan Application Analysis"), {}, pictureIcon("fan.svg"));
     addCommand(analysis, "PumpAnalysis", TFANFORM::tr("Pump Application Analysis"), {},
-        picture("pump.svg"));
+        pictureIcon("pump.svg"));
 
     QMenu* tools = bar->addMenu(TFANFORM::tr("&Tools"));
     tools->setObjectName(QStringLiteral("ToolsMenu"));
-    addCommand(tools, "BtnCalc", TFANFORM::tr("Calculator"), {}, picture("calculator.svg"));
+    addCommand(tools, "BtnCalc", TFANFORM::tr("Calculator"), {}, pictureIcon("calculator.svg"));
 
     QMenu* help = bar->addMenu(TFANFORM::tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
     addCommand(
-        help, "dxBarButton8", TFANFORM::tr("Help"), QKeySequence(Qt::Key_F1), picture("help.svg"));
+        help, "dxBarButton8", TFANFORM::tr("Help"), QKeySequence(Qt::Key_F1), pictureIcon("help.svg"));
     addCommand(help, "dxBarButton11", TFANFORM::tr("Contents and Index"));
     help->addSeparator();
-    addCommand(help, "btnHomePage", TFANFORM::tr("Visit our website"), {}, picture("web.svg"));
+    addCommand(help, "btnHomePage", TFANFORM::tr("Visit our website"), {}, pictureIcon("web.svg"));
     addCommand(help, "btnAboutUs", TFANFORM::tr("About / Contact us"));
 }
 
@@ -132,15 +128,15 @@ static QWidget* buildProjectPanel(QWidget* parent)
         standardIcon(QStyle::SP_DialogSaveButton)));
     row->addWidget(separatorLine(panel));
     row->addWidget(speedButton(
-        panel, "SpeedButton7", TFANFORM::tr("Fan Application Analysis"), picture("fan.svg")));
+        panel, "SpeedButton7", TFANFORM::tr("Fan Application Analysis"), pictureIcon("fan.svg")));
     row->addWidget(speedButton(
-        panel, "SpeedButton8", TFANFORM::tr("Pump Application Analysis"), picture("pump.svg")));
+        panel, "SpeedButton8", TFANFORM::tr("Pump Application Analysis"), pictureIcon("pump.svg")));
     row->addWidget(speedButton(
         panel, "SpeedButton10", TFANFORM::tr("New Analysis"), standardIcon(QStyle::SP_FileIcon)));
     row->addWidget(separatorLine(panel));
     row->addWidget(
-        speedButton(panel, "SpeedButton6", TFANFORM::tr("Program Setup"), picture("setup.svg")));
-    row->addWidget(speedButton(panel, "SpeedButton5", TFANFORM::tr("Help"), picture("help.svg")));
+        speedButton(panel, "SpeedButton6", TFANFORM::tr("Program Setup"), pictureIcon("setup.svg")));
+    row->addWidget(speedButton(panel, "SpeedButton5", TFANFORM::tr("Help"), pictureIcon("help.svg")));
     return panel;
 }
 
@@ -167,9 +163,9 @@ static QWidget* buildMainMenu(QWidget* parent)
     navigation->setMinimumWidth(270);
     navigation->addGroup(QStringLiteral("dxNavBar1Group1"), TFANFORM::tr("New Analysis"));
     navigation->addItem(
-        QStringLiteral("dxNavBar1Item1"), TFANFORM::tr("Fan Application"), picture("fan.svg"));
+        QStringLiteral("dxNavBar1Item1"), TFANFORM::tr("Fan Application"), pictureIcon("fan.svg"));
     navigation->addItem(
-        QStringLiteral("dxNavBar1Item2"), TFANFORM::tr("Pump Application"), picture("pump.svg"));
+        QStringLiteral("dxNavBar1Item2"), TFANFORM::tr("Pump Application"), pictureIcon("pump.svg"));
     navigation->addGroup(QStringLiteral("dxNavBar1Group2"), TFANFORM::tr("Analysis Reports"));
     navigation->addItem(QStringLiteral("dxNavBar1Item4"), TFANFORM::tr("Open Analysis"),
         standardIcon(QStyle::SP_DialogOpenButton));
@@ -179,18 +175,16 @@ static QWidget* buildMainMenu(QWidget* parent)
         standardIcon(QStyle::SP_DialogSaveButton));
     navigation->addGroup(QStringLiteral("dxNavBar1Group3"), TFANFORM::tr("Program"));
     navigation->addItem(
-        QStringLiteral("dxNavBar1Item6"), TFANFORM::tr("Calculator"), picture("calculator.svg"));
+        QStringLiteral("dxNavBar1Item6"), TFANFORM::tr("Calculator"), pictureIcon("calculator.svg"));
     navigation->addItem(
-        QStringLiteral("dxNavBar1Item7"), TFANFORM::tr("Program Setup"), picture("setup.svg"));
+        QStringLiteral("dxNavBar1Item7"), TFANFORM::tr("Program Setup"), pictureIcon("setup.svg"));
     navigation->addItem(QStringLiteral("dxNavBar1Item3"), TFANFORM::tr("Exit Program"),
         standardIcon(QStyle::SP_DialogCloseButton));
     row->addWidget(navigation);
 
     auto* side = new QVBoxLayout;
-    auto* banner = new QLabel(view);
+    auto* banner = new PictureView(pictureIcon("banner.svg"), QSize(640, 400), view);
     banner->setObjectName(QStringLiteral("MainMenuPicture"));
-    banner->setPixmap(picture("banner.svg").pixmap(QSize(640, 400)));
-    banner->setAlignment(Qt::AlignCenter);
     side->addWidget(banner, 1);
     auto* links = new QHBoxLayout;
     links->addStretch();

@@ -1,15 +1,16 @@
-#include "gui/mainwindow/StandardIcon.h"
+#include "gui/mainwindow/LazyIcon.h"
 
 #include <QApplication>
 #include <QIconEngine>
+#include <functional>
 
 namespace {
 
-class StandardIconEngine : public QIconEngine
+class LazyIconEngine : public QIconEngine
 {
 public:
-    explicit StandardIconEngine(QStyle::StandardPixmap pixmap)
-        : m_pixmap(pixmap)
+    explicit LazyIconEngine(std::function<QIcon()> make)
+        : m_make(std::move(make))
     {
     }
 
@@ -39,17 +40,17 @@ public:
         return icon().availableSizes(mode, state);
     }
 
-    QIconEngine* clone() const override { return new StandardIconEngine(*this); }
+    QIconEngine* clone() const override { return new LazyIconEngine(*this); }
 
 private:
     const QIcon& icon()
     {
         if (m_icon.isNull())
-            m_icon = QApplication::style()->standardIcon(m_pixmap);
+            m_icon = m_make();
         return m_icon;
     }
 
-    QStyle::StandardPixmap m_pixmap;
+    std::function<QIcon()> m_make;
     QIcon m_icon;
 };
 
@@ -57,5 +58,12 @@ private:
 
 QIcon standardIcon(QStyle::StandardPixmap pixmap)
 {
-    return QIcon(new StandardIconEngine(pixmap));
+    return QIcon(
+        new LazyIconEngine([pixmap] { return QApplication::style()->standardIcon(pixmap); }));
+}
+
+QIcon pictureIcon(const char* name)
+{
+    const QString path = QStringLiteral(":/images/") + QLatin1String(name);
+    return QIcon(new LazyIconEngine([path] { return QIcon(path); }));
 }
