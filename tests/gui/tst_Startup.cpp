@@ -10,6 +10,7 @@
 #include "support/BrokenFiles.h"
 #include "support/FilePermissions.h"
 #include "support/MainWindowFixture.h"
+#include "support/WindowLayout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,6 +58,23 @@ private slots:
         QVERIFY(loading.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(appState().StartFileName, name);
         QVERIFY(appState().OpenStartFile);
+    }
+
+    // The loading window draws its picture, and the version under the name.
+    void loadingWindowShowsThePictureAndTheVersion()
+    {
+        TLoadscr loading({ QStringLiteral("ampelon") });
+        const QImage drawn = loading.grab().toImage();
+        saveScreenshot(&loading, QStringLiteral("loading"));
+        QCOMPARE(drawn.pixelColor(200, 3), QColor(0x3c, 0x6e, 0x9f)); // the top band
+        QCOMPARE(drawn.pixelColor(20, 250), QColor(Qt::white));
+        // The version is drawn in its colour between the name and the bottom band.
+        int versionPixels = 0;
+        for (int y = 245; y < 270; ++y) {
+            for (int x = 100; x < 318; ++x)
+                versionPixels += drawn.pixelColor(x, y).blue() < 200;
+        }
+        QVERIFY2(versionPixels > 100, qPrintable(QString::number(versionPixels)));
     }
 
     void missingCommandLineFileIsIgnored()

@@ -2,33 +2,50 @@
 
 #include "core/app/AppState.h"
 #include "core/app/CommandLine.h"
+#include "core/app/ProgramVersion.h"
 #include "gui/app/RescaleWindow.h"
 #include "gui/app/WindowPlacement.h"
 
-#include "core/app/ProgramVersion.h"
-
 #include <QApplication>
 #include <QFontMetricsF>
-#include <QIcon>
-#include <QLabel>
 #include <QPainter>
+#include <QSvgRenderer>
 
 namespace {
 
-// The loading picture with the program's version under its name.
-QPixmap loadingPicture(const QSize& size, const QFont& font)
+// The loading picture, drawn straight onto the window when it is painted and
+// scaled to the picture's size: the program's name and emblem, and its
+// version under the name.
+class LoadingPicture : public QWidget
 {
-    QPixmap picture = QIcon(QStringLiteral(":/images/loading.svg")).pixmap(size);
-    QPainter painter(&picture);
-    QFont versionFont = font;
-    versionFont.setPixelSize(15);
-    painter.setFont(versionFont);
-    painter.setPen(QColor(0x4a, 0x5e, 0x72));
-    const QString version = programVersion();
-    const qreal width = QFontMetricsF(versionFont).horizontalAdvance(version);
-    painter.drawText(QPointF((size.width() - width) / 2, 262), version);
-    return picture;
-}
+public:
+    explicit LoadingPicture(QWidget* parent)
+        : QWidget(parent)
+        , m_picture(QStringLiteral(":/images/loading.svg"))
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        m_picture.render(&painter, rect());
+
+        const QSizeF drawn = m_picture.defaultSize();
+        painter.scale(width() / drawn.width(), height() / drawn.height());
+        QFont versionFont = font();
+        versionFont.setPixelSize(15);
+        painter.setFont(versionFont);
+        painter.setPen(QColor(0x4a, 0x5e, 0x72));
+        const QString version = programVersion();
+        const qreal textWidth = QFontMetricsF(versionFont).horizontalAdvance(version);
+        painter.drawText(QPointF((drawn.width() - textWidth) / 2, 262), version);
+    }
+
+private:
+    QSvgRenderer m_picture;
+};
 
 } // namespace
 
@@ -42,12 +59,10 @@ TLoadscr::TLoadscr(const QStringList& arguments, QWidget* parent)
     setPalette(white);
     resize(418, 300);
 
-    auto* picture = new QLabel(this);
+    auto* picture = new LoadingPicture(this);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setProperty("align", QStringLiteral("client"));
     picture->setGeometry(rect());
-    picture->setPixmap(loadingPicture(size(), font()));
-    picture->setScaledContents(true);
 
     RescaleWindow(this, 96);
     picture->setGeometry(rect());
