@@ -19,7 +19,7 @@ constexpr int LastField = 159;
 constexpr int FlowSteps[] = { 100, 90, 80, 70, 60, 50, 40, 30, 20, 10 };
 
 // Room for one analysis, so that its text is not moved while it grows.
-constexpr qsizetype AnalysisTextSize = 64 * 1024;
+constexpr size_t AnalysisTextSize = 64 * 1024;
 
 template<class Container> void numbers(JsonWriter& json, const Container& values)
 {
@@ -190,12 +190,12 @@ void writeApplication(JsonWriter& json, const AnalysisState& state)
 // by "," but the last, "]" after it; one analysis alone is the object itself.
 template<class Write> QByteArray element(qsizetype index, qsizetype count, const Write& write)
 {
-    QByteArray text;
+    std::string text;
     text.reserve(AnalysisTextSize);
     if (count == 1) {
         JsonWriter json(text);
         write(json);
-        return text;
+        return QByteArray::fromStdString(text);
     }
     if (index == 0)
         text += "[\n";
@@ -203,7 +203,7 @@ template<class Write> QByteArray element(qsizetype index, qsizetype count, const
     JsonWriter json(text, 1);
     write(json);
     text += index + 1 < count ? ",\n" : "\n]\n";
-    return text;
+    return QByteArray::fromStdString(text);
 }
 
 } // namespace

@@ -16,7 +16,7 @@ char hexDigit(unsigned digit)
     return char(digit < 10 ? '0' + digit : 'a' + digit - 10);
 }
 
-void appendEscape(QByteArray& out, char16_t c)
+void appendEscape(std::string& out, char16_t c)
 {
     out += "\\u";
     for (int shift = 12; shift >= 0; shift -= 4)
@@ -25,7 +25,7 @@ void appendEscape(QByteArray& out, char16_t c)
 
 // The text between the quotes: '"', '\' and control characters escaped,
 // everything else as UTF-8; a surrogate without its partner as "\uXXXX".
-void appendEscaped(QByteArray& out, QStringView text)
+void appendEscaped(std::string& out, QStringView text)
 {
     const char16_t* c = text.utf16();
     const char16_t* const end = c + text.size();
@@ -136,7 +136,7 @@ char* shortest(char* out, double value)
 
 } // namespace
 
-JsonWriter::JsonWriter(QByteArray& out, int level)
+JsonWriter::JsonWriter(std::string& out, int level)
     : m_out(out)
     , m_level(level)
 {
@@ -148,13 +148,13 @@ void JsonWriter::newLine(std::string_view lead, int level)
     constexpr int roomLevels = 16;
     if (level > roomLevels) {
         m_out.append(lead.data(), lead.size());
-        m_out.append(4 * level, ' ');
+        m_out.append(4 * size_t(level), ' ');
         return;
     }
     char line[2 + 4 * roomLevels];
     std::copy(lead.begin(), lead.end(), line);
     std::fill_n(line + lead.size(), 4 * level, ' ');
-    m_out.append(line, lead.size() + 4 * level);
+    m_out.append(line, lead.size() + 4 * size_t(level));
 }
 
 // Inside a container, a value follows a key, or it opens a new element.
@@ -181,7 +181,7 @@ void JsonWriter::key(QLatin1String name)
 {
     beginValue();
     m_out += '"';
-    m_out += QByteArrayView(name.data(), name.size());
+    m_out.append(name.data(), size_t(name.size()));
     m_out += "\": ";
     m_afterKey = true;
 }
@@ -275,7 +275,7 @@ void JsonWriter::number(double value)
         end = std::to_chars(text, text + sizeof text, value).ptr;
     else
         end = shortest(text, value);
-    m_out.append(text, end - text);
+    m_out.append(text, size_t(end - text));
 }
 
 void JsonWriter::string(QStringView text)

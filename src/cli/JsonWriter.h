@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringView>
 #include <QVarLengthArray>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -14,7 +14,7 @@ class QJsonValue;
 // JSON text in the very layout QJsonDocument writes indented (four spaces a
 // level, `"key": value`, an empty container as its brackets on two lines,
 // numbers as QJsonValue keeps and writes them), written straight into a
-// byte array without building a document first.
+// string of UTF-8 bytes without building a document first.
 //
 // The members of an object are written in the order of their keys, as a
 // QJsonObject keeps them: object() sorts them itself; between beginObject()
@@ -24,7 +24,7 @@ class JsonWriter
 public:
     // `level`: the indentation of the value written, for one that stands
     // inside a container written by someone else.
-    explicit JsonWriter(QByteArray& out, int level = 0);
+    explicit JsonWriter(std::string& out, int level = 0);
 
     void beginObject();
     void endObject();
@@ -55,7 +55,7 @@ private:
     // `lead` ("\n", ",\n" or nothing), then the indentation of `level`.
     void newLine(std::string_view lead, int level);
 
-    QByteArray& m_out;
+    std::string& m_out;
     int m_level;
     // Per open container: whether it has an element yet.
     QVarLengthArray<bool, 8> m_filled;

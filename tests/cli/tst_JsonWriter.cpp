@@ -18,10 +18,10 @@ class tst_JsonWriter : public QObject
 private:
     static QByteArray written(const QJsonValue& value)
     {
-        QByteArray text;
+        std::string text;
         JsonWriter json(text);
         json.value(value);
-        return text;
+        return QByteArray::fromStdString(text);
     }
 
     static QByteArray expected(const QJsonValue& value)
@@ -113,7 +113,7 @@ private slots:
     // The members of object() come out sorted by key, whatever order they are given in.
     void objectMembersComeOutInTheOrderOfTheirKeys()
     {
-        QByteArray text;
+        std::string text;
         JsonWriter json(text);
         json.object({
             { QLatin1String("second"), [&] { json.number(2); } },
@@ -130,7 +130,7 @@ private slots:
             { QStringLiteral("First"), QStringLiteral("one") },
             { QStringLiteral("inner"),
                 QJsonObject { { QStringLiteral("y"), false }, { QStringLiteral("x"), QJsonValue() } } } };
-        QCOMPARE(text, expected(object));
+        QCOMPARE(QByteArray::fromStdString(text), expected(object));
     }
 
     // A value written at a level stands inside a container written around it:
@@ -138,11 +138,11 @@ private slots:
     void aValueAtALevelFitsIntoTheContainerAroundIt()
     {
         const QJsonObject object { { QStringLiteral("a"), QJsonArray { 1, 2 } } };
-        QByteArray text = "[\n    ";
+        std::string text = "[\n    ";
         JsonWriter json(text, 1);
         json.value(object);
         text += "\n]\n";
-        QCOMPARE(text, expected(QJsonArray { object }));
+        QCOMPARE(QByteArray::fromStdString(text), expected(QJsonArray { object }));
     }
 };
 
