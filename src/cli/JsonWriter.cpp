@@ -84,9 +84,10 @@ void appendEscaped(std::string& out, QStringView text)
 }
 
 // A finite double as QByteArray::number(value, 'g', QLocale::FloatingPointShortest)
-// writes it (std::to_chars writes all digits of a large number in decimal form): the shortest digits that read back as the same double, in
-// decimal notation unless the exponent form ("d.ddde+XX", two exponent digits
-// at least) is shorter. Written into `out`, which has room for 32 characters;
+// writes it (std::to_chars writes all digits of a large number in decimal
+// form): the shortest digits that read back as the same double, in decimal
+// notation unless the exponent form ("d.ddde+XX", two exponent digits at
+// least) is shorter. Written into `out`, which has room for 32 characters;
 // returns the end of the text.
 char* shortest(char* out, double value)
 {

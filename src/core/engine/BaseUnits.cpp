@@ -86,10 +86,19 @@ std::optional<double> toBaseUnits(
 std::optional<double> fromBaseUnits(
     Application application, Quantity quantity, int selection, double baseValue)
 {
-    const std::optional<double> factor = displayUnitFactor(application, quantity, selection);
-    if (!factor)
+    return FromBaseUnits(application, quantity, selection)(baseValue);
+}
+
+FromBaseUnits::FromBaseUnits(Application application, Quantity quantity, int selection)
+    : m_factor(displayUnitFactor(application, quantity, selection))
+{
+}
+
+std::optional<double> FromBaseUnits::operator()(double baseValue) const
+{
+    if (!m_factor)
         return std::nullopt;
-    const double value = baseValue * *factor;
+    const double value = baseValue * *m_factor;
     if (!std::isfinite(value))
         return std::nullopt;
     return value;

@@ -28,15 +28,27 @@ int displayUnitCount(Application application, Quantity quantity);
 // Power selections: 0 HP (d = 1), 1 kW (d = 0.746), for both applications.
 std::optional<double> displayUnitFactor(Application application, Quantity quantity, int selection);
 
-// A field value in base units; empty for a code without a unit or a
-// non-finite result.
 // The unit the program shows a quantity of an application in (the selection
 // of displayUnitFactor), from the program's units.
 int displayUnit(Application application, Quantity quantity);
 
+// A field value in base units; empty for a code without a unit or a
+// non-finite result.
 std::optional<double> toBaseUnits(
     Application application, Quantity quantity, int selection, double fieldValue);
 
 // A base value in the selected display unit; empty as above.
 std::optional<double> fromBaseUnits(
     Application application, Quantity quantity, int selection, double baseValue);
+
+// fromBaseUnits for many values of one unit (the points of a curve), with the
+// unit's factor looked up once.
+class FromBaseUnits
+{
+public:
+    FromBaseUnits(Application application, Quantity quantity, int selection);
+    std::optional<double> operator()(double baseValue) const;
+
+private:
+    std::optional<double> m_factor;
+};

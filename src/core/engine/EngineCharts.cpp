@@ -49,13 +49,16 @@ const CurveChartSeries CurveCharts[] = {
     { "Chart2", "PointSeries5", "PointSeries5A", "SurgeSeries2", false },
 };
 
+// Converts values of one quantity from the program's units into the unit the
+// fields show.
+FromBaseUnits displayConversion(Application application, Quantity quantity)
+{
+    return FromBaseUnits(application, quantity, displayUnit(application, quantity));
+}
+
 std::optional<double> toDisplay(Application application, Quantity quantity, double base)
 {
-    const std::optional<double> value
-        = fromBaseUnits(application, quantity, displayUnit(application, quantity), base);
-    if (!value || !std::isfinite(*value))
-        return std::nullopt;
-    return value;
+    return displayConversion(application, quantity)(base);
 }
 
 // Edits the form's data of one chart and hands it back at the end of the scope;
@@ -196,83 +199,124 @@ struct CurvePoints
 {
     QList<QPointF> percent; // flow in % of the design flow
     QList<QPointF> flow; // flow in the display unit
+
+    void reserve(qsizetype count)
+    {
+        percent.reserve(count);
+        flow.reserve(count);
+    }
+    const QList<QPointF>& of(const CurveChartSeries& chart) const
+    {
+        return chart.flowInPercent ? percent : flow;
+    }
 };
 
-// The fan curve between the start and the end point, and the surge line.
-bool drawFanCurveAndSurgeLine(Analysis& analysis, CurveModel& model)
+void setSeries(ChartEdit& chart, const char* name, const QList<QPointF>& points)
 {
-    const bool horizontal = horizontalAtPoint1(analysis);
-    for (const CurveChartSeries& chart : CurveCharts)
-        replacePoints(analysis, chart.chart, chart.fan, {});
-    replacePoints(analysis, "Chart2", "PointSeries5", {});
+    if (ChartSeries* series = chart.series(name))
+        series->points = points;
+}
 
-    titleFlowAxes(analysis);
-
-    const std::optional<std::vector<double>> pressures = fanCurvePressures(model, horizontal);
+// The fan curve between the start and the end point; nothing when a point
+// cannot be shown.
+std::optional<CurvePoints> fanCurvePoints(Analysis& analysis, const CurveModel& model)
+{
+    const std::optional<std::vector<double>> pressures
+        = fanCurvePressures(model, horizontalAtPoint1(analysis));
     if (!pressures)
-        return false;
+        return std::nullopt;
+    const FromBaseUnits shownPressure
+        = displayConversion(analysis.application(), Quantity::Pressure);
+    const FromBaseUnits shownFlow = displayConversion(analysis.application(), Quantity::Flow);
     CurvePoints fan;
+    fan.reserve(FanCurveTableLast + 1);
     for (int i = 0; i <= FanCurveTableLast; ++i) {
         const double flow = i / 100.0 * model.DesignFlow;
         if (flow < model.StartFlow || flow > model.EndFlow)
             continue;
-        const std::optional<double> pressure
-            = toDisplay(analysis.application(), Quantity::Pressure, (*pressures)[i]);
-        const std::optional<double> shownFlow
-            = toDisplay(analysis.application(), Quantity::Flow, flow);
-        if (!pressure || !shownFlow)
-            return false;
+        const std::optional<double> pressure = shownPressure((*pressures)[i]);
+        const std::optional<double> shown = shownFlow(flow);
+        if (!pressure || !shown)
+            return std::nullopt;
         fan.percent.append(QPointF(i, *pressure));
-        fan.flow.append(QPointF(*shownFlow, *pressure));
+        fan.flow.append(QPointF(*shown, *pressure));
     }
-    for (const CurveChartSeries& chart : CurveCharts)
-        replacePoints(
-            analysis, chart.chart, chart.fan, chart.flowInPercent ? fan.percent : fan.flow);
+    return fan;
+}
 
-    for (const CurveChartSeries& chart : CurveCharts)
-        replacePoints(analysis, chart.chart, chart.surge, { QPointF(0, 0) });
-    const std::optional<SurgeLine> line = surgeLine(model, horizontal);
-    if (!line)
-        return false;
-    model.SurgeReferencePressure = line->referencePressure;
+// The surge line's points; nothing when a point cannot be shown.
+std::optional<CurvePoints> surgePoints(
+    Analysis& analysis, const CurveModel& model, const SurgeLine& line)
+{
+    const FromBaseUnits shownPressure
+        = displayConversion(analysis.application(), Quantity::Pressure);
+    const FromBaseUnits shownFlow = displayConversion(analysis.application(), Quantity::Flow);
     CurvePoints surge;
-    for (const SurgePoint& point : line->points) {
-        const std::optional<double> pressure
-            = toDisplay(analysis.application(), Quantity::Pressure, point.pressure);
-        const std::optional<double> flow
-            = toDisplay(analysis.application(), Quantity::Flow, point.flowRatio * model.DesignFlow);
+    surge.reserve(qsizetype(line.points.size()));
+    for (const SurgePoint& point : line.points) {
+        const std::optional<double> pressure = shownPressure(point.pressure);
+        const std::optional<double> flow = shownFlow(point.flowRatio * model.DesignFlow);
         if (!pressure || !flow)
-            return false;
+            return std::nullopt;
         surge.percent.append(QPointF(point.flowRatio * 100, *pressure));
         surge.flow.append(QPointF(*flow, *pressure));
     }
-    for (const CurveChartSeries& chart : CurveCharts)
-        replacePoints(
-            analysis, chart.chart, chart.surge, chart.flowInPercent ? surge.percent : surge.flow);
-    return true;
+    return surge;
 }
 
-// The control curve from 0 % to 110 % of the design flow, without the removed drop.
+// The fan curve between the start and the end point, and the surge line. The
+// curve data chart's control curve is taken away; it is drawn again after.
+// When the fan curve cannot be drawn the charts are left without it; when the
+// surge line cannot, with a surge line of one point at the origin.
+bool drawFanCurveAndSurgeLine(Analysis& analysis, CurveModel& model)
+{
+    titleFlowAxes(analysis);
+
+    const std::optional<CurvePoints> fan = fanCurvePoints(analysis, model);
+    const std::optional<SurgeLine> line
+        = fan ? surgeLine(model, horizontalAtPoint1(analysis)) : std::nullopt;
+    if (line)
+        model.SurgeReferencePressure = line->referencePressure;
+    const std::optional<CurvePoints> surge
+        = line ? surgePoints(analysis, model, *line) : std::nullopt;
+
+    const QList<QPointF> origin { QPointF(0, 0) };
+    for (const CurveChartSeries& chart : CurveCharts) {
+        ChartEdit edit(analysis, chart.chart);
+        setSeries(edit, chart.fan, fan ? fan->of(chart) : QList<QPointF>());
+        if (fan)
+            setSeries(edit, chart.surge, surge ? surge->of(chart) : origin);
+    }
+    replacePoints(analysis, "Chart2", "PointSeries5", {});
+    return surge.has_value();
+}
+
+// The control curve from 0 % to 110 % of the design flow, without the removed
+// drop; the charts are left without it when a point cannot be shown.
 bool drawControlCurve(Analysis& analysis, const CurveModel& model)
 {
-    for (const CurveChartSeries& chart : CurveCharts)
-        replacePoints(analysis, chart.chart, chart.control, {});
+    const FromBaseUnits shownPressure
+        = displayConversion(analysis.application(), Quantity::Pressure);
+    const FromBaseUnits shownFlow = displayConversion(analysis.application(), Quantity::Flow);
     CurvePoints control;
-    for (int i = 0; i <= 110; ++i) {
+    control.reserve(111);
+    bool drawn = true;
+    for (int i = 0; i <= 110 && drawn; ++i) {
         const double q = i / 100.0;
-        const std::optional<double> pressure = toDisplay(analysis.application(), Quantity::Pressure,
-            model.SetPointHead + (model.DesignHead - model.SetPointHead) * q * q);
-        const std::optional<double> flow
-            = toDisplay(analysis.application(), Quantity::Flow, q * model.DesignFlow);
-        if (!pressure || !flow)
-            return false;
-        control.percent.append(QPointF(i, *pressure));
-        control.flow.append(QPointF(*flow, *pressure));
+        const std::optional<double> pressure
+            = shownPressure(model.SetPointHead + (model.DesignHead - model.SetPointHead) * q * q);
+        const std::optional<double> flow = shownFlow(q * model.DesignFlow);
+        drawn = pressure && flow;
+        if (drawn) {
+            control.percent.append(QPointF(i, *pressure));
+            control.flow.append(QPointF(*flow, *pressure));
+        }
     }
-    for (const CurveChartSeries& chart : CurveCharts)
-        replacePoints(analysis, chart.chart, chart.control,
-            chart.flowInPercent ? control.percent : control.flow);
-    return true;
+    for (const CurveChartSeries& chart : CurveCharts) {
+        ChartEdit edit(analysis, chart.chart);
+        setSeries(edit, chart.control, drawn ? control.of(chart) : QList<QPointF>());
+    }
+    return drawn;
 }
 
 QList<QPointF> powerPoints(const SystemProfile& profile)

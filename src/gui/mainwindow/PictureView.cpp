@@ -24,5 +24,6 @@ QSize PictureView::minimumSizeHint() const
 void PictureView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    m_picture.paint(&painter, QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, m_size, rect()));
+    m_picture.paint(
+        &painter, QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, m_size, rect()));
 }
