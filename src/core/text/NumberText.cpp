@@ -114,51 +114,77 @@ int digitValue(QChar c, int base)
     return value < base ? value : -1;
 }
 
-// x with 0..18 decimals, "." as decimal point, a leading "-" when x is
-// negative and no grouping. The sign is taken before rounding, so -0.4 gives
-// "-0" with no decimals.
-QString plainFixed(int decimals, double x)
+// Writes finite x with 0..18 decimals into `out`: a leading "-" when x is
+// negative, `point` as decimal point, and when `thousands` is not null a
+// separator before the last three, six and nine integer digits. The sign is
+// taken before rounding, so -0.4 gives "-0" with no decimals. `out` has room
+// for FixedTextRoom characters; returns the length written.
+constexpr qsizetype FixedTextRoom = 400;
+
+qsizetype writeFixed(char16_t* out, int decimals, double x, char16_t point, char16_t thousands)
 {
-    if (std::isnan(x))
-        return QStringLiteral("NAN");
-    if (std::isinf(x))
-        return x < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
     decimals = std::clamp(decimals, 0, 18);
 
     // |x| to 18 significant digits, "d.ddddddddddddddddde+xx", independent of the C locale.
     char buffer[32] = {};
     std::to_chars(
         buffer, buffer + sizeof buffer - 1, std::fabs(x), std::chars_format::scientific, 17);
-    QString digits = QString::fromLatin1(buffer, 1) + QString::fromLatin1(buffer + 2, 17);
+    // Room for the zeros before the first digit of 1e-324 and after the last of 1e308.
+    char digits[FixedTextRoom];
+    qsizetype count = 0;
     qsizetype integerDigits = std::atoi(buffer + 20) + 1;
     if (integerDigits < 1) {
-        digits.prepend(QString(1 - integerDigits, QLatin1Char('0')));
+        count = 1 - integerDigits;
+        std::fill_n(digits, count, '0');
         integerDigits = 1;
     }
+    digits[count++] = buffer[0];
+    count = std::copy_n(buffer + 2, 17, digits + count) - digits;
 
     // Round half away from zero on the digits: the first dropped digit decides.
     const qsizetype kept = integerDigits + decimals;
-    if (kept >= digits.size()) {
-        digits.append(QString(kept - digits.size(), QLatin1Char('0')));
-    } else {
-        const bool up = digits[kept] >= u'5';
-        digits.truncate(kept);
-        if (up) {
-            qsizetype i = kept - 1;
-            while (i >= 0 && digits[i] == u'9')
-                digits[i--] = QLatin1Char('0');
-            if (i >= 0) {
-                digits[i] = QChar(char16_t(digits[i].unicode() + 1));
-            } else {
-                digits.prepend(QLatin1Char('1'));
-                ++integerDigits;
-            }
-        }
+    bool carry = false; // a "1" goes before the digits
+    if (kept >= count) {
+        std::fill(digits + count, digits + kept, '0');
+    } else if (digits[kept] >= '5') {
+        qsizetype i = kept - 1;
+        while (i >= 0 && digits[i] == '9')
+            digits[i--] = '0';
+        if (i >= 0)
+            ++digits[i];
+        else
+            carry = true;
     }
+    count = kept;
 
-    if (decimals > 0)
-        digits.insert(integerDigits, QLatin1Char('.'));
-    return x < 0 ? QLatin1Char('-') + digits : digits;
+    char16_t* c = out;
+    if (x < 0)
+        *c++ = u'-';
+    const qsizetype shownIntegerDigits = integerDigits + (carry ? 1 : 0);
+    for (qsizetype i = 0; i < shownIntegerDigits; ++i) {
+        const qsizetype left = shownIntegerDigits - i; // integer digits from here on
+        if (thousands && i > 0 && left % 3 == 0 && left <= 9)
+            *c++ = thousands;
+        *c++ = carry ? (i == 0 ? u'1' : char16_t(digits[i - 1])) : char16_t(digits[i]);
+    }
+    if (decimals > 0) {
+        *c++ = point;
+        for (qsizetype i = integerDigits; i < count; ++i)
+            *c++ = char16_t(digits[i]);
+    }
+    return c - out;
+}
+
+// x with 0..18 decimals, "." as decimal point, a leading "-" when x is
+// negative and no grouping.
+QString plainFixed(int decimals, double x)
+{
+    if (std::isnan(x))
+        return QStringLiteral("NAN");
+    if (std::isinf(x))
+        return x < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    char16_t text[FixedTextRoom + 16];
+    return QString(reinterpret_cast<const QChar*>(text), writeFixed(text, decimals, x, u'.', 0));
 }
 
 bool isDigit(QChar c)
@@ -231,21 +257,13 @@ QString FormatGrouped(double x)
 
 QString FormatFixed(int decimals, double x)
 {
-    QString text = plainFixed(decimals, x);
     if (!std::isfinite(x))
-        return text;
-
+        return plainFixed(decimals, x);
     const AppState& state = appState();
-    qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point >= 0)
-        text[point] = state.DecimalChar;
-    else
-        point = text.size();
-    // Separators before the last three, six and nine integer digits, no more.
-    const qsizetype integerDigits = point - (x < 0 ? 1 : 0);
-    for (qsizetype group = 3; group <= 9 && integerDigits > group; group += 3)
-        text.insert(point - group, state.ThousandChar);
-    return text;
+    char16_t text[FixedTextRoom + 16];
+    const qsizetype length
+        = writeFixed(text, decimals, x, state.DecimalChar.unicode(), state.ThousandChar.unicode());
+    return QString(reinterpret_cast<const QChar*>(text), length);
 }
 
 QString FormatFixedFromText(const QString& text, int decimals)

@@ -232,6 +232,11 @@ void tst_NumberText::formatFixed_data()
     QTest::newRow("carry into the integer") << commaPoint << 3 << 0.0005 << u"0.001"_s;
     QTest::newRow("rounds to zero") << commaPoint << 1 << -0.04 << u"-0.0"_s;
     QTest::newRow("tiny") << commaPoint << 2 << 1e-7 << u"0.00"_s;
+    QTest::newRow("smallest double") << commaPoint << 2 << -4.9e-324 << u"-0.00"_s;
+    // 18 digits, then zeros up to the 309 integer digits.
+    QTest::newRow("largest double")
+        << commaPoint << 1 << 1.7976931348623157e308
+        << u"179769313486231571"_s + QString(282, u'0') + u",000,000,000.0"_s;
     QTest::newRow("18 decimals") << commaPoint << 18 << 0.1 << u"0.100000000000000006"_s;
     QTest::newRow("more than 18 decimals") << commaPoint << 25 << 0.1 << u"0.100000000000000006"_s;
     QTest::newRow("negative decimals") << commaPoint << -1 << 1234.5 << u"1,235"_s;
