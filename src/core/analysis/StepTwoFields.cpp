@@ -68,8 +68,15 @@ void RefreshUnitLabels(Analysis& analysis)
         setCaption(QLatin1String(name), power);
     for (const char* name : { "A109Ext", "A104Ext" })
         setCaption(QLatin1String(name), state.CurrencySymbol);
-    for (int i = 1; i <= 18; ++i)
-        setCaption(QStringLiteral("E%1").arg(i), state.CurrencySymbol);
+    // The currency of the eighteen cost lines, E1 to E18.
+    static const QStringList costCurrencies = [] {
+        QStringList names;
+        for (int i = 1; i <= 18; ++i)
+            names << QStringLiteral("E%1").arg(i);
+        return names;
+    }();
+    for (const QString& name : costCurrencies)
+        setCaption(name, state.CurrencySymbol);
     setCaption(QStringLiteral("A108Ext"), state.CurrencySymbol + QLatin1Char('/') + power);
     for (const char* name :
         { "A149Ext", "A150Ext", "A151Ext", "A152Ext", "A153Ext", "A154Ext", "A158Ext", "A159Ext" })

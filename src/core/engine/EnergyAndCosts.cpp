@@ -97,7 +97,9 @@ QString stepSuffix(int percent)
 
 QString paddedStepSuffix(int percent)
 {
-    return QStringLiteral("%1").arg(percent, 3, 10, QLatin1Char('0'));
+    const char digits[] = { char('0' + percent / 100 % 10), char('0' + percent / 10 % 10),
+        char('0' + percent % 10) };
+    return QString::fromLatin1(digits, 3);
 }
 
 // The name of the design-limit note, as the caption of its (hidden) name label gives it.

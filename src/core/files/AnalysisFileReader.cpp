@@ -101,12 +101,6 @@ std::optional<double> parameterValue(QStringView value)
 
 } // namespace
 
-QString AnalysisFileReader::lineKey() const
-{
-    return QString(m_keyLetter) + m_keyDigit + QLatin1Char('-')
-        + QStringLiteral("%1").arg(m_keyNumber, 2, 10, QLatin1Char('0'));
-}
-
 void AnalysisFileReader::reset()
 {
     *this = AnalysisFileReader();
@@ -131,8 +125,6 @@ void AnalysisFileReader::startRead()
     m_legacy = false;
     m_linesAsked = m_linesUnasked = 0;
     m_lineNumber = 0;
-    m_keyLetter = QChar();
-    m_keyDigit = QChar();
     m_keyNumber = 0;
     m_value = 0;
     // The application kind, comparison system, curve flag and flow lock stay
@@ -463,8 +455,6 @@ LineCode AnalysisFileReader::classifyParameter(QStringView line)
     if (!converted)
         return LineMalformed;
 
-    m_keyLetter = at(6);
-    m_keyDigit = at(7);
     m_keyNumber = line.sliced(8, 2).toInt();
     m_value = *converted;
     return LineParameter;

@@ -109,7 +109,6 @@ public:
 
     // The parameter line just classified (LineParameter).
     int lineNumber() const { return m_lineNumber; }
-    QString lineKey() const; // as written in the file: "A1-04"
     double lineValue() const { return m_value; }
 
 private:
@@ -197,8 +196,6 @@ private:
 
     // The last parameter line
     int m_lineNumber = 0;
-    QChar m_keyLetter;
-    QChar m_keyDigit;
     int m_keyNumber = 0;
     double m_value = 0;
 
