@@ -71,6 +71,15 @@ SettingsCode settingsCode(QStringView line, char first, char last)
     return { SettingsCode::Taken, value };
 }
 
+// The number that decimal digits, already checked to be digits, stand for.
+int digitsValue(QStringView digits)
+{
+    int value = 0;
+    for (const QChar c : digits)
+        value = value * 10 + (c.unicode() - u'0');
+    return value;
+}
+
 // The value of a parameter line ("-", "." and digits) as a double. The usual
 // form, digits with at most one point between digits, is converted directly
 // (correctly rounded, as QString's conversion rounds); any other goes through
@@ -445,7 +454,7 @@ LineCode AnalysisFileReader::classifyParameter(QStringView line)
     }
     const QStringView value = line.sliced(ValueStart - 1, position - ValueStart);
 
-    m_lineNumber = number.toInt();
+    m_lineNumber = digitsValue(number);
     if (m_lineNumber == 0)
         return LineNumberZero;
 
@@ -455,7 +464,7 @@ LineCode AnalysisFileReader::classifyParameter(QStringView line)
     if (!converted)
         return LineMalformed;
 
-    m_keyNumber = line.sliced(8, 2).toInt();
+    m_keyNumber = digitsValue(line.sliced(8, 2));
     m_value = *converted;
     return LineParameter;
 }
