@@ -145,17 +145,8 @@ JsonWriter::JsonWriter(std::string& out, int level)
 
 void JsonWriter::newLine(std::string_view lead, int level)
 {
-    // Lead and indentation appended in one piece, as far as a line has room.
-    constexpr int roomLevels = 16;
-    if (level > roomLevels) {
-        m_out.append(lead.data(), lead.size());
-        m_out.append(4 * size_t(level), ' ');
-        return;
-    }
-    char line[2 + 4 * roomLevels];
-    std::copy(lead.begin(), lead.end(), line);
-    std::fill_n(line + lead.size(), 4 * level, ' ');
-    m_out.append(line, lead.size() + 4 * size_t(level));
+    m_out += lead;
+    m_out.append(4 * size_t(level), ' ');
 }
 
 // Inside a container, a value follows a key, or it opens a new element.

@@ -1,12 +1,10 @@
 #include "core/analysis/StepTwoFields.h"
 
 #include "core/analysis/Analysis.h"
-
 #include "core/app/AppState.h"
 #include "core/form/AnalysisForm.h"
 #include "core/settings/SettingChoices.h"
 #include "core/text/TranslationTable.h"
-
 
 namespace {
 
@@ -62,12 +60,15 @@ void RefreshUnitLabels(Analysis& analysis)
                               : caption(UnitChoice::FanFlow, state.FanFlowUnit);
     const QString power = caption(UnitChoice::Power, state.PowerUnit);
 
-    for (const char* name : { "A120Ext", "A121Ext", "A123Ext", "A155Ext", "A156Ext", "A157Ext" })
-        setCaption(QLatin1String(name), pressure);
-    for (const char* name : { "A122Ext", "A105Ext", "A125Ext" })
-        setCaption(QLatin1String(name), power);
-    for (const char* name : { "A109Ext", "A104Ext" })
-        setCaption(QLatin1String(name), state.CurrencySymbol);
+    for (const QString& name :
+        { QStringLiteral("A120Ext"), QStringLiteral("A121Ext"), QStringLiteral("A123Ext"),
+            QStringLiteral("A155Ext"), QStringLiteral("A156Ext"), QStringLiteral("A157Ext") })
+        setCaption(name, pressure);
+    for (const QString& name :
+        { QStringLiteral("A122Ext"), QStringLiteral("A105Ext"), QStringLiteral("A125Ext") })
+        setCaption(name, power);
+    for (const QString& name : { QStringLiteral("A109Ext"), QStringLiteral("A104Ext") })
+        setCaption(name, state.CurrencySymbol);
     // The currency of the eighteen cost lines, E1 to E18.
     static const QStringList costCurrencies = [] {
         QStringList names;
@@ -78,9 +79,10 @@ void RefreshUnitLabels(Analysis& analysis)
     for (const QString& name : costCurrencies)
         setCaption(name, state.CurrencySymbol);
     setCaption(QStringLiteral("A108Ext"), state.CurrencySymbol + QLatin1Char('/') + power);
-    for (const char* name :
-        { "A149Ext", "A150Ext", "A151Ext", "A152Ext", "A153Ext", "A154Ext", "A158Ext", "A159Ext" })
-        setCaption(QLatin1String(name), flow);
+    for (const QString& name : { QStringLiteral("A149Ext"), QStringLiteral("A150Ext"),
+             QStringLiteral("A151Ext"), QStringLiteral("A152Ext"), QStringLiteral("A153Ext"),
+             QStringLiteral("A154Ext"), QStringLiteral("A158Ext"), QStringLiteral("A159Ext") })
+        setCaption(name, flow);
 
     // The heading of the curve data names the fan or the pump curve.
     setCaption(QStringLiteral("CurveHeading"),

@@ -118,19 +118,21 @@ std::optional<QString> RegisterParameter(ParameterTables& tables, quint16 number
             return QStringLiteral("Maximum number of parameters exceeded !");
     }
 
-    const QString numberText = QString::number(number);
+    const auto error = [number](const char* text) {
+        return QLatin1String(text) + QString::number(number);
+    };
     if (number < 1 || number > ParameterTable::Capacity)
-        return QStringLiteral("PARAMETER NUMBER not in 1..300 LIST NO :") + numberText;
+        return error("PARAMETER NUMBER not in 1..300 LIST NO :");
     if (minimum >= maximum)
-        return QStringLiteral("PARAMETER LIST ERROR MIN>=MAX LIST NO. :") + numberText;
+        return error("PARAMETER LIST ERROR MIN>=MAX LIST NO. :");
     if (step == 0.0f)
-        return QStringLiteral("RANGE STEP LIST ERROR LIST NO. :") + numberText;
+        return error("RANGE STEP LIST ERROR LIST NO. :");
     if (step < 1.0f)
-        return QStringLiteral("RANGE STEP LIST ERROR LIST < 1 NO. :") + numberText;
+        return error("RANGE STEP LIST ERROR LIST < 1 NO. :");
     if (defaultValue < minimum || defaultValue > maximum)
-        return QStringLiteral("DEFAULT VALUE VF not in Range LIST NO :") + numberText;
+        return error("DEFAULT VALUE VF not in Range LIST NO :");
     if (editType > 2)
-        return QStringLiteral("EDIT TYPE is not 0/1 LIST NO :") + numberText;
+        return error("EDIT TYPE is not 0/1 LIST NO :");
 
     const ParameterRecord registered { number, fieldLetter, fieldDigit, fieldNumber,
         name.left(NameLength), unit.left(UnitLength), defaultValue, defaultValue, minimum, maximum,
