@@ -2,6 +2,7 @@
 
 #include "core/app/AppState.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -10,16 +11,17 @@
 namespace {
 
 // The field text with "." as decimal point and without thousands separators.
-QString plainText(const QString& text)
+using PlainText = QVarLengthArray<QChar, 64>;
+PlainText plainText(const QString& text)
 {
     const AppState& state = appState();
-    QString plain;
+    PlainText plain;
     plain.reserve(text.size());
     for (const QChar c : text) {
         if (c == state.DecimalChar)
-            plain += QLatin1Char('.');
+            plain.append(QLatin1Char('.'));
         else if (c != state.ThousandChar)
-            plain += c;
+            plain.append(c);
     }
     return plain;
 }
@@ -27,7 +29,7 @@ QString plainText(const QString& text)
 // Reads a plain number text from the front; past the end it sees a null character.
 struct Reader
 {
-    const QString& text;
+    QStringView text;
     qsizetype pos = 0;
 
     QChar at(qsizetype ahead = 0) const
@@ -72,7 +74,7 @@ struct Reader
 // The standard conversion of a plain text to a real of the Conversion's type.
 // The usable part of the number, without its sign, goes to from_chars, which
 // rounds the decimal digits once, straight to that type.
-template<typename Conversion> Conversion toReal(const QString& plain)
+template<typename Conversion> Conversion toReal(QStringView plain)
 {
     using Real = decltype(Conversion::value);
     Reader reader { plain };
@@ -94,7 +96,10 @@ template<typename Conversion> Conversion toReal(const QString& plain)
             end = reader.pos;
     }
 
-    const QByteArray number = plain.sliced(first, end - first).toLatin1();
+    // The number is made of digits, ".", "e", "E", "+" and "-" only.
+    QVarLengthArray<char, 64> number(end - first);
+    for (qsizetype i = first; i < end; ++i)
+        number[i - first] = char(plain[i].unicode());
     Real value = 0;
     if (std::from_chars(number.cbegin(), number.cend(), value).ec != std::errc())
         return { 0, int(first) + 1 }; // beyond the range of Real
@@ -213,18 +218,20 @@ bool groupMayFollow(const QString& before)
 
 RealConversion TextToReal(const QString& text)
 {
-    return toReal<RealConversion>(plainText(text));
+    const PlainText plain = plainText(text);
+    return toReal<RealConversion>(QStringView(plain.data(), plain.size()));
 }
 
 SingleConversion TextToSingle(const QString& text)
 {
-    return toReal<SingleConversion>(plainText(text));
+    const PlainText plain = plainText(text);
+    return toReal<SingleConversion>(QStringView(plain.data(), plain.size()));
 }
 
 IntegerConversion TextToInteger(const QString& text)
 {
-    const QString plain = plainText(text);
-    Reader reader { plain };
+    const PlainText plain = plainText(text);
+    Reader reader { QStringView(plain.data(), plain.size()) };
     const bool negative = reader.takeBlanksAndSign();
     int base = 10;
     if (reader.take(u'$')) {
