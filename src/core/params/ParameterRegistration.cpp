@@ -5,6 +5,7 @@
 #include "core/params/ParameterTable.h"
 
 #include <array>
+#include <unordered_map>
 
 using namespace ParameterData;
 
@@ -89,6 +90,17 @@ ParameterSet pumpSet(int pressureCode, int flowCode)
     return set;
 }
 
+// A name or unit of the parameter tables as a QString, made once per run:
+// the tables are static, so a text's address tells it apart.
+const QString& tableText(const char* text)
+{
+    thread_local std::unordered_map<const char*, QString> made;
+    auto found = made.find(text);
+    if (found == made.end())
+        found = made.emplace(text, QString::fromLatin1(text)).first;
+    return found->second;
+}
+
 std::optional<QString> registerSet(ParameterTables& tables, const ParameterSet& set, bool refresh)
 {
     for (int number = 1; number <= ParameterTable::Capacity; ++number) {
@@ -96,7 +108,7 @@ std::optional<QString> registerSet(ParameterTables& tables, const ParameterSet& 
         if (!entry.name)
             continue;
         const auto error = RegisterParameter(tables, quint16(number), QLatin1Char('A'), QLatin1Char('1'),
-            quint16(number), QString::fromLatin1(entry.name), QString::fromLatin1(entry.unit),
+            quint16(number), tableText(entry.name), tableText(entry.unit),
             entry.limits.defaultValue, entry.limits.minimum, entry.limits.maximum, entry.step, 0,
             refresh);
         if (error)
