@@ -264,8 +264,8 @@ std::optional<CurvePoints> surgePoints(
     return surge;
 }
 
-// The fan curve between the start and the end point, and the surge line. The
-// curve data chart's control curve is taken away; it is drawn again after.
+// The fan curve between the start and the end point, and the surge line.
+// Chart2's control curve is taken away; drawControlCurve draws it again.
 // When the fan curve cannot be drawn the charts are left without it; when the
 // surge line cannot, with a surge line of one point at the origin.
 bool drawFanCurveAndSurgeLine(Analysis& analysis, CurveModel& model)
