@@ -63,8 +63,8 @@ void buildMainMenuBar(QMainWindow* window)
 
     QMenu* analysis = bar->addMenu(TFANFORM::tr("Energy &Analysis"));
     analysis->setObjectName(QStringLiteral("AnalysisMenu"));
-    addCommand(
-        analysis, "FanAnalysis", TFANFORM::tr("Fan Application Analysis"), {}, pictureIcon("fan.svg"));
+    addCommand(analysis, "FanAnalysis", TFANFORM::tr("Fan Application Analysis"), {},
+        pictureIcon("fan.svg"));
     addCommand(analysis, "PumpAnalysis", TFANFORM::tr("Pump Application Analysis"), {},
         pictureIcon("pump.svg"));
 
@@ -74,8 +74,8 @@ void buildMainMenuBar(QMainWindow* window)
 
     QMenu* help = bar->addMenu(TFANFORM::tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
-    addCommand(
-        help, "dxBarButton8", TFANFORM::tr("Help"), QKeySequence(Qt::Key_F1), pictureIcon("help.svg"));
+    addCommand(help, "dxBarButton8", TFANFORM::tr("Help"), QKeySequence(Qt::Key_F1),
+        pictureIcon("help.svg"));
     addCommand(help, "dxBarButton11", TFANFORM::tr("Contents and Index"));
     help->addSeparator();
     addCommand(help, "btnHomePage", TFANFORM::tr("Visit our website"), {}, pictureIcon("web.svg"));
@@ -134,9 +134,10 @@ static QWidget* buildProjectPanel(QWidget* parent)
     row->addWidget(speedButton(
         panel, "SpeedButton10", TFANFORM::tr("New Analysis"), standardIcon(QStyle::SP_FileIcon)));
     row->addWidget(separatorLine(panel));
+    row->addWidget(speedButton(
+        panel, "SpeedButton6", TFANFORM::tr("Program Setup"), pictureIcon("setup.svg")));
     row->addWidget(
-        speedButton(panel, "SpeedButton6", TFANFORM::tr("Program Setup"), pictureIcon("setup.svg")));
-    row->addWidget(speedButton(panel, "SpeedButton5", TFANFORM::tr("Help"), pictureIcon("help.svg")));
+        speedButton(panel, "SpeedButton5", TFANFORM::tr("Help"), pictureIcon("help.svg")));
     return panel;
 }
 
@@ -164,8 +165,8 @@ static QWidget* buildMainMenu(QWidget* parent)
     navigation->addGroup(QStringLiteral("dxNavBar1Group1"), TFANFORM::tr("New Analysis"));
     navigation->addItem(
         QStringLiteral("dxNavBar1Item1"), TFANFORM::tr("Fan Application"), pictureIcon("fan.svg"));
-    navigation->addItem(
-        QStringLiteral("dxNavBar1Item2"), TFANFORM::tr("Pump Application"), pictureIcon("pump.svg"));
+    navigation->addItem(QStringLiteral("dxNavBar1Item2"), TFANFORM::tr("Pump Application"),
+        pictureIcon("pump.svg"));
     navigation->addGroup(QStringLiteral("dxNavBar1Group2"), TFANFORM::tr("Analysis Reports"));
     navigation->addItem(QStringLiteral("dxNavBar1Item4"), TFANFORM::tr("Open Analysis"),
         standardIcon(QStyle::SP_DialogOpenButton));
@@ -174,8 +175,8 @@ static QWidget* buildMainMenu(QWidget* parent)
     navigation->addItem(QStringLiteral("dxNavBar1Item9"), TFANFORM::tr("Save Analysis as..."),
         standardIcon(QStyle::SP_DialogSaveButton));
     navigation->addGroup(QStringLiteral("dxNavBar1Group3"), TFANFORM::tr("Program"));
-    navigation->addItem(
-        QStringLiteral("dxNavBar1Item6"), TFANFORM::tr("Calculator"), pictureIcon("calculator.svg"));
+    navigation->addItem(QStringLiteral("dxNavBar1Item6"), TFANFORM::tr("Calculator"),
+        pictureIcon("calculator.svg"));
     navigation->addItem(
         QStringLiteral("dxNavBar1Item7"), TFANFORM::tr("Program Setup"), pictureIcon("setup.svg"));
     navigation->addItem(QStringLiteral("dxNavBar1Item3"), TFANFORM::tr("Exit Program"),

@@ -8,7 +8,6 @@ PictureView::PictureView(const QIcon& picture, const QSize& size, QWidget* paren
     , m_picture(picture)
     , m_size(size)
 {
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
 QSize PictureView::sizeHint() const
