@@ -9,8 +9,21 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/wait.h>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// True while a process this test started still exists, ended or not: an
+// ended one stays until its QProcess has taken its exit status.
+bool childLeft()
+{
+    siginfo_t info {};
+    return waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0;
+}
+
+} // namespace
 
 class tst_XdgEmail : public QObject
 {
@@ -105,7 +118,8 @@ private slots:
     }
 
     // An xdg-email that waits on its mail client is left to run: the mail
-    // counts as handed over, and it ends when the client lets it.
+    // counts as handed over, and it ends when the client lets it; its
+    // QProcess goes when it has ended (the leak check sees one left over).
     void stillRunning()
     {
         FakeXdgEmail xdgEmail;
@@ -114,6 +128,7 @@ private slots:
         QVERIFY(!xdgEmail.finished());
         xdgEmail.release();
         QTRY_VERIFY(xdgEmail.finished());
+        QTRY_VERIFY(!childLeft());
         QCOMPARE(xdgEmail.arguments(),
             (QStringList {
                 u"--utf8"_s, u"--subject"_s, u"Report"_s, u"--attach"_s, m_attachment }));
