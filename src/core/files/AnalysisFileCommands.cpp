@@ -117,25 +117,28 @@ void AnalysisFileCommands::HISClick(int entry)
 
 // The settings first (nothing changes when they cannot be read), then the
 // parameter table of the file's application and units, then the values. The
-// file is read once: every pass reads the same version of it, even when it is
-// replaced meanwhile.
+// file is read and decoded once: every pass reads the same version of it,
+// even when it is replaced meanwhile.
 bool AnalysisFileCommands::openFile(const QString& fileName, bool fromDialog)
 {
     AnalysisFileMessages messages(m_analysis.services());
     const std::optional<QByteArray> bytes = loadAnalysisFile(fileName, messages);
-    if (!bytes || !read(*bytes, m_analysis.parameters().shadow, ReadMode::SettingsOnly))
+    if (!bytes)
+        return false;
+    const QString text = AnalysisFileReader::decode(*bytes);
+    if (!read(text, m_analysis.parameters().shadow, ReadMode::SettingsOnly))
         return false;
 
     form().setShown({ "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH" }, false);
     form().setShown(QStringLiteral("Step2"), true);
 
-    if (loadSequence(fileName, *bytes, fromDialog) == LoadResult::Aborted)
+    if (loadSequence(fileName, text, fromDialog) == LoadResult::Aborted)
         return false;
     m_analysis.state().ProjectName.clear();
-    if (!read(*bytes, m_analysis.parameters().values, ReadMode::ApplyValues))
+    if (!read(text, m_analysis.parameters().values, ReadMode::ApplyValues))
         return false;
     applyFormContents();
-    const LoadResult loaded = loadSequence(fileName, *bytes, fromDialog);
+    const LoadResult loaded = loadSequence(fileName, text, fromDialog);
     if (loaded == LoadResult::Aborted)
         return false;
     if (fromDialog)
@@ -144,7 +147,7 @@ bool AnalysisFileCommands::openFile(const QString& fileName, bool fromDialog)
 }
 
 AnalysisFileCommands::LoadResult AnalysisFileCommands::loadSequence(
-    const QString& fileName, const QByteArray& bytes, bool fromDialog)
+    const QString& fileName, const QString& text, bool fromDialog)
 {
     AnalysisState& state = m_analysis.state();
     // The dialogs start where this file was chosen.
@@ -164,7 +167,7 @@ AnalysisFileCommands::LoadResult AnalysisFileCommands::loadSequence(
     if (!registerParameterTable(m_analysis, true)
         || !m_analysis.inputFields().BindParameterFields())
         return LoadResult::Aborted;
-    if (read(bytes, m_analysis.parameters().values, ReadMode::ApplyValues)) {
+    if (read(text, m_analysis.parameters().values, ReadMode::ApplyValues)) {
         applyFormContents();
         if (appState().MainFormReady) {
             m_analysis.inputFields().set_fields(2);
@@ -182,11 +185,11 @@ AnalysisFileCommands::LoadResult AnalysisFileCommands::loadSequence(
     return LoadResult::Loaded;
 }
 
-bool AnalysisFileCommands::read(const QByteArray& bytes, ParameterTable& table, ReadMode mode)
+bool AnalysisFileCommands::read(const QString& text, ParameterTable& table, ReadMode mode)
 {
     AnalysisFileMessages messages(m_analysis.services());
     AnalysisFileReader& reader = m_reader;
-    const bool read = reader.readBytes(bytes, table, mode, messages);
+    const bool read = reader.readText(text, table, mode, messages);
     if (reader.projectName())
         m_analysis.state().ProjectName = *reader.projectName();
     return read;

@@ -73,14 +73,14 @@ private:
 
     bool askToSaveFirst(const char* pumpKey, const char* fanKey);
     bool openFile(const QString& fileName, bool fromDialog);
-    LoadResult loadSequence(const QString& fileName, const QByteArray& bytes, bool fromDialog);
+    LoadResult loadSequence(const QString& fileName, const QString& text, bool fromDialog);
     void applyFormContents();
     bool canSave(const char* noProjectKey, const char* incompleteKey, bool incompleteInBox);
     bool writeTo(const QString& fileName);
     void setSavedCaption();
     void setApplication(int kind);
     // Reads the file's content in a mode; the analysis takes the project name read.
-    bool read(const QByteArray& bytes, ParameterTable& table, ReadMode mode);
+    bool read(const QString& text, ParameterTable& table, ReadMode mode);
 
     Analysis& m_analysis;
     AnalysisFileReader m_reader;

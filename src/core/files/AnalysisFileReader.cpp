@@ -159,18 +159,28 @@ bool AnalysisFileReader::read(
 bool AnalysisFileReader::readBytes(
     const QByteArray& bytes, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs)
 {
+    return readText(decode(bytes), table, mode, dialogs);
+}
+
+bool AnalysisFileReader::readText(
+    const QString& text, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs)
+{
     startRead();
-    if (!readLines(bytes, table, mode, dialogs))
+    if (!readLines(text, table, mode, dialogs))
         return false;
     return finishRead(table, mode, dialogs);
 }
 
-bool AnalysisFileReader::readLines(
-    const QByteArray& bytes, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs)
+// One byte is one character in the code page, so the whole file is decoded
+// at once and then split into lines.
+QString AnalysisFileReader::decode(const QByteArray& bytes)
 {
-    // One byte is one character in the code page, so the whole file is
-    // decoded at once and then split into lines.
-    const QString text = QStringDecoder("windows-1251").decode(bytes);
+    return QStringDecoder("windows-1251").decode(bytes);
+}
+
+bool AnalysisFileReader::readLines(
+    const QString& text, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs)
+{
     if (mode == ReadMode::ApplyValues)
         indexRecords(table);
     int lineCount = 0;

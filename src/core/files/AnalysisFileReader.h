@@ -72,6 +72,13 @@ public:
     // that the passes of one open all read the same bytes.
     bool readBytes(
         const QByteArray& bytes, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs);
+    // The same on a file's content already decoded (decode()), so that the
+    // passes of one open decode it once.
+    bool readText(
+        const QString& text, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs);
+    // A file's content as text: one byte is one character in the code page
+    // (Windows-1251).
+    static QString decode(const QByteArray& bytes);
 
     // A read asks about this many lines at most; the lines with errors after
     // them are read on as the default answer would, and one question at the
@@ -141,7 +148,7 @@ private:
 
     void startRead();
     bool readLines(
-        const QByteArray& bytes, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs);
+        const QString& text, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs);
     void askAboutLine(const QString& key, const QString& text, DialogKind kind,
         DialogButtons buttons, int stopAnswer, AnalysisFileDialogs& dialogs);
     void askAboutUnaskedLines(AnalysisFileDialogs& dialogs);
