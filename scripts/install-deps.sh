@@ -13,6 +13,8 @@ packages=(
   # Qt's own texts (file and print dialogs, standard buttons) in the program's language
   qt6-translations-l10n
   libqt6opengl6-dev libxkbcommon-dev libgl-dev
+  # the font configuration, read ahead while the program starts
+  libfontconfig-dev
   qt6-qpa-plugins
   # the report's exports: GIF with giflib, EMF and WMF records with libUEMF
   libgif-dev libuemf-dev
