@@ -145,7 +145,7 @@ bool AnalysisFileReader::ReadAnalysisFile(
 {
     startRead();
     const std::optional<QByteArray> bytes = loadAnalysisFile(fileName, dialogs);
-    return bytes && readBytes(*bytes, table, mode, dialogs);
+    return bytes && readText(decode(*bytes), table, mode, dialogs);
 }
 
 bool AnalysisFileReader::read(
@@ -153,13 +153,7 @@ bool AnalysisFileReader::read(
 {
     startRead();
     const std::optional<QByteArray> bytes = loadAnalysisFile(device, dialogs);
-    return bytes && readBytes(*bytes, table, mode, dialogs);
-}
-
-bool AnalysisFileReader::readBytes(
-    const QByteArray& bytes, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs)
-{
-    return readText(decode(bytes), table, mode, dialogs);
+    return bytes && readText(decode(*bytes), table, mode, dialogs);
 }
 
 bool AnalysisFileReader::readText(

@@ -68,12 +68,9 @@ public:
     // The same on an open device.
     bool read(
         QIODevice& device, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs);
-    // The same on the content of a file already read (loadAnalysisFile()), so
-    // that the passes of one open all read the same bytes.
-    bool readBytes(
-        const QByteArray& bytes, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs);
-    // The same on a file's content already decoded (decode()), so that the
-    // passes of one open decode it once.
+    // The same on the content of a file already read (loadAnalysisFile()) and
+    // decoded (decode()), so that the passes of one open all read the same
+    // version of the file and decode it once.
     bool readText(
         const QString& text, ParameterTable& table, ReadMode mode, AnalysisFileDialogs& dialogs);
     // A file's content as text: one byte is one character in the code page
