@@ -23,8 +23,7 @@ CliProgram::CliProgram(const CliProgram& started, Restart)
         start();
         return;
     }
-    resetGlobalState();
-    appState() = started.m_startedState;
+    restoreGlobalState(started.m_startedState);
     sharedStringTable().setLanguage(started.m_sharedLanguage);
     m_analysis = std::make_unique<Analysis>(m_services);
     m_analysis->startAsCopyOf(*started.m_analysis);

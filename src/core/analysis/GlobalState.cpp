@@ -8,3 +8,9 @@ void resetGlobalState()
     resetAppState();
     resetMatrices();
 }
+
+void restoreGlobalState(const AppState& state)
+{
+    appState() = state;
+    resetMatrices();
+}

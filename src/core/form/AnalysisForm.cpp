@@ -8,6 +8,7 @@ const ChartData NoChart;
 
 AnalysisForm::AnalysisForm(QObject* parent)
     : QObject(parent)
+    , m_names(std::make_shared<Names>())
 {
 }
 
@@ -15,13 +16,22 @@ AnalysisForm::~AnalysisForm() = default;
 
 const AnalysisForm::Component* AnalysisForm::find(const QString& name) const
 {
-    const auto found = m_components.constFind(name);
-    return found == m_components.cend() ? nullptr : &found.value();
+    const auto found = m_names->places.find(name);
+    return found == m_names->places.end() ? nullptr : &m_components[std::size_t(found->second)];
 }
 
 AnalysisForm::Component& AnalysisForm::component(const QString& name)
 {
-    return m_components[name];
+    const auto found = m_names->places.find(name);
+    if (found != m_names->places.end())
+        return m_components[std::size_t(found->second)];
+    // The names may be another form's too: this one gets its own. The keys
+    // stay views of the same texts, which the copied list shares.
+    if (m_names.use_count() > 1)
+        m_names = std::make_shared<Names>(*m_names);
+    m_names->inOrder.append(name);
+    m_names->places.emplace(name, qsizetype(m_components.size()));
+    return m_components.emplace_back();
 }
 
 template<class T>
@@ -36,7 +46,9 @@ void AnalysisForm::assign(const QString& name, T Component::*member, const T& va
 
 void AnalysisForm::defineComponents(const AnalysisForm& model)
 {
+    m_names = model.m_names;
     m_components = model.m_components;
+    m_charts = model.m_charts;
 }
 
 bool AnalysisForm::has(const QString& name) const
@@ -46,14 +58,17 @@ bool AnalysisForm::has(const QString& name) const
 
 QStringList AnalysisForm::names() const
 {
-    return m_components.keys();
+    return m_names->inOrder;
 }
 
 void AnalysisForm::forEachComponent(const std::function<void(const QString& name,
         const Traits& traits, const QString& text, const ChartData& chart)>& visit) const
 {
-    for (auto entry = m_components.cbegin(); entry != m_components.cend(); ++entry)
-        visit(entry.key(), entry->traits, entry->text, entry->chart);
+    for (std::size_t place = 0; place < m_components.size(); ++place) {
+        const Component& component = m_components[place];
+        visit(m_names->inOrder[qsizetype(place)], component.traits, component.text,
+            component.chart < 0 ? NoChart : m_charts[std::size_t(component.chart)]);
+    }
 }
 
 QString AnalysisForm::text(const QString& name) const
@@ -87,7 +102,8 @@ void AnalysisForm::setChecked(const QString& name, bool checked)
         return;
     // As with radio buttons, the checked member of a group stays checked
     // until another one is checked.
-    const int group = m_groupOf.value(name, -1);
+    const auto grouped = m_groupOf.find(name);
+    const int group = grouped == m_groupOf.end() ? -1 : grouped->second;
     if (!checked && group >= 0)
         return;
     target.checked = checked;
@@ -112,7 +128,7 @@ void AnalysisForm::addExclusiveGroup(const QStringList& names)
     const int group = int(m_exclusiveGroups.size());
     m_exclusiveGroups.append(names);
     for (const QString& name : names)
-        m_groupOf.insert(name, group);
+        m_groupOf[name] = group;
 }
 
 bool AnalysisForm::shown(const QString& name) const
@@ -179,12 +195,24 @@ void AnalysisForm::setLook(const QString& name, Look look)
 const ChartData& AnalysisForm::chart(const QString& name) const
 {
     const Component* found = find(name);
-    return found ? found->chart : NoChart;
+    return found && found->chart >= 0 ? m_charts[std::size_t(found->chart)] : NoChart;
 }
 
 void AnalysisForm::setChart(const QString& name, const ChartData& chart)
 {
-    assign(name, &Component::chart, chart, Aspect::Chart);
+    Component& target = component(name);
+    if (target.chart < 0) {
+        if (chart == NoChart)
+            return;
+        target.chart = int(m_charts.size());
+        m_charts.push_back(chart);
+    } else {
+        ChartData& current = m_charts[std::size_t(target.chart)];
+        if (current == chart)
+            return;
+        current = chart;
+    }
+    emit changed(name, Aspect::Chart);
 }
 
 AnalysisForm::Traits AnalysisForm::traits(const QString& name) const
@@ -202,7 +230,7 @@ void AnalysisForm::setCommand(
     std::initializer_list<const char*> names, const std::function<void()>& command)
 {
     for (const char* name : names)
-        m_commands.insert(QLatin1String(name), command);
+        m_commands[QLatin1String(name)] = command;
 }
 
 bool AnalysisForm::hasCommand(const QString& name) const
@@ -212,11 +240,11 @@ bool AnalysisForm::hasCommand(const QString& name) const
 
 bool AnalysisForm::click(const QString& name)
 {
-    const auto found = m_commands.constFind(name);
-    if (found == m_commands.cend())
+    const auto found = m_commands.find(name);
+    if (found == m_commands.end())
         return false;
     // A copy: the command may replace the commands while it runs.
-    const std::function<void()> command = found.value();
+    const std::function<void()> command = found->second;
     command();
     return true;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/form/ChartData.h"
+#include "core/text/NameHash.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
 
 // The analysis as a headless form: every component that carries analysis
 // state, keyed by its given name ("A120", "HORIZ", "POWER100", "CalcPanel",
@@ -59,6 +61,7 @@ public:
     void defineComponents(const AnalysisForm& model);
 
     bool has(const QString& name) const;
+    // In the order the components were defined.
     QStringList names() const;
     // Calls `visit` with the name, traits, text and chart of every component,
     // in the order of names(), without a look-up per name.
@@ -90,6 +93,7 @@ public:
     Look look(const QString& name) const;
     void setLook(const QString& name, Look look);
 
+    // Valid until the form's next change.
     const ChartData& chart(const QString& name) const;
     void setChart(const QString& name, const ChartData& chart);
 
@@ -108,27 +112,42 @@ signals:
     void changed(const QString& name, AnalysisForm::Aspect aspect);
 
 private:
+    // A chart's data lives apart, in m_charts: few components are charts, and
+    // a form is copied whole for every analysis ampelon-cli reads.
     struct Component
     {
         QString text;
         bool checked = false;
         bool shown = true;
         bool enabled = true;
+        Look look = Look::Normal;
         int index = 0;
         int tag = 0;
-        Look look = Look::Normal;
-        ChartData chart;
+        int chart = -1; // its place in m_charts; -1 for none yet
         Traits traits;
+    };
+
+    // The names of the components, in the order they were defined, and the
+    // place of each in m_components. Forms defined from one another share
+    // them until one of them adds a name.
+    struct Names
+    {
+        NameTable<qsizetype> places;
+        QStringList inOrder;
     };
 
     const Component* find(const QString& name) const;
     // Gives a component's member a value and announces it when it changed.
     template<class T>
     void assign(const QString& name, T Component::*member, const T& value, Aspect aspect);
+    // The component of that name, added when the form has none. A reference
+    // into m_components: valid until the next component is added.
     Component& component(const QString& name);
 
-    QHash<QString, Component> m_components;
+    std::shared_ptr<Names> m_names;
+    std::vector<Component> m_components;
+    std::vector<ChartData> m_charts;
     QList<QStringList> m_exclusiveGroups;
-    QHash<QString, int> m_groupOf;
-    QHash<QString, std::function<void()>> m_commands;
+    NameTable<int> m_groupOf;
+    NameTable<std::function<void()>> m_commands;
 };

@@ -1,6 +1,7 @@
 #include "core/text/TranslationTable.h"
 
-#include <QHash>
+#include "core/text/NameHash.h"
+
 #include <QTranslator>
 #include <array>
 #include <memory>
@@ -64,13 +65,13 @@ void TranslationTable::setLanguage(int languageNumber)
 // up once per run: a form switches all its texts at every start, and
 // ampelon-cli starts afresh for every file. The compiled files never change
 // while the program runs.
-static QHash<QString, QString>& componentEntries(const char* context, int languageNumber)
+static NameTable<QString>& componentEntries(const char* context, int languageNumber)
 {
     struct Entries
     {
         QByteArray context;
         int languageNumber;
-        QHash<QString, QString> texts;
+        NameTable<QString> texts;
     };
     static std::vector<Entries> cache;
     for (Entries& entries : cache)
@@ -81,13 +82,13 @@ static QHash<QString, QString>& componentEntries(const char* context, int langua
 
 QString TranslationTable::entryFor(const QString& english) const
 {
-    QHash<QString, QString>& entries = componentEntries(m_context, m_language);
-    const auto found = entries.constFind(english);
-    if (found != entries.cend())
-        return found.value();
+    NameTable<QString>& entries = componentEntries(m_context, m_language);
+    const auto found = entries.find(english);
+    if (found != entries.end())
+        return found->second;
     const QByteArray source = english.toUtf8();
-    return entries.insert(english, translatedEntry(m_language, m_context, source.constData()))
-        .value();
+    return entries.emplace(english, translatedEntry(m_language, m_context, source.constData()))
+        .first->second;
 }
 
 QString TranslationTable::text(const char* english) const

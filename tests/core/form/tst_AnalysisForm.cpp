@@ -1,5 +1,6 @@
 // The analysis form without a window: what a component reads before anyone
-// set it, which changes are announced, the radio groups, and chart axes.
+// set it, which changes are announced, the radio groups, charts, and forms
+// defined from one another.
 #include "core/form/AnalysisComponents.h"
 #include "core/form/AnalysisForm.h"
 
@@ -107,6 +108,43 @@ private slots:
         QCOMPARE(spy.count(), 2);
         QVERIFY(!form.chart(QStringLiteral("CurveChart")).find(QStringLiteral("PointSeries1"))->visible);
         QCOMPARE(form.chart(QStringLiteral("CurveChart")).find(QStringLiteral("Other")), nullptr);
+    }
+
+    // A form defined from another starts with its components and then goes
+    // its own way: what either one sets or adds afterwards, the other never
+    // sees, texts, charts and names alike.
+    void formsDefinedFromAnotherAreIndependent()
+    {
+        AnalysisForm model;
+        model.setText(QStringLiteral("A120"), QStringLiteral("3.50"));
+        ChartData chart;
+        chart.title = QStringLiteral("Fan Curve");
+        model.setChart(QStringLiteral("CurveChart"), chart);
+        model.setChecked(QStringLiteral("HORIZ"), true);
+
+        AnalysisForm copy;
+        copy.defineComponents(model);
+        QCOMPARE(copy.names(), model.names());
+        QCOMPARE(copy.text(QStringLiteral("A120")), QStringLiteral("3.50"));
+        QCOMPARE(copy.chart(QStringLiteral("CurveChart")).title, QStringLiteral("Fan Curve"));
+        QVERIFY(copy.checked(QStringLiteral("HORIZ")));
+
+        copy.setText(QStringLiteral("A120"), QStringLiteral("4.00"));
+        chart.title = QStringLiteral("Pump Curve");
+        copy.setChart(QStringLiteral("CurveChart"), chart);
+        copy.setText(QStringLiteral("NOTE2"), QStringLiteral("added to the copy"));
+        model.setText(QStringLiteral("A121"), QStringLiteral("added to the model"));
+
+        QCOMPARE(model.text(QStringLiteral("A120")), QStringLiteral("3.50"));
+        QCOMPARE(model.chart(QStringLiteral("CurveChart")).title, QStringLiteral("Fan Curve"));
+        QVERIFY(!model.has(QStringLiteral("NOTE2")));
+        QVERIFY(!copy.has(QStringLiteral("A121")));
+        QCOMPARE(copy.names(),
+            QStringList({ QStringLiteral("A120"), QStringLiteral("CurveChart"),
+                QStringLiteral("HORIZ"), QStringLiteral("NOTE2") }));
+        QCOMPARE(model.names(),
+            QStringList({ QStringLiteral("A120"), QStringLiteral("CurveChart"),
+                QStringLiteral("HORIZ"), QStringLiteral("A121") }));
     }
 };
 
