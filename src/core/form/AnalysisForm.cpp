@@ -25,8 +25,7 @@ AnalysisForm::Component& AnalysisForm::component(const QString& name)
     const auto found = m_names->places.find(name);
     if (found != m_names->places.end())
         return m_components[std::size_t(found->second)];
-    // The names may be another form's too: this one gets its own. The keys
-    // stay views of the same texts, which the copied list shares.
+    // The names may be another form's too: this one gets its own.
     if (m_names.use_count() > 1)
         m_names = std::make_shared<Names>(*m_names);
     m_names->inOrder.append(name);
